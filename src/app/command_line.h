@@ -1,0 +1,28 @@
+// The command line: "/AUTO file" (unattended mode) and "/nocom".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halvix::app {
+
+class CommandLine {
+public:
+    // Arguments after the program's own path.
+    explicit CommandLine(std::vector<std::string> args) : args_(std::move(args)) {}
+
+    // Exactly two arguments, the first "/AUTO" in any case, the second not empty.
+    bool isUnattended() const;
+    const std::string& unattendedFile() const;  // valid when isUnattended()
+    // First argument "/nocom" in any case.
+    bool noCom() const;
+
+    // Splits a Windows command line the way the C runtime does (quotes group
+    // blanks, backslashes before a quote escape it). The first word is the program.
+    static std::vector<std::string> split(const std::string& commandLine);
+
+private:
+    std::vector<std::string> args_;
+};
+
+}  // namespace halvix::app

@@ -1,0 +1,45 @@
+// The one registry reader: opens keys for reading and applies the registry
+// class's type rules to values (a missing value reads as empty text; a value
+// that is not text raises "Invalid data type for '<name>'").
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/registry.h"
+
+namespace halvix {
+
+class RegKey {
+public:
+    RegKey() = default;
+    explicit RegKey(std::unique_ptr<platform::RegistryKey> key) : key_(std::move(key)) {}
+
+    static RegKey open(platform::Registry& registry, platform::RootKey root, std::string_view path);
+
+    explicit operator bool() const { return key_ != nullptr; }
+
+    std::vector<std::string> subkeyNames() const;
+    std::vector<std::string> valueNames() const;
+    bool hasValue(std::string_view name) const;
+    std::optional<platform::RegistryValue> raw(std::string_view name) const;
+
+    // REG_SZ and REG_EXPAND_SZ up to the first NUL; missing gives "";
+    // any other type throws halvix::Error.
+    std::string readString(std::string_view name) const;
+    // REG_DWORD; nullopt when missing; any other type throws halvix::Error.
+    std::optional<std::uint32_t> readInteger(std::string_view name) const;
+    // The value's bytes when it exists and holds at most maxBytes.
+    std::optional<std::vector<std::uint8_t>> readRawFitting(std::string_view name, std::size_t maxBytes) const;
+
+private:
+    std::unique_ptr<platform::RegistryKey> key_;
+};
+
+std::string invalidDataTypeMessage(std::string_view valueName);
+
+}  // namespace halvix

@@ -1,0 +1,87 @@
+#include "common/text.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace halvix::text {
+
+std::string trim(std::string_view s) {
+    std::size_t begin = 0;
+    std::size_t end = s.size();
+    while (begin < end && static_cast<unsigned char>(s[begin]) <= ' ') ++begin;
+    while (end > begin && static_cast<unsigned char>(s[end - 1]) <= ' ') --end;
+    return std::string(s.substr(begin, end - begin));
+}
+
+static char upper(char c) {
+    // ASCII only, as the program's names and switches are ASCII.
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i])) return false;
+    return true;
+}
+
+std::string toUpper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = upper(c);
+    return out;
+}
+
+static std::string vformat(const char* fmt, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int needed = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (needed <= 0) return {};
+    std::vector<char> buffer(static_cast<std::size_t>(needed) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), fmt, args);
+    return std::string(buffer.data(), static_cast<std::size_t>(needed));
+}
+
+std::string format(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string out = vformat(fmt, args);
+    va_end(args);
+    return out;
+}
+
+std::string formatDecimal(const char* fmt, double value, char decimalSeparator) {
+    std::string out = format(fmt, value);
+    // The C runtime formats in the "C" locale: its only point is the decimal one.
+    for (char& c : out)
+        if (c == '.') c = decimalSeparator;
+    return out;
+}
+
+std::string padRight(std::string_view s, std::size_t width) {
+    std::string out(s);
+    if (out.size() < width) out.append(width - out.size(), ' ');
+    return out;
+}
+
+std::string groupThousands(std::uint64_t value, char separator) {
+    std::string digits = std::to_string(value);
+    std::string out;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        out.push_back(digits[i]);
+        const std::size_t left = n - 1 - i;
+        if (left > 0 && left % 3 == 0 && separator != '\0') out.push_back(separator);
+    }
+    return out;
+}
+
+std::string fromFixedField(const void* data, std::size_t size) {
+    const char* p = static_cast<const char*>(data);
+    const void* nul = std::memchr(p, 0, size);
+    return std::string(p, nul ? static_cast<const char*>(nul) - p : size);
+}
+
+}  // namespace halvix::text

@@ -1,0 +1,19 @@
+// The user's regional settings.
+#pragma once
+
+#include <string>
+
+#include "platform/system.h"
+
+namespace halvix::platform {
+
+class Locale {
+public:
+    virtual ~Locale() = default;
+    virtual char decimalSeparator() = 0;
+    virtual char thousandSeparator() = 0;
+    virtual std::string shortDate(const LocalTime& time) = 0;
+    virtual std::string longTime(const LocalTime& time) = 0;
+};
+
+}  // namespace halvix::platform

@@ -1,0 +1,33 @@
+// Starting programs and opening documents through the shell.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace halvix::platform {
+
+constexpr int kShowNormal = 1;  // SW_SHOWNORMAL
+constexpr int kShow = 5;        // SW_SHOW
+
+struct ShellOpenRequest {
+    std::string verb;  // "" means the file's default action
+    std::string file;
+    std::string parameters;
+    std::string directory;
+    int show = kShowNormal;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // ShellExecute; the result is not looked at by the program.
+    virtual void open(const ShellOpenRequest& request) = 0;
+    // WinExec.
+    virtual void run(std::string_view commandLine, int show) = 0;
+    // Late-bound call of a "Shell.Application" method without arguments;
+    // throws halvix::Error with the automation error's text on failure.
+    virtual void automation(std::string_view method) = 0;
+};
+
+}  // namespace halvix::platform

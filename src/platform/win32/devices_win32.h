@@ -1,0 +1,14 @@
+// Devices over Win32.
+#pragma once
+
+#include "platform/devices.h"
+
+namespace halvix::platform::win32 {
+
+class Win32Devices : public Devices {
+public:
+    std::unique_ptr<Device> open(const OpenRequest& request) override;
+    std::unique_ptr<OutputFile> createFile(std::string_view path, FileError& error) override;
+};
+
+}  // namespace halvix::platform::win32

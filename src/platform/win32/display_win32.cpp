@@ -1,0 +1,31 @@
+#include "platform/win32/display_win32.h"
+
+#include <windows.h>
+
+namespace halvix::platform::win32 {
+
+int Win32Display::systemMetric(Metric metric) { return GetSystemMetrics(static_cast<int>(metric)); }
+
+int Win32Display::screenCaps(DeviceCap cap) {
+    const HWND desktop = GetDesktopWindow();
+    const HDC dc = GetDC(desktop);
+    if (!dc) return 0;
+    const int value = GetDeviceCaps(dc, static_cast<int>(cap));
+    ReleaseDC(desktop, dc);
+    return value;
+}
+
+std::optional<DisplayDevice> Win32Display::displayDevice(std::uint32_t index) {
+    DISPLAY_DEVICEA device{};
+    device.cb = sizeof device;
+    if (!EnumDisplayDevicesA(nullptr, index, &device, 0)) return std::nullopt;
+    return DisplayDevice{device.DeviceName, device.DeviceString, device.StateFlags};
+}
+
+std::optional<std::array<std::uint8_t, 256>> Win32Display::keyboardState() {
+    std::array<std::uint8_t, 256> state{};
+    if (!GetKeyboardState(state.data())) return std::nullopt;
+    return state;
+}
+
+}  // namespace halvix::platform::win32

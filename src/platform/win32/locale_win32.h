@@ -1,0 +1,16 @@
+// Locale over Win32.
+#pragma once
+
+#include "platform/locale.h"
+
+namespace halvix::platform::win32 {
+
+class Win32Locale : public Locale {
+public:
+    char decimalSeparator() override;
+    char thousandSeparator() override;
+    std::string shortDate(const LocalTime& time) override;
+    std::string longTime(const LocalTime& time) override;
+};
+
+}  // namespace halvix::platform::win32

@@ -1,0 +1,18 @@
+// Network over Win32.
+#pragma once
+
+#include "platform/network.h"
+
+namespace halvix::platform::win32 {
+
+class Win32Network : public Network {
+public:
+    std::optional<std::vector<NetworkAdapter>> adapters() override;
+    std::optional<std::vector<std::string>> hostAddresses() override;
+    std::uint8_t netbiosEnum(std::vector<std::uint8_t>& lanas) override;
+    std::uint8_t netbiosReset(std::uint8_t lana) override;
+    std::uint8_t netbiosAdapterAddress(std::uint8_t lana, std::array<std::uint8_t, 6>& address) override;
+    std::optional<std::string> defaultPrinter() override;
+};
+
+}  // namespace halvix::platform::win32

@@ -1,0 +1,15 @@
+// Shell over Win32.
+#pragma once
+
+#include "platform/shell.h"
+
+namespace halvix::platform::win32 {
+
+class Win32Shell : public Shell {
+public:
+    void open(const ShellOpenRequest& request) override;
+    void run(std::string_view commandLine, int show) override;
+    void automation(std::string_view method) override;
+};
+
+}  // namespace halvix::platform::win32

@@ -1,0 +1,36 @@
+// System over Win32.
+#pragma once
+
+#include "platform/system.h"
+
+namespace halvix::platform::win32 {
+
+class Win32System : public System {
+public:
+    VersionInfo version() override;
+    MemoryStatus memoryStatus() override;
+    SystemInfo systemInfo() override;
+    std::optional<PowerStatus> powerStatus() override;
+    std::optional<std::string> timeZoneStandardName() override;
+    std::uint32_t logicalDriveMask() override;
+    std::string logicalDriveStrings() override;
+    DriveType driveType(std::string_view root) override;
+    std::optional<DiskSpace> diskFreeSpaceEx(std::string_view root) override;
+    std::optional<ClusterSpace> diskFreeSpace(std::string_view root) override;
+    std::optional<VolumeInfo> volumeInformation(std::string_view root) override;
+    std::uint32_t setErrorMode(std::uint32_t mode) override;
+    PriorityClass processPriority() override;
+    void setProcessPriority(PriorityClass priority) override;
+    int threadPriority() override;
+    void setThreadPriority(int priority) override;
+    void sleep(std::uint32_t milliseconds) override;
+    std::uint32_t tickCount() override;
+    std::string windowsDirectory() override;
+    std::optional<std::string> computerName() override;
+    std::optional<std::string> userName() override;
+    NativeSystemQuery* nativeSystemQuery() override;
+    std::optional<std::string> readBiosString(std::uint32_t linearAddress) override;
+    LocalTime localTime() override;
+};
+
+}  // namespace halvix::platform::win32

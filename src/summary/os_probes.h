@@ -1,0 +1,22 @@
+// Probes of the operating system, processor, memory and display rows.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace halvix::summary {
+
+std::string GetWindowsVersionText(platform::Platform& p);
+std::string GetIEVersion(platform::Platform& p);  // throws on a non-text "Version"
+std::string GetMemorySize(platform::Platform& p);
+bool HasCPUID(platform::Platform& p);
+std::string GetCPUBrandString(platform::Platform& p);
+std::string GetCPUIdentifier(platform::Platform& p);
+std::string GetCPUSpeed(platform::Platform& p);
+std::string GetDisplayAdapters(platform::Platform& p);
+std::string GetScreenResolution(platform::Platform& p);
+std::string GetColourDepth(platform::Platform& p);
+std::string GetTimeZoneName(platform::Platform& p);
+
+}  // namespace halvix::summary

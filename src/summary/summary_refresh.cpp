@@ -1,0 +1,38 @@
+#include "summary/summary_refresh.h"
+
+#include <exception>
+
+namespace halvix::summary {
+
+namespace {
+struct BusyCursor {
+    const std::function<void(bool)>& setBusy;
+    explicit BusyCursor(const std::function<void(bool)>& f) : setBusy(f) {
+        if (setBusy) setBusy(true);
+    }
+    ~BusyCursor() {
+        if (setBusy) setBusy(false);
+    }
+};
+}  // namespace
+
+void RefreshSummary(platform::Platform& platform, SummarySheet& sheet, const RefreshOptions& options,
+                    const std::function<void(bool)>& setBusy) {
+    BusyCursor busy(setBusy);
+    ProtectionGroup failedGroup = ProtectionGroup::None;
+    for (const SummaryRowSpec& spec : kSummaryRows) {
+        if (spec.group != ProtectionGroup::None && spec.group == failedGroup) continue;  // rest of a failed group
+        RowFiller filler(platform, sheet, options, spec.number);
+        if (spec.group == ProtectionGroup::None) {
+            spec.fill(filler);
+            continue;
+        }
+        try {
+            spec.fill(filler);
+        } catch (const std::exception&) {
+            failedGroup = spec.group;
+        }
+    }
+}
+
+}  // namespace halvix::summary

@@ -1,0 +1,48 @@
+// The one table of the 29 summary rows: component names, captions at start,
+// protection group and the rule that fills each row from its probes.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/platform.h"
+#include "summary/summary_sheet.h"
+
+namespace halvix::summary {
+
+enum class ProtectionGroup { None, Devices, Wmi };  // rows 8-20 and 21-23
+
+struct RefreshOptions {
+    bool noCom = false;  // first argument "/nocom": row 13 left empty
+};
+
+class RowFiller {
+public:
+    RowFiller(platform::Platform& platform, SummarySheet& sheet, const RefreshOptions& options, int row)
+        : platform(platform), options(options), sheet_(sheet), row_(row) {}
+    void set(const std::string& text) { sheet_.setValue(row_, text); }
+    std::string value() const { return sheet_.value(row_); }
+    platform::Platform& platform;
+    const RefreshOptions& options;
+private:
+    SummarySheet& sheet_;
+    int row_;
+};
+
+struct SummaryRowSpec {
+    int number;
+    const char* caption;  // at start-up, in English
+    ProtectionGroup group;
+    void (*fill)(RowFiller& row);
+};
+
+extern const std::array<SummaryRowSpec, kRowCount> kSummaryRows;
+
+// "Desc<n>" and "Info<n>"; row 29's value edit is "info29".
+std::string labelComponentName(int row);
+std::string valueComponentName(int row);
+
+// Removes the last " | " of a list text.
+std::string StripTrailingSeparator(const std::string& text);
+
+}  // namespace halvix::summary

@@ -1,0 +1,222 @@
+#include "fakes/fake_platform.h"
+
+#include <sstream>
+
+#include "common/error.h"
+#include "common/text.h"
+
+namespace halvix::fakes {
+
+std::int32_t FakeNativeQuery::processorCount(std::uint8_t& count) {
+    if (!readings.empty()) {
+        current = readings.front();
+        readings.pop_front();
+    }
+    count = current.processors;
+    return current.status;
+}
+
+std::int32_t FakeNativeQuery::systemTime(std::int64_t& time) {
+    time = current.systemTime;
+    return current.status;
+}
+
+std::int32_t FakeNativeQuery::idleTime(std::int64_t& time) {
+    time = current.idleTime;
+    return current.status;
+}
+
+platform::DriveType FakeSystem::driveType(std::string_view root) {
+    const auto it = driveTypes.find(std::string(root));
+    return it == driveTypes.end() ? platform::DriveType::NoRootDir : it->second;
+}
+
+std::optional<platform::DiskSpace> FakeSystem::diskFreeSpaceEx(std::string_view root) {
+    const auto it = diskSpace.find(std::string(root));
+    if (it == diskSpace.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<platform::ClusterSpace> FakeSystem::diskFreeSpace(std::string_view root) {
+    const auto it = clusterSpace.find(std::string(root));
+    if (it == clusterSpace.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<platform::VolumeInfo> FakeSystem::volumeInformation(std::string_view root) {
+    const auto it = volumes.find(std::string(root));
+    if (it == volumes.end()) return std::nullopt;
+    return it->second;
+}
+
+std::uint32_t FakeSystem::setErrorMode(std::uint32_t mode) {
+    const std::uint32_t previous = errorMode;
+    errorMode = mode;
+    return previous;
+}
+
+void FakeSystem::sleep(std::uint32_t ms) {
+    sleeps.push_back(ms);
+    ticks += ms;
+    if (onSleep) onSleep(ms);
+}
+
+std::optional<std::string> FakeSystem::readBiosString(std::uint32_t address) {
+    if (!biosReadable) return std::nullopt;
+    const auto it = biosStrings.find(address);
+    return it == biosStrings.end() ? std::string() : it->second;
+}
+
+namespace {
+class ScriptedDevice : public platform::Device {
+public:
+    explicit ScriptedDevice(FakeDevice& d) : d_(d) { ++d_.opens; }
+    ~ScriptedDevice() override { ++d_.closes; }
+    bool ioControl(std::uint32_t code, const std::vector<std::uint8_t>& in, std::vector<std::uint8_t>& out,
+                   std::uint32_t outSize) override {
+        d_.calls.push_back({code, in, outSize});
+        out.resize(outSize);
+        return d_.answer ? d_.answer(code, in, out, nullptr) : false;
+    }
+    bool ioControlWithDataBuffer(std::uint32_t code, std::vector<std::uint8_t>& record, std::uint32_t inOutSize,
+                                 std::size_t /*pointerOffset*/, std::vector<std::uint8_t>& data) override {
+        std::vector<std::uint8_t> in(record.begin(), record.begin() + std::min<std::size_t>(inOutSize, record.size()));
+        d_.calls.push_back({code, in, inOutSize});
+        return d_.answer ? d_.answer(code, in, record, &data) : false;
+    }
+
+private:
+    FakeDevice& d_;
+};
+
+class MemoryFile : public platform::OutputFile {
+public:
+    explicit MemoryFile(std::string& target) : target_(target) { target_.clear(); }
+    std::optional<platform::FileError> write(std::string_view bytes) override {
+        target_.append(bytes);
+        return std::nullopt;
+    }
+
+private:
+    std::string& target_;
+};
+}  // namespace
+
+std::unique_ptr<platform::Device> FakeDevices::open(const platform::OpenRequest& request) {
+    openRequests.push_back(request);
+    const auto it = devices.find(request.path);
+    if (it == devices.end()) return nullptr;
+    return std::make_unique<ScriptedDevice>(it->second);
+}
+
+std::unique_ptr<platform::OutputFile> FakeDevices::createFile(std::string_view path, platform::FileError& error) {
+    const auto err = createErrors.find(std::string(path));
+    if (err != createErrors.end()) {
+        error = err->second;
+        return nullptr;
+    }
+    return std::make_unique<MemoryFile>(files[std::string(path)]);
+}
+
+int FakeDisplay::systemMetric(platform::Metric m) {
+    const auto it = metrics.find(m);
+    return it == metrics.end() ? 0 : it->second;
+}
+
+int FakeDisplay::screenCaps(platform::DeviceCap c) {
+    const auto it = caps.find(c);
+    return it == caps.end() ? 0 : it->second;
+}
+
+std::optional<platform::DisplayDevice> FakeDisplay::displayDevice(std::uint32_t index) {
+    if (index >= devices.size()) return std::nullopt;
+    return devices[index];
+}
+
+std::uint8_t FakeNetwork::netbiosEnum(std::vector<std::uint8_t>& out) {
+    out = lanas;
+    return enumResult;
+}
+
+std::uint8_t FakeNetwork::netbiosReset(std::uint8_t lana) {
+    const auto it = resetResults.find(lana);
+    return it == resetResults.end() ? 0 : it->second;
+}
+
+std::uint8_t FakeNetwork::netbiosAdapterAddress(std::uint8_t lana, std::array<std::uint8_t, 6>& address) {
+    askedLanas.push_back(lana);
+    const auto it = statuses.find(lana);
+    if (it == statuses.end()) return 0x34;  // NRC_ENVNOTDEF-like: nothing answered
+    address = it->second.address;
+    return it->second.code;
+}
+
+std::optional<std::string> FakeMultimedia::waveOutProductName(std::uint32_t device) {
+    if (device >= waveOut.size()) return std::nullopt;
+    return waveOut[device];
+}
+
+std::uint32_t FakeMultimedia::mciCommand(std::string_view command) {
+    mciCommands.emplace_back(command);
+    return 0;
+}
+
+void FakeShell::automation(std::string_view method) {
+    automationCalls.emplace_back(method);
+    if (!automationError.empty()) throw Error(automationError);
+}
+
+std::optional<platform::WmiResult> FakeWmi::query(std::string_view server, std::string_view /*ns*/,
+                                                  std::string_view wql) {
+    queries.emplace_back(wql);
+    servers.emplace_back(server);
+    const auto it = results.find(std::string(wql));
+    if (it == results.end()) return std::nullopt;
+    return it->second;
+}
+
+void FakeWmi::addInstance(const std::string& wmiClass,
+                          std::vector<std::pair<std::string, std::optional<std::string>>> properties) {
+    auto& result = results["SELECT * FROM " + wmiClass];
+    if (result.propertyNames.empty())
+        for (const auto& [name, value] : properties) result.propertyNames.push_back(name);
+    result.instances.push_back({std::move(properties)});
+}
+
+platform::CpuidResult FakeProcessor::cpuid(std::uint32_t leaf) {
+    asked.push_back(leaf);
+    const auto it = leaves.find(leaf);
+    return it == leaves.end() ? platform::CpuidResult{} : it->second;
+}
+
+std::uint64_t FakeProcessor::readTimeStampCounter() {
+    if (!tscReadings.empty()) {
+        tsc = tscReadings.front();
+        tscReadings.pop_front();
+    }
+    return tsc;
+}
+
+void FakeProcessor::loadDump(const std::string& dump) {
+    std::istringstream in(dump);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string t = text::trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        std::istringstream fields(t);
+        std::uint32_t leaf = 0;
+        platform::CpuidResult r;
+        fields >> std::hex >> leaf >> r.eax >> r.ebx >> r.ecx >> r.edx;
+        leaves[leaf] = r;
+    }
+}
+
+std::string FakeLocale::shortDate(const platform::LocalTime& t) {
+    return text::format("%02d/%02d/%04d", t.day, t.month, t.year);
+}
+
+std::string FakeLocale::longTime(const platform::LocalTime& t) {
+    return text::format("%02d:%02d:%02d", t.hour, t.minute, t.second);
+}
+
+}  // namespace halvix::fakes
