@@ -139,6 +139,7 @@ std::uint8_t FakeNetwork::netbiosEnum(std::vector<std::uint8_t>& out) {
 }
 
 std::uint8_t FakeNetwork::netbiosReset(std::uint8_t lana) {
+    resetLanas.push_back(lana);
     const auto it = resetResults.find(lana);
     return it == resetResults.end() ? 0 : it->second;
 }

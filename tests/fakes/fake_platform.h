@@ -131,6 +131,7 @@ struct FakeNetwork : platform::Network {
     };
     std::map<std::uint8_t, Status> statuses;  // lana -> answer; absent: code 0x34 (no answer)
     std::vector<std::uint8_t> askedLanas;
+    std::vector<std::uint8_t> resetLanas;  // NCBRESET calls, in order
     std::optional<std::string> printer;
     std::optional<std::vector<platform::NetworkAdapter>> adapters() override { return adapterList; }
     std::optional<std::vector<std::string>> hostAddresses() override { return addresses; }

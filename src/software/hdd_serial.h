@@ -1,0 +1,57 @@
+// The first hard disk's serial number, asked of the disk itself: ATA IDENTIFY
+// of the primary master, then the SCSI unit serial number page of drive C:.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace halvix::software {
+
+// Device I/O control codes of the requests.
+constexpr std::uint32_t kIoctlScsiMiniport = 0x4D008;
+constexpr std::uint32_t kIoctlScsiMiniportIdentify = 0x1B0501;
+constexpr std::uint32_t kDfpReceiveDriveData = 0x7C088;
+constexpr std::uint32_t kIoctlScsiPassThrough = 0x4D004;
+
+constexpr const char* kDriveSerialError = "Error!";
+
+// The serial number, "Error!" when every method failed, empty text when an
+// exception interrupted the probe.
+std::string ReadDriveSerial(platform::Platform& platform);
+// The same for a build whose pointers are `pointerSize` bytes: the SCSI
+// pass-through record holds a pointer-sized field, so its layout differs
+// between 32-bit and 64-bit programs.
+std::string ReadDriveSerial(platform::Platform& platform, std::size_t pointerSize);
+
+// The request records, zero-filled apart from the fields they set.
+std::vector<std::uint8_t> MiniportIdentifyRequest();      // 572 bytes, in and out
+std::vector<std::uint8_t> SmartIdentifyRequest();         // 32 bytes
+constexpr std::uint32_t kMiniportBufferSize = 572;
+constexpr std::uint32_t kSmartOutputSize = 528;
+constexpr std::size_t kMiniportSerialOffset = 64;  // IDENTIFY data from 44, serial at its byte 20
+constexpr std::size_t kSmartSerialOffset = 36;     // IDENTIFY data from 16
+
+// SCSI_PASS_THROUGH followed by a 32-byte sense area and a 192-byte data area.
+struct PassThroughLayout {
+    std::size_t recordSize;  // sizeof(SCSI_PASS_THROUGH), also the input length
+    std::size_t senseOffset;
+    std::size_t dataOffset;
+    std::size_t bufferSize;  // data offset + 192: the output length
+};
+PassThroughLayout PassThroughLayoutFor(std::size_t pointerSize);
+std::vector<std::uint8_t> SerialNumberInquiryRequest(std::size_t pointerSize);
+constexpr std::size_t kInquiryDataLength = 192;
+
+// ATA strings store the first character of each pair in the high byte: swap
+// every 16-bit word, then trim.
+std::string IdentifyString(const std::uint8_t* bytes, std::size_t size);
+
+// The serial number text of a unit serial number page (VPD page 0x80); empty
+// for another page. The page length is held to the bytes that were returned.
+std::string UnitSerialNumber(const std::uint8_t* page, std::size_t size);
+
+}  // namespace halvix::software
