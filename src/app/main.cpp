@@ -1,3 +1,35 @@
+// Start-up: initialise the application, create the fourteen windows in order,
+// show the main window and run the message loop.
 #include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include "app/app_windows.h"
+#include "app/command_line.h"
+#include "app/main_window.h"
+#include "platform/win32/win32_platform.h"
+#include "ui/application.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    using namespace halvix;
+    // WMI is reached through COM from this, the user-interface thread.
+    CoInitialize(nullptr);
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_COOL_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&icc);
+
+    auto words = app::CommandLine::split(GetCommandLineA());
+    if (!words.empty()) words.erase(words.begin());
+    const app::CommandLine commandLine(words);
+
+    int rc = 0;
+    {
+        platform::win32::Win32Platform platform;
+        app::AppWindows windows(platform.platform, commandLine);
+        ui::Application& application = ui::Application::instance();
+        ui::guarded([&] { windows.createAll(); });
+        if (!application.terminated() && windows.Form1->hwnd()) windows.Form1->show();
+        rc = application.run();
+    }
+    CoUninitialize();
+    return rc;
+}

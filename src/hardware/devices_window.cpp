@@ -1,0 +1,8 @@
+#include "hardware/devices_window.h"
+
+namespace halvix::hardware {
+
+void TfrmDevices::FormCreate() {
+}
+
+}  // namespace halvix::hardware

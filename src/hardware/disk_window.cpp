@@ -1,0 +1,8 @@
+#include "hardware/disk_window.h"
+
+namespace halvix::hardware {
+
+void TfrmDisk::FormCreate() {
+}
+
+}  // namespace halvix::hardware

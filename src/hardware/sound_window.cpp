@@ -1,0 +1,8 @@
+#include "hardware/sound_window.h"
+
+namespace halvix::hardware {
+
+void TfrmSound::FormCreate() {
+}
+
+}  // namespace halvix::hardware

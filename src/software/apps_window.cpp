@@ -1,0 +1,8 @@
+#include "software/apps_window.h"
+
+namespace halvix::software {
+
+void TfrmUnistall::FormCreate() {
+}
+
+}  // namespace halvix::software

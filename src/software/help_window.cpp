@@ -1,0 +1,8 @@
+#include "software/help_window.h"
+
+namespace halvix::software {
+
+void TfrmHelp::FormCreate() {
+}
+
+}  // namespace halvix::software

@@ -1,0 +1,8 @@
+#include "software/personal_window.h"
+
+namespace halvix::software {
+
+void TfrmPersonal::FormCreate() {
+}
+
+}  // namespace halvix::software

@@ -1,0 +1,17 @@
+// The program's own pictures, drawn at start-up: no bitmap files to ship.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+namespace halvix::ui {
+
+// 32 x 32 images, indices 0 to 14: System, Save, Info to Clipboard, Print, Exit,
+// Personal, Memory, CPU, Display, Drives, Devices, App Info, Startup, Export to
+// HTML, Sound.
+HIMAGELIST createToolBarImages();
+
+// A soft vertical gradient for cool-bar backgrounds.
+HBITMAP createCoolBarBackground(int width, int height);
+
+}  // namespace halvix::ui

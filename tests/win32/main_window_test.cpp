@@ -1,0 +1,203 @@
+// The main window built for real, in process, over the fake platform: its
+// components are found by name and read back through Win32.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_windows.h"
+#include "app/main_window.h"
+#include "fakes/fake_platform.h"
+#include "summary/summary_rows.h"
+#include "ui/application.h"
+
+namespace halvix::app {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::Application::instance().reset();
+        ui::Application::instance().errorSink = [this](const std::string& m) { errors.push_back(m); };
+        ui::Application::instance().messageSink = [this](const std::string& m, UINT) {
+            messages.push_back(m);
+            return IDOK;
+        };
+    }
+    void TearDown() override {
+        windows.reset();
+        ui::Application::instance().reset();
+    }
+    void start(std::vector<std::string> args = {}) {
+        commandLine = std::make_unique<CommandLine>(std::move(args));
+        windows = std::make_unique<AppWindows>(fake.platform, *commandLine);
+        windows->createAll();
+    }
+    TForm1& form() { return *windows->Form1; }
+    std::string text(const std::string& name) { return form().textOf(name); }
+    RECT boundsOf(const std::string& name) { return form().findAs<ui::Control>(name)->bounds(); }
+
+    fakes::FakePlatform fake;
+    std::unique_ptr<CommandLine> commandLine;
+    std::unique_ptr<AppWindows> windows;
+    std::vector<std::string> errors;
+    std::vector<std::string> messages;
+};
+
+TEST_F(MainWindowTest, TwentyNineRowsFoundByNameIgnoringCase) {
+    start();
+    for (int n = 1; n <= summary::kRowCount; ++n) {
+        EXPECT_EQ(text("Desc" + std::to_string(n)), summary::kSummaryRows[n - 1].caption);
+        EXPECT_EQ(text("Info" + std::to_string(n)), "") << n;
+        auto* value = form().findAs<ui::Control>("info" + std::to_string(n));
+        EXPECT_EQ(GetParent(value->hwnd()), form().findAs<ui::Control>("ScrollBox1")->hwnd());
+        EXPECT_EQ(value->bounds().top, 48 + 32 * (n - 1)) << n;
+        EXPECT_EQ(boundsOf("Desc" + std::to_string(n)).left, 8);
+    }
+    EXPECT_NE(form().find("Info29"), nullptr);
+    EXPECT_EQ(form().find("Info29"), form().find("info29"));
+    const RECT first = boundsOf("Info1");
+    EXPECT_EQ(first.left, 192);
+    EXPECT_EQ(first.right - first.left, 440);
+    EXPECT_EQ(text("Label1"), "Item");
+    EXPECT_EQ(text("Label2"), "Details");
+}
+
+TEST_F(MainWindowTest, RefreshFillsTheRowsFromTheProbes) {
+    fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
+    start();
+    form().Refresh1Click();
+    EXPECT_EQ(text("Info1"), "Windows XP5.1 (Build 2600) Service Pack 3");
+    EXPECT_EQ(text("Info6"), "Not detected");
+    EXPECT_EQ(text("Info29"), "Not detected");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, NoComLeavesRowThirteenEmpty) {
+    fake.registry.load("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM]\n\"\\\\Device\\\\Serial0\"=\"COM1\"\n");
+    start({"/NOCOM"});
+    form().Refresh1Click();
+    EXPECT_EQ(text("Info13"), "");
+}
+
+TEST_F(MainWindowTest, ResizeToWidth700MakesValueEdits450Wide) {
+    start();
+    ShowWindow(form().hwnd(), SW_SHOWNORMAL);
+    SetWindowPos(form().hwnd(), nullptr, 0, 0, 700, 600, SWP_NOZORDER | SWP_NOMOVE);
+    for (int n = 1; n <= summary::kRowCount; ++n) {
+        const RECT r = boundsOf(summary::valueComponentName(n));
+        EXPECT_EQ(r.right - r.left, 450) << n;
+    }
+}
+
+TEST_F(MainWindowTest, StatusBarLockKeysCountOnlyAStateByteOfExactlyOne) {
+    start();
+    EXPECT_EQ(form().statusText("StatusBar1", 2), "CPU Usage:");
+    auto& keys = *fake.display.keyboard;
+    keys[VK_NUMLOCK] = 1;     // toggled on
+    keys[VK_CAPITAL] = 0x81;  // toggled on, but held down
+    keys[VK_SCROLL] = 0;
+    form().Timer1Timer();
+    EXPECT_EQ(form().statusText("StatusBar1", 3), "Num Lock: On");
+    EXPECT_EQ(form().statusText("StatusBar1", 4), "Caps Lock: Off");
+    EXPECT_EQ(form().statusText("StatusBar1", 5), "Scroll Lock: Off");
+    EXPECT_EQ(form().statusText("StatusBar1", 0), "Date: 20/12/2026");
+    EXPECT_EQ(form().statusText("StatusBar1", 1), "Time: 22:05:14");
+    // The sampler's first sample yields nothing.
+    EXPECT_EQ(form().statusText("StatusBar1", 2), "CPU Usage:");
+}
+
+TEST_F(MainWindowTest, TransparentBackgroundToggledTwiceIsOpaqueAgain) {
+    start();
+    form().ransparentBackground1Click();
+    EXPECT_TRUE(form().findAs<ui::MenuItem>("ransparentBackground1")->checked());
+    EXPECT_TRUE(GetWindowLongPtrA(form().hwnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
+    form().ransparentBackground1Click();
+    EXPECT_FALSE(form().findAs<ui::MenuItem>("ransparentBackground1")->checked());
+    EXPECT_FALSE(GetWindowLongPtrA(form().hwnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
+}
+
+TEST_F(MainWindowTest, OneWheelNotchScrollsAWholePage) {
+    start();
+    ShowWindow(form().hwnd(), SW_SHOWNORMAL);
+    SetWindowPos(form().hwnd(), nullptr, 0, 0, 700, 500, SWP_NOZORDER | SWP_NOMOVE);
+    auto* box = form().findAs<ui::ScrollBox>("ScrollBox1");
+    RECT client{};
+    GetClientRect(box->hwnd(), &client);
+    ASSERT_EQ(box->position(), 0);
+    const int before = boundsOf("Desc1").top;
+    SendMessageA(box->hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(box->position(), client.bottom);
+    EXPECT_EQ(boundsOf("Desc1").top, before - client.bottom);
+    form().ScrollUp1Click();
+    EXPECT_EQ(box->position(), 0);
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
+    start();
+    EXPECT_EQ(form().findAs<ui::MenuItem>("Refresh1")->text(), "Main System Info");
+    EXPECT_EQ(form().findAs<ui::ToolButton>("ToolButton1")->text(), " System");
+    EXPECT_EQ(form().findAs<ui::ToolButton>("toolbutton14")->text(), "Exit (F12)");
+    char buffer[128] = {};
+    auto* item = form().findAs<ui::MenuItem>("Save1");
+    GetMenuStringA(GetSubMenu(GetMenu(form().hwnd()), 0), item->id(), buffer, sizeof buffer, MF_BYCOMMAND);
+    EXPECT_STREQ(buffer, "Save to CSV\tF2");
+    EXPECT_NE(form().accelerators(), nullptr);
+}
+
+TEST_F(MainWindowTest, UnattendedModeWritesBeforeTheWindowIsShown) {
+    start({"/auto", "out.txt"});
+    form().show();
+    EXPECT_TRUE(ui::Application::instance().terminated());
+    EXPECT_FALSE(IsWindowVisible(form().hwnd()));
+    ASSERT_EQ(fake.devices.files.count("out.txt"), 1u);
+    const std::string& out = fake.devices.files["out.txt"];
+    EXPECT_EQ(out.rfind("Windows: Windows XP5.1 (Build 2600) Service Pack 3\r\n", 0), 0u);
+    EXPECT_NE(out.find("\r\nModems: Not detected\r\n"), std::string::npos);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, UnattendedModeThatCannotWriteStaysOpenWithTheError) {
+    fake.devices.createErrors["Z:\\no\\out.txt"] = {3, "Z:\\no\\out.txt", "The system cannot find the path specified"};
+    start({"/AUTO", "Z:\\no\\out.txt"});
+    form().show();
+    EXPECT_FALSE(ui::Application::instance().terminated());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Cannot create file \"Z:\\no\\out.txt\". The system cannot find the path specified");
+    EXPECT_TRUE(IsWindowVisible(form().hwnd()));
+}
+
+TEST_F(MainWindowTest, Windows95IsRefused) {
+    fake.system.versionInfo = {4, 0, 950, 1, ""};
+    start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Halvix will not run on Windows 95.");
+    EXPECT_TRUE(ui::Application::instance().terminated());
+}
+
+TEST_F(MainWindowTest, Windows98Passes) {
+    fake.system.versionInfo = {4, 10, 0x040A08AE, 1, " A "};
+    start();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(ui::Application::instance().terminated());
+}
+
+TEST_F(MainWindowTest, DetailWindowsExistHiddenWithTheirCaptions) {
+    start();
+    char caption[128] = {};
+    GetWindowTextA(windows->frmPersonal.hwnd(), caption, sizeof caption);
+    EXPECT_STREQ(caption, "Personal network and system information");
+    EXPECT_FALSE(windows->frmCPU.visible());
+    form().CPUInfo1Click();
+    EXPECT_TRUE(windows->frmCPU.Timer1->enabled());
+    EXPECT_TRUE(windows->frmCPU.visible());
+    windows->frmCPU.close();
+    EXPECT_FALSE(windows->frmCPU.visible());
+    EXPECT_NE(windows->frmCPU.hwnd(), nullptr) << "closing hides, never destroys";
+}
+
+}  // namespace
+}  // namespace halvix::app
