@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "platform/platform.h"
 #include "summary/summary_rows.h"
@@ -15,5 +16,9 @@ namespace halvix::summary {
 // box); the cursor is restored either way.
 void RefreshSummary(platform::Platform& platform, SummarySheet& sheet, const RefreshOptions& options,
                     const std::function<void(bool)>& setBusy = {});
+
+// The same walk over any table of rows in row order.
+void RefreshRows(std::span<const SummaryRowSpec> rows, platform::Platform& platform, SummarySheet& sheet,
+                 const RefreshOptions& options, const std::function<void(bool)>& setBusy = {});
 
 }  // namespace halvix::summary

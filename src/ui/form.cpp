@@ -164,13 +164,20 @@ void ScrollBox::scroll(int request) {
 }
 
 void ScrollBox::setScrollBarStyle(COLORREF colour) {
-    // Flat scroll bars in the box's colour; with visual styles (or on Wine)
-    // the system keeps its own look, which is harmless.
-    InitializeFlatSB(hwnd());
-    FlatSB_SetScrollProp(hwnd(), WSB_PROP_VSTYLE, FSB_FLAT_MODE, TRUE);
-    FlatSB_SetScrollProp(hwnd(), WSB_PROP_HSTYLE, FSB_FLAT_MODE, TRUE);
-    FlatSB_SetScrollProp(hwnd(), WSB_PROP_VBKGCOLOR, static_cast<INT_PTR>(colour), TRUE);
-    FlatSB_SetScrollProp(hwnd(), WSB_PROP_HBKGCOLOR, static_cast<INT_PTR>(colour), TRUE);
+    // Flat scroll bars in the box's colour. Looked up at run time: older
+    // comctl32 versions lack them, and with visual styles (or on Wine) the
+    // system keeps its own look, which is harmless.
+    HMODULE comctl = GetModuleHandleA("comctl32.dll");
+    if (!comctl) return;
+    using InitFn = BOOL(WINAPI*)(HWND);
+    using PropFn = BOOL(WINAPI*)(HWND, UINT, INT_PTR, BOOL);
+    const auto init = reinterpret_cast<InitFn>(reinterpret_cast<void*>(GetProcAddress(comctl, "InitializeFlatSB")));
+    const auto prop = reinterpret_cast<PropFn>(reinterpret_cast<void*>(GetProcAddress(comctl, "FlatSB_SetScrollProp")));
+    if (!init || !prop || !init(hwnd())) return;
+    prop(hwnd(), WSB_PROP_VSTYLE, FSB_FLAT_MODE, TRUE);
+    prop(hwnd(), WSB_PROP_HSTYLE, FSB_FLAT_MODE, TRUE);
+    prop(hwnd(), WSB_PROP_VBKGCOLOR, static_cast<INT_PTR>(colour), TRUE);
+    prop(hwnd(), WSB_PROP_HBKGCOLOR, static_cast<INT_PTR>(colour), TRUE);
 }
 
 LRESULT handleControlColour(HWND /*parent*/, UINT msg, WPARAM wp, LPARAM lp, bool& handled) {

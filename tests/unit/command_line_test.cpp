@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+namespace halvix::app {
+namespace {
+
+TEST(CommandLine, Forms) {
+    struct Case {
+        std::vector<std::string> args;
+        bool unattended;
+        bool noCom;
+    } cases[] = {
+        {{"/AUTO", "out.txt"}, true, false},
+        {{"/auto", "out.txt"}, true, false},
+        {{"/Auto", "C:\\DETAILS.TXT"}, true, false},
+        {{"/AUTO"}, false, false},
+        {{"/AUTO", ""}, false, false},
+        {{"/AUTO", "out.txt", "extra"}, false, false},
+        {{"/NOCOM"}, false, true},
+        {{"/nocom", "x"}, false, true},
+        {{"-AUTO", "out.txt"}, false, false},
+        {{}, false, false},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl(c.args);
+        EXPECT_EQ(cl.isUnattended(), c.unattended) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(cl.noCom(), c.noCom) << ::testing::PrintToString(c.args);
+    }
+    EXPECT_EQ(CommandLine({"/auto", "out.txt"}).unattendedFile(), "out.txt");
+}
+
+TEST(CommandLine, SplitsLikeTheCRuntime) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(CommandLine::split("halvix.exe /AUTO out.txt"), (V{"halvix.exe", "/AUTO", "out.txt"}));
+    EXPECT_EQ(CommandLine::split("\"C:\\Program Files\\halvix.exe\"  /AUTO \"C:\\My Files\\s.txt\""),
+              (V{"C:\\Program Files\\halvix.exe", "/AUTO", "C:\\My Files\\s.txt"}));
+    EXPECT_EQ(CommandLine::split("x a\\\\\"b c\" d"), (V{"x", "a\\b c", "d"}));
+    EXPECT_EQ(CommandLine::split("x C:\\dir\\ \"q\\\"t\""), (V{"x", "C:\\dir\\", "q\"t"}));
+    EXPECT_EQ(CommandLine::split("x \"\""), (V{"x", ""}));
+}
+
+}  // namespace
+}  // namespace halvix::app
