@@ -1,0 +1,31 @@
+# Halvix: build, run and test on Debian 12 (see README.md).
+.PHONY: setup build summary test gui bench clean
+
+setup:
+	scripts/setup.sh
+
+build: setup
+	scripts/build.sh all
+
+# The 29 summary lines of this machine, from the unattended mode of the x64 build.
+summary: setup
+	scripts/build.sh x64
+	scripts/summary.sh
+
+test:
+	scripts/test.sh
+
+# The main window on $DISPLAY, or under Xvfb with a screenshot in build/gui.png.
+gui: setup
+	scripts/build.sh x64
+	scripts/gui.sh
+
+bench: setup
+	scripts/build.sh x64
+	bench/bench.sh
+
+# Only what these targets make: other build folders under build/ are left alone.
+clean:
+	-[ -d build/wineprefix ] && WINEPREFIX=$(CURDIR)/build/wineprefix wineserver -k 2>/dev/null; true
+	rm -rf build/native build/x64 build/i686 build/wineprefix build/wineprefix-template build/wineprefix.log \
+	    build/summary.txt build/summary.log build/gui.png build/gui.log build/cmake-*.log build/xvfb-*.log

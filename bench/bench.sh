@@ -1,0 +1,42 @@
+#!/bin/bash
+# Wall time of the unattended mode against a program that only opens and closes a window,
+# both under the same prefix with the wineserver kept alive. Prints figures; not a test.
+# Usage: bench/bench.sh [build-dir] [wine-command] [runs]    (default build/x64 wine64 7)
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$ROOT/scripts/wine-env.sh"
+
+BUILD=$(realpath -m "${1:-$ROOT/build/x64}")
+WINE=$(halvix_wine_command "${2:-wine64}")
+RUNS=${3:-7}
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/halvix-bench.XXXXXX")
+trap 'halvix_cleanup; rm -rf "$WORK"' EXIT
+
+halvix_wine_up --no-trap
+OUT=$(halvix_windows_path "$WORK/out.txt")
+
+# time_runs <label> <command...>: runs the command RUNS times (after one warm-up run);
+# prints each time and leaves the median in MEDIAN.
+time_runs() {
+    local label=$1 i start end times=()
+    shift
+    "$@" </dev/null >/dev/null 2>&1 || { echo "bench: $label failed" >&2; exit 1; }
+    for ((i = 0; i < RUNS; i++)); do
+        start=$(date +%s.%N)
+        "$@" </dev/null >/dev/null 2>&1 || { echo "bench: $label failed" >&2; exit 1; }
+        end=$(date +%s.%N)
+        times+=("$(awk -v a="$start" -v b="$end" 'BEGIN {print b - a}')")
+    done
+    MEDIAN=$(printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}')
+    printf '%-22s' "$label"
+    printf ' %.3f' "${times[@]}"
+    printf '   median %.3f s\n' "$MEDIAN"
+}
+
+echo "bench: $RUNS runs each, $(basename "$WINE"), prefix $WINEPREFIX"
+time_runs "halvix.exe /AUTO" "$WINE" "$BUILD/halvix.exe" /AUTO "$OUT"
+auto=$MEDIAN
+time_runs "trivial_win32.exe" "$WINE" "$BUILD/trivial_win32.exe"
+trivial=$MEDIAN
+awk -v a="$auto" -v t="$trivial" 'BEGIN {printf "ratio /AUTO : trivial = %.1f\n", a / t}'

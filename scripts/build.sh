@@ -1,0 +1,37 @@
+#!/bin/bash
+# Configures (Ninja) and builds: native -> build/native (portable code and unit tests,
+# Debug), x64 -> build/x64 and i686 -> build/i686 (mingw-w64, Release).
+# Usage: scripts/build.sh [native|x64|i686|all]     (default all)
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+JOBS=${HALVIX_JOBS:-$(nproc)}
+
+build() {
+    local kind=$1 dir="$ROOT/build/$1"
+    local args=(-G Ninja -S "$ROOT" -B "$dir")
+    case "$kind" in
+        native) args+=(-DCMAKE_BUILD_TYPE=Debug) ;;
+        x64) args+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-x86_64.cmake") ;;
+        i686) args+=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake") ;;
+    esac
+    echo "build: $kind -> build/$kind"
+    # Configure once; ninja re-runs cmake itself when a CMakeLists or a glob changes.
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake "${args[@]}" >"$ROOT/build/cmake-$kind.log" 2>&1 || {
+            cat "$ROOT/build/cmake-$kind.log" >&2
+            return 1
+        }
+    fi
+    ninja -C "$dir" -j "$JOBS"
+}
+
+mkdir -p "$ROOT/build"
+case "${1:-all}" in
+    native | x64 | i686) build "$1" ;;
+    all) build native && build x64 && build i686 ;;
+    *)
+        echo "usage: $0 [native|x64|i686|all]" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,166 @@
+#!/bin/bash
+# End-to-end checks of halvix.exe under Wine: the unattended mode and the normal start.
+# Usage: scripts/e2e.sh <build-dir> <wine-command>     e.g. scripts/e2e.sh build/x64 wine64
+# Prints one "ok:" or "FAIL:" line per check; exits non-zero when any check fails.
+# HALVIX_E2E_TIMEOUT (60 s): how long the unattended mode may take before it counts as hung.
+# HALVIX_E2E_SETTLE (5 s): how long a normal start is watched before it counts as running.
+set -uo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$ROOT/scripts/wine-env.sh"
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 <build-dir> <wine-command>" >&2
+    exit 2
+fi
+EXE=$(realpath -m "$1/halvix.exe")
+WINE=$(halvix_wine_command "$2")
+TIMEOUT=${HALVIX_E2E_TIMEOUT:-60}
+SETTLE=${HALVIX_E2E_SETTLE:-5}
+CHECK="$ROOT/scripts/check_summary.py"
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/halvix-e2e.XXXXXX")
+LOG="$WORK/wine.log"
+trap e2e_exit EXIT
+
+passed=0
+failed=0
+ok() { echo "ok: $*"; passed=$((passed + 1)); }
+fail() {
+    echo "FAIL: $*"
+    failed=$((failed + 1))
+}
+
+# run_to_end <dir> <args...>: runs the program in <dir> until it ends or the time-out
+# passes. Returns the program's exit code, 124 on a time-out.
+run_to_end() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec timeout -k 5 "$TIMEOUT" "$WINE" "$EXE" "$@") </dev/null >>"$LOG" 2>&1
+}
+
+# check_unattended <name> <dir> <file> <args...>: run in <dir> with <args>, the program
+# ends by itself with exit code 0 and leaves a well-formed summary in <file>.
+check_unattended() {
+    local name=$1 dir=$2 file=$3 rc reason
+    shift 3
+    rm -f "$file"
+    run_to_end "$dir" "$@"
+    rc=$?
+    if [ $rc -eq 124 ]; then
+        fail "$name: still running after ${TIMEOUT} s"
+    elif [ $rc -ne 0 ]; then
+        fail "$name: ended with exit code $rc"
+    elif ! reason=$(python3 "$CHECK" "$file"); then
+        fail "$name: ${reason//$'\n'/; }"
+    else
+        ok "$name"
+    fi
+}
+
+# check_stays_open <name> <dir> <file> <args...>: run in <dir> with <args>, the program
+# is still running after a few seconds and has not written <file>; then it is ended.
+check_stays_open() {
+    local name=$1 dir=$2 file=$3 pid
+    shift 3
+    rm -f "$file"
+    (cd "$dir" && exec "$WINE" "$EXE" "$@") </dev/null >>"$LOG" 2>&1 &
+    pid=$!
+    sleep "$SETTLE"
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        fail "$name: ended by itself (exit code $?) instead of staying open"
+    elif [ -e "$file" ]; then
+        fail "$name: wrote $(basename "$file")"
+    else
+        ok "$name"
+    fi
+    # The Unix process is the Windows process: ending it is reliable, taskkill is not.
+    kill "$pid" 2>/dev/null
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    if [ -e "$file" ]; then
+        fail "$name: wrote $(basename "$file") after all"
+    fi
+}
+
+# with_windows_version <version> <command...>: runs the command (a check) in a throw-away
+# copy of the prefix whose HKCU\Software\Wine Version is <version> (win98, winxp, ...).
+MAIN_PREFIX=$WINEPREFIX
+MAIN_OWN=
+with_windows_version() {
+    local version=$1 copy rc=1 shared=${HALVIX_SERVER_PREFIX:-}
+    shift
+    copy="$WORK/prefix-$version"
+    rm -rf "$copy"
+    if cp -a "$MAIN_PREFIX" "$copy"; then
+        export WINEPREFIX=$copy
+        unset HALVIX_SERVER_PREFIX _HALVIX_OWN_SERVER
+        halvix_server_up
+        if "$HALVIX_WINE64" reg add 'HKCU\Software\Wine' /v Version /d "$version" /f </dev/null >>"$LOG" 2>&1; then
+            "$@"
+            rc=$?
+        else
+            fail "could not set Windows version $version in a copy of the prefix"
+        fi
+        halvix_server_down
+    else
+        fail "could not copy the prefix"
+    fi
+    export WINEPREFIX=$MAIN_PREFIX
+    [ -n "$MAIN_OWN" ] && _HALVIX_OWN_SERVER=$MAIN_OWN
+    [ -n "$shared" ] && export HALVIX_SERVER_PREFIX=$shared
+    rm -rf "$copy"
+    return $rc
+}
+
+# Ends the servers of any prefix copy still in use, then what halvix_wine_up started.
+e2e_exit() {
+    local copy
+    for copy in "$WORK"/prefix-*; do
+        [ -d "$copy" ] && WINEPREFIX=$copy halvix_wineserver -k
+    done
+    export WINEPREFIX=$MAIN_PREFIX
+    if [ -n "$MAIN_OWN" ]; then _HALVIX_OWN_SERVER=$MAIN_OWN; else unset _HALVIX_OWN_SERVER; fi
+    halvix_cleanup
+    rm -rf "$WORK"
+}
+
+if [ ! -f "$EXE" ]; then
+    fail "$EXE does not exist"
+    exit 1
+fi
+if ! halvix_wine_up --no-trap; then
+    fail "Wine prefix and display could not be prepared"
+    exit 1
+fi
+
+MAIN_OWN=${_HALVIX_OWN_SERVER:-}
+
+OUT="$WORK/out.txt"
+OUT_WIN=$(halvix_windows_path "$OUT")
+echo "e2e: $EXE under $(basename "$WINE")"
+
+check_unattended "/AUTO file writes the summary and ends" "$WORK" "$OUT" /AUTO "$OUT_WIN"
+check_unattended "/auto in lower case works the same" "$WORK" "$OUT" /auto "$OUT_WIN"
+mkdir -p "$WORK/cwd"
+check_unattended "/AUTO with a relative name writes in the current directory" "$WORK/cwd" "$WORK/cwd/rel.txt" \
+    /AUTO rel.txt
+check_stays_open "/AUTO file extra is a normal start" "$WORK" "$OUT" /AUTO "$OUT_WIN" extra
+check_stays_open "/AUTO alone is a normal start" "$WORK" "$OUT" /AUTO
+check_stays_open "an unwritable target leaves the program open" "$WORK" "$WORK/missing/out.txt" \
+    /AUTO "$(halvix_windows_path "$WORK/missing/out.txt")"
+for version in win98 winxp; do
+    with_windows_version "$version" check_unattended "/AUTO under Windows version $version" "$WORK" "$OUT" /AUTO "$OUT_WIN"
+done
+
+if [ $failed -ne 0 ] && [ -s "$LOG" ]; then
+    echo "e2e: last lines of the Wine output:"
+    tail -n 15 "$LOG" | sed 's/^/  | /'
+fi
+echo "e2e: $passed passed, $failed failed"
+[ $failed -eq 0 ]
