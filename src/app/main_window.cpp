@@ -180,7 +180,9 @@ TForm1::TForm1(platform::Platform& platform, const CommandLine& commandLine, App
       commandLine_(commandLine),
       windows_(windows),
       ticker_(platform),
-      panels_(InitialStatusPanels()) {}
+      panels_(InitialStatusPanels()),
+      SaveDialog1(summary::kSaveSummaryFilter, 1, summary::kSaveSummaryDefaultExtension),
+      SaveDialog2(summary::kExportHtmlFilter, 1, summary::kExportHtmlDefaultExtension) {}
 
 TForm1::~TForm1() {
     if (images_) ImageList_Destroy(images_);
@@ -244,6 +246,9 @@ void TForm1::buildMenus() {
     wire("UsingHalvix1", &TForm1::UsingHalvix1Click);
     wire("About1", &TForm1::About1Click);
     wire("Exit1", &TForm1::Exit1Click);
+    wire("Save1", &TForm1::Save1Click);
+    wire("CopytoClipboard1", &TForm1::CopytoClipboard1Click);
+    wire("ExporttoHTML1", &TForm1::ExporttoHTML1Click);
 
     // The scroll box's context item has no action of its own.
     popupMenu1_ = buildPopup("PopupMenu1", {{"ransparentBackground2", "Transparent Background"}});
@@ -272,6 +277,9 @@ void TForm1::buildCoolBar() {
                                   {"ExporttoHTML2", "Export to HTML"}});
     HMENU cpuDropDown = buildPopup("PopupMenu3", {{"CPUmeter1", "CPU meter"}});
     wire("CPUmeter1", &TForm1::CPUmeter1Click);
+    wire("Save2", &TForm1::Save2Click);
+    wire("InfotoClipboard1", &TForm1::InfotoClipboard1Click);
+    wire("ExporttoHTML2", &TForm1::ExporttoHTML2Click);
 
     for (const ToolButtonSpec& spec : kToolButtons) {
         const UINT id = nextId();
@@ -386,14 +394,50 @@ void TForm1::FormShow() {
 }
 
 void TForm1::writeSummaryFile(const std::string& path) {
-    const std::string bytes = summary::SummaryTextFormat(summary::readRows(sheet()));
+    writeFile(path, summary::SummaryTextFormat(summary::readRows(sheet())));
+}
+
+void TForm1::writeFile(const std::string& path, const std::string& bytes) {
     platform::FileError error;
     auto file = platform_.devices.createFile(path, error);
-    const auto fail = [](const platform::FileError& e) {
-        return Error(text::format("Cannot create file \"%s\". %s", e.fullPath.c_str(), e.systemMessage.c_str()));
-    };
-    if (!file) throw fail(error);
-    if (auto writeError = file->write(bytes)) throw fail(*writeError);
+    if (!file) throw Error(summary::CannotCreateFileMessage(error));
+    if (auto writeError = file->write(bytes)) throw Error(summary::CannotCreateFileMessage(*writeError));
+}
+
+void TForm1::Save1Click() {
+    if (!SaveDialog1.execute(hwnd())) return;  // cancelled: nothing refreshed, nothing written
+    Refresh1Click();
+    const auto format = summary::SaveFormatForFilterIndex(SaveDialog1.filterIndex);
+    writeFile(SaveDialog1.fileName,
+              summary::FormatSummary(format.value_or(summary::SaveFormat::Text), summary::readRows(sheet())));
+}
+
+void TForm1::CopytoClipboard1Click() {
+    Refresh1Click();
+    ui::setClipboardText(hwnd(), summary::ClipboardText(summary::readRows(sheet())));
+    ui::Application::instance().messageBox(summary::kCopiedToClipboardMessage, MB_OK | MB_ICONINFORMATION);
+}
+
+void TForm1::ExporttoHTML1Click() {
+    Refresh1Click();  // before the dialog, so a cancel still leaves fresh values
+    if (!SaveDialog2.execute(hwnd())) return;
+    // The personal window holds the name only after its own Refresh.
+    const std::string computerName = windows_.frmPersonal.textOf("Info1");
+    const platform::LocalTime now = platform_.system.localTime();
+    const std::string dateTime = platform_.locale.shortDate(now) + " " + platform_.locale.longTime(now);
+    const std::string page = summary::SummaryHtmlPage(summary::readRows(sheet()), computerName, dateTime,
+                                                      kProductPageUrl, kHomePageUrl);
+    platform::FileError error;
+    auto file = platform_.devices.createFile(SaveDialog2.fileName, error);
+    if (!file) throw Error(summary::HtmlExportErrorMessage(error.code));
+    // Line by line: what was written before a failure stays in the file.
+    for (std::size_t start = 0; start < page.size();) {
+        std::size_t end = page.find("\r\n", start);
+        end = end == std::string::npos ? page.size() : end + 2;
+        if (auto e = file->write(std::string_view(page).substr(start, end - start)))
+            throw Error(summary::HtmlExportErrorMessage(e->code));
+        start = end;
+    }
 }
 
 void TForm1::FormResize() {

@@ -9,6 +9,7 @@
 #include "app/status_panels.h"
 #include "platform/platform.h"
 #include "summary/summary_sheet.h"
+#include "ui/dialogs.h"
 #include "ui/form.h"
 
 #include <commctrl.h>
@@ -49,12 +50,23 @@ public:
     void UsingHalvix1Click();
     void About1Click();
     void Exit1Click();
+    void Save1Click();
+    void Save2Click() { Save1Click(); }
+    void CopytoClipboard1Click();
+    void InfotoClipboard1Click() { CopytoClipboard1Click(); }
+    void ExporttoHTML1Click();
+    void ExporttoHTML2Click() { ExporttoHTML1Click(); }
+
+    ui::SaveDialog SaveDialog1;
+    ui::SaveDialog SaveDialog2;
 
     // Writes the summary text format to `path`; throws halvix::Error with the
     // run-time library's "Cannot create file" text when it cannot.
     void writeSummaryFile(const std::string& path);
 
     bool transparent() const { return transparent_; }
+
+    void writeFile(const std::string& path, const std::string& bytes);
 
 protected:
     void FormCreate() override;

@@ -1,8 +1,90 @@
 #include "software/personal_window.h"
 
+#include "app/config.h"
+#include "common/error.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
 namespace halvix::software {
 
+namespace {
+
+const ui::FontSpec kLabelFont{"MS Sans Serif", 13, true};
+const ui::FontSpec kValueFont{"MS Sans Serif", 13, false};
+const ui::FontSpec kHeadingFont{"Arial Narrow", 21, true};
+const ui::FontSpec kLinkFont{"MS Sans Serif", 13, true, true};
+constexpr int kRowTop = 48;
+constexpr int kRowPitch = 32;
+
+class EditSheet : public PersonalSheet {
+public:
+    explicit EditSheet(ui::Form& form) : form_(form) {}
+    std::string label(int row) const override { return form_.textOf(kPersonalRows[row - 1].labelName); }
+    void setLabel(int row, const std::string& text) override { edit(kPersonalRows[row - 1].labelName)->setText(text); }
+    std::string value(int row) const override { return form_.textOf(kPersonalRows[row - 1].valueName); }
+    void setValue(int row, const std::string& text) override {
+        ui::Control* e = edit(kPersonalRows[row - 1].valueName);
+        e->setText(text);
+        RedrawWindow(e->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+
+private:
+    ui::Control* edit(const char* name) const {
+        auto* c = form_.findAs<ui::Control>(name);
+        if (!c) throw Error(std::string("Component ") + name + " not found");
+        return c;
+    }
+    ui::Form& form_;
+};
+
+}  // namespace
+
+TfrmPersonal::TfrmPersonal(platform::Platform& platform)
+    : DetailForm("TfrmPersonal", "Personal network and system information"), platform_(platform) {}
+
+TfrmPersonal::~TfrmPersonal() = default;
+
 void TfrmPersonal::FormCreate() {
+    buildMenuBar({{"File1", "File", nullptr, {{"QuickPrint1", "Quick Print"}, {"N1", "-"}, {"Close1", "Close"}}},
+                  {"View1", "View", nullptr, {{"Refresh1", "Refresh", "F5"}}}});
+    findAs<ui::MenuItem>("QuickPrint1")->onClick = [this] { QuickPrint1Click(); };
+    findAs<ui::MenuItem>("Close1")->onClick = [this] { Close1Click(); };
+    findAs<ui::MenuItem>("Refresh1")->onClick = [this] { Refresh1Click(); };
+
+    auto* box = addScrollBox("ScrollBox1", ui::kWhite);
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    box->setBounds(0, 0, client.right, client.bottom);
+    HWND parent = box->hwnd();
+    addLabel(parent, "Label1", "Item", 8, 16, kHeadingFont);
+    addLabel(parent, "Label2", "Details", 192, 16, kHeadingFont);
+    for (const PersonalRowSpec& row : kPersonalRows) {
+        const int top = kRowTop + kRowPitch * (row.row - 1);
+        addEdit(parent, row.labelName, 8, top, 170, 22, kLabelFont, ui::kSkyBlue)->setText(row.caption);
+        addEdit(parent, row.valueName, 192, top, 400 > client.right - 200 ? client.right - 200 : 400, 22, kValueFont,
+                ui::infoBackground());
+    }
+    auto* link = addLinkLabel(parent, "Label3", app::kHomePageUrl, 8, kRowTop + kRowPitch * kPersonalRowCount + 8,
+                              kLinkFont);
+    link->onClick = [this] { Label3Click(); };
+    box->updateRange();
+    sheet_ = std::make_unique<EditSheet>(*this);
+
+    Timer1 = addTimer("Timer1", 1000, true);
+    Timer1->onTimer = [this] { Timer1Timer(); };
 }
+
+void TfrmPersonal::Refresh1Click() {
+    RefreshPersonal(platform_, *sheet_, [](bool busy) {
+        ui::Application::instance().setBusyCursor(busy);
+        if (busy) ui::Application::instance().processMessages();
+    });
+}
+
+void TfrmPersonal::Timer1Timer() { UpdateUptime(platform_, *sheet_); }
+
+void TfrmPersonal::QuickPrint1Click() { ui::printWindowImage(hwnd(), "Personal network and system information"); }
+
+void TfrmPersonal::Label3Click() { platform_.shell.open({"open", app::kHomePageUrl, "", "", platform::kShowNormal}); }
 
 }  // namespace halvix::software

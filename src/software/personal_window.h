@@ -1,19 +1,37 @@
-// The personal information window.
+// The personal information window: who and where the user is, with a live
+// uptime row.
 #pragma once
 
+#include <memory>
+
+#include "platform/platform.h"
+#include "software/personal_info.h"
 #include "ui/detail_form.h"
 
 namespace halvix::software {
 
 class TfrmPersonal : public ui::DetailForm {
 public:
-    TfrmPersonal() : DetailForm("TfrmPersonal", "Personal network and system information") {}
+    explicit TfrmPersonal(platform::Platform& platform);
+    ~TfrmPersonal() override;
     static constexpr int kClientWidth = 589;
     static constexpr int kClientHeight = 358;
     static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
+    void Refresh1Click() override;
+    void Timer1Timer();
+    void QuickPrint1Click();
+    void Close1Click() { close(); }
+    void Label3Click();
+
+    ui::Timer* Timer1 = nullptr;  // runs from creation, also while hidden
+
 protected:
     void FormCreate() override;
+
+private:
+    platform::Platform& platform_;
+    std::unique_ptr<PersonalSheet> sheet_;
 };
 
 }  // namespace halvix::software

@@ -1,0 +1,114 @@
+#include "ui/dialogs.h"
+
+#include <commdlg.h>
+
+#include <cstring>
+#include <vector>
+
+namespace halvix::ui {
+
+std::function<bool(SaveDialog&)> SaveDialog::testAnswer;
+
+bool SaveDialog::execute(HWND owner) {
+    if (testAnswer) return testAnswer(*this);
+    // The filter's bars become the NULs the dialog expects, with two at the end.
+    std::vector<char> filter(filter_.begin(), filter_.end());
+    for (char& c : filter)
+        if (c == '|') c = '\0';
+    filter.push_back('\0');
+    filter.push_back('\0');
+    char file[MAX_PATH * 2] = {};
+    std::strncpy(file, fileName.c_str(), sizeof file - 1);
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = filter.data();
+    ofn.nFilterIndex = static_cast<DWORD>(filterIndex);
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = sizeof file;
+    ofn.lpstrDefExt = defaultExtension_.empty() ? nullptr : defaultExtension_.c_str();
+    ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameA(&ofn)) return false;
+    fileName = file;
+    filterIndex = static_cast<int>(ofn.nFilterIndex);
+    return true;
+}
+
+bool setClipboardText(HWND owner, const std::string& text) {
+    if (!OpenClipboard(owner)) return false;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    bool ok = false;
+    if (memory) {
+        if (void* p = GlobalLock(memory)) {
+            std::memcpy(p, text.c_str(), text.size() + 1);
+            GlobalUnlock(memory);
+            ok = SetClipboardData(CF_TEXT, memory) != nullptr;
+        }
+        if (!ok) GlobalFree(memory);  // the clipboard owns it only on success
+    }
+    CloseClipboard();
+    return ok;
+}
+
+std::string clipboardText(HWND owner) {
+    if (!OpenClipboard(owner)) return {};
+    std::string out;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
+            out = p;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return out;
+}
+
+bool printWindowImage(HWND window, const std::string& jobTitle) {
+    PRINTDLGA pd{};
+    pd.lStructSize = sizeof pd;
+    pd.Flags = PD_RETURNDEFAULT | PD_RETURNDC;
+    if (!PrintDlgA(&pd) || !pd.hDC) return false;
+    HDC printer = pd.hDC;
+
+    // Capture the client area as drawn on screen.
+    RECT client{};
+    GetClientRect(window, &client);
+    const int w = client.right, h = client.bottom;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, dib);
+    BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+
+    // Scale by the ratio of the printer's resolution to the screen's.
+    const int sx = GetDeviceCaps(printer, LOGPIXELSX), sy = GetDeviceCaps(printer, LOGPIXELSY);
+    const int dx = GetDeviceCaps(screen, LOGPIXELSX), dy = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(window, screen);
+    DOCINFOA doc{};
+    doc.cbSize = sizeof doc;
+    doc.lpszDocName = jobTitle.c_str();
+    bool ok = StartDocA(printer, &doc) > 0 && StartPage(printer) > 0;
+    if (ok) {
+        StretchDIBits(printer, 0, 0, MulDiv(w, sx, dx ? dx : 96), MulDiv(h, sy, dy ? dy : 96), 0, 0, w, h, bits, &bi,
+                      DIB_RGB_COLORS, SRCCOPY);
+        ok = EndPage(printer) > 0 && EndDoc(printer) > 0;
+    }
+    DeleteObject(dib);
+    DeleteDC(memory);
+    DeleteDC(printer);
+    if (pd.hDevMode) GlobalFree(pd.hDevMode);
+    if (pd.hDevNames) GlobalFree(pd.hDevNames);
+    return ok;
+}
+
+}  // namespace halvix::ui

@@ -1,0 +1,43 @@
+// Common dialogs, the clipboard and printing a window's picture.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace halvix::ui {
+
+// A save-file dialog that keeps the name and filter last confirmed in it.
+class SaveDialog {
+public:
+    // `filter` as "Name|*.ext|Name|*.ext".
+    SaveDialog(std::string filter, int filterIndex, std::string defaultExtension)
+        : filter_(std::move(filter)), defaultExtension_(std::move(defaultExtension)), filterIndex(filterIndex) {}
+    // False when the user cancels.
+    bool execute(HWND owner);
+
+    std::string fileName;
+    int filterIndex;  // from 1
+
+    // Tests answer in place of the user: fill fileName and filterIndex, return
+    // false to cancel.
+    static std::function<bool(SaveDialog&)> testAnswer;
+
+    const std::string& filter() const { return filter_; }
+
+private:
+    std::string filter_;
+    std::string defaultExtension_;
+};
+
+// Places the text on the clipboard as CF_TEXT, replacing what was there.
+bool setClipboardText(HWND owner, const std::string& text);
+std::string clipboardText(HWND owner);
+
+// Prints the window's client area as it is drawn now on the default printer,
+// scaled in proportion to the printer's resolution. False when there is no
+// printer or printing fails.
+bool printWindowImage(HWND window, const std::string& jobTitle);
+
+}  // namespace halvix::ui

@@ -1,0 +1,141 @@
+// The summary's outputs and the personal window, driven in process through
+// the real windows; the save dialogs are answered by the test.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_windows.h"
+#include "app/main_window.h"
+#include "fakes/fake_platform.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace halvix::app {
+namespace {
+
+std::vector<std::string> lines(const std::string& s) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = s.find("\r\n", start)) != std::string::npos; start = end + 2)
+        out.push_back(s.substr(start, end - start));
+    EXPECT_EQ(start, s.size()) << "the last line ends with CR LF too";
+    return out;
+}
+
+class ExportsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::Application::instance().reset();
+        ui::Application::instance().errorSink = [this](const std::string& m) { errors.push_back(m); };
+        ui::Application::instance().messageSink = [this](const std::string& m, UINT) {
+            messages.push_back(m);
+            return IDOK;
+        };
+        fake.system.computer = "PC-42";
+        windows = std::make_unique<AppWindows>(fake.platform, commandLine);
+        windows->createAll();
+    }
+    void TearDown() override {
+        ui::SaveDialog::testAnswer = nullptr;
+        windows.reset();
+        ui::Application::instance().reset();
+    }
+    void answerDialogs(const std::string& file, int filterIndex, bool confirm = true) {
+        ui::SaveDialog::testAnswer = [=, this](ui::SaveDialog& d) {
+            ++dialogsShown;
+            valueWhenDialogShown = form().textOf("Info1");
+            d.fileName = file;
+            d.filterIndex = filterIndex;
+            return confirm;
+        };
+    }
+    TForm1& form() { return *windows->Form1; }
+
+    fakes::FakePlatform fake;
+    CommandLine commandLine{{}};
+    std::unique_ptr<AppWindows> windows;
+    std::vector<std::string> errors, messages;
+    int dialogsShown = 0;
+    std::string valueWhenDialogShown;
+};
+
+TEST_F(ExportsTest, CopyToClipboardPutsTwentyNineLinesAsText) {
+    form().CopytoClipboard1Click();
+    const auto got = lines(ui::clipboardText(form().hwnd()));
+    ASSERT_EQ(got.size(), 29u);
+    EXPECT_EQ(got[0], "Windows:            \tWindows XP5.1 (Build 2600) Service Pack 3");
+    EXPECT_EQ(got[16], "Hard Disks - Free:  \t");  // 19 characters and one blank
+    EXPECT_EQ(messages, std::vector<std::string>{"System Information copied to clipboard."});
+}
+
+TEST_F(ExportsTest, SaveFollowsTheFilterNotTheExtensionAndRefreshesAfterTheDialog) {
+    answerDialogs("summary.txt", 2);
+    form().Save1Click();
+    EXPECT_EQ(valueWhenDialogShown, "") << "the Refresh runs only once the dialog is confirmed";
+    const auto got = lines(fake.devices.files["summary.txt"]);
+    ASSERT_EQ(got.size(), 29u);
+    EXPECT_EQ(got[0], "\"Windows\",\"Windows XP5.1 (Build 2600) Service Pack 3\"");
+
+    answerDialogs("summary.csv", 1);
+    form().Save1Click();
+    EXPECT_EQ(lines(fake.devices.files["summary.csv"])[0], "Windows: Windows XP5.1 (Build 2600) Service Pack 3");
+}
+
+TEST_F(ExportsTest, CancelledSaveWritesAndRefreshesNothing) {
+    answerDialogs("never.txt", 1, false);
+    form().Save2Click();
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_TRUE(fake.devices.files.empty());
+    EXPECT_EQ(form().textOf("Info1"), "");
+}
+
+TEST_F(ExportsTest, SaveToAFileThatCannotBeCreatedShowsTheError) {
+    fake.devices.createErrors["Q:\\x.txt"] = {5, "Q:\\x.txt", "Access is denied"};
+    answerDialogs("Q:\\x.txt", 1);
+    SendMessageA(form().hwnd(), WM_COMMAND, form().findAs<ui::MenuItem>("Save1")->id(), 0);
+    EXPECT_EQ(errors, std::vector<std::string>{"Cannot create file \"Q:\\x.txt\". Access is denied"});
+}
+
+TEST_F(ExportsTest, HtmlTitleHasTheComputerNameOnlyAfterThePersonalWindowWasOpened) {
+    answerDialogs("page.htm", 1);
+    form().ExporttoHTML1Click();
+    EXPECT_NE(valueWhenDialogShown, "") << "Export to HTML refreshes before its dialog";
+    auto page = lines(fake.devices.files["page.htm"]);
+    ASSERT_EQ(page.size(), 246u);
+    EXPECT_EQ(page[4], "<title>Halvix for PC:</title>");
+
+    form().PersonalInfo1Click();
+    EXPECT_TRUE(windows->frmPersonal.visible());
+    form().ExporttoHTML2Click();
+    page = lines(fake.devices.files["page.htm"]);
+    EXPECT_EQ(page[4], "<title>Halvix for PC:PC-42</title>");
+}
+
+TEST_F(ExportsTest, CancelledExportStillRefreshed) {
+    answerDialogs("page.htm", 1, false);
+    form().ExporttoHTML1Click();
+    EXPECT_TRUE(fake.devices.files.empty());
+    EXPECT_EQ(form().textOf("Info1"), "Windows XP5.1 (Build 2600) Service Pack 3");
+}
+
+TEST_F(ExportsTest, PersonalWindowRowsAndTheUptimeTick) {
+    auto& personal = windows->frmPersonal;
+    fake.system.ticks = 93'784'000;
+    personal.Timer1Timer();
+    EXPECT_EQ(personal.textOf("Edit3"), "02:03:04");
+    fake.system.ticks += 1000;
+    SendMessageA(personal.hwnd(), WM_TIMER, personal.Timer1->id(), 0);
+    EXPECT_EQ(personal.textOf("Edit3"), "02:03:05");
+    EXPECT_TRUE(personal.Timer1->enabled()) << "the uptime runs while hidden";
+    EXPECT_EQ(personal.textOf("Desc1"), "Computer Name");
+    EXPECT_EQ(personal.textOf("edit4"), "System Uptime");
+    personal.Refresh1Click();
+    EXPECT_EQ(personal.textOf("Info1"), "PC-42");
+    EXPECT_EQ(personal.textOf("Info2"), "root");
+}
+
+}  // namespace
+}  // namespace halvix::app
