@@ -79,9 +79,9 @@ public:
         return d_.answer ? d_.answer(code, in, out, nullptr) : false;
     }
     bool ioControlWithDataBuffer(std::uint32_t code, std::vector<std::uint8_t>& record, std::uint32_t inOutSize,
-                                 std::size_t /*pointerOffset*/, std::vector<std::uint8_t>& data) override {
+                                 std::size_t pointerOffset, std::vector<std::uint8_t>& data) override {
         std::vector<std::uint8_t> in(record.begin(), record.begin() + std::min<std::size_t>(inOutSize, record.size()));
-        d_.calls.push_back({code, in, inOutSize});
+        d_.calls.push_back({code, in, inOutSize, pointerOffset});
         return d_.answer ? d_.answer(code, in, record, &data) : false;
     }
 

@@ -87,6 +87,7 @@ struct FakeDevice {
         std::uint32_t code;
         std::vector<std::uint8_t> in;
         std::uint32_t outSize;
+        std::size_t pointerOffset = 0;  // ioControlWithDataBuffer: where the layer puts the data address
     };
     // Given the request, fill the output (and data buffer) and return success.
     std::function<bool(std::uint32_t code, const std::vector<std::uint8_t>& in, std::vector<std::uint8_t>& out,

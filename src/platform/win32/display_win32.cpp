@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <cstddef>
+
+#include "common/text.h"
+
 namespace halvix::platform::win32 {
 
 int Win32Display::systemMetric(Metric metric) { return GetSystemMetrics(static_cast<int>(metric)); }
@@ -17,9 +21,11 @@ int Win32Display::screenCaps(DeviceCap cap) {
 
 std::optional<DisplayDevice> Win32Display::displayDevice(std::uint32_t index) {
     DISPLAY_DEVICEA device{};
-    device.cb = sizeof device;
+    // The record as the older headers define it, without DeviceID and DeviceKey (168 bytes).
+    device.cb = offsetof(DISPLAY_DEVICEA, DeviceID);
     if (!EnumDisplayDevicesA(nullptr, index, &device, 0)) return std::nullopt;
-    return DisplayDevice{device.DeviceName, device.DeviceString, device.StateFlags};
+    return DisplayDevice{text::fromFixedField(device.DeviceName, sizeof device.DeviceName),
+                         text::fromFixedField(device.DeviceString, sizeof device.DeviceString), device.StateFlags};
 }
 
 std::optional<std::array<std::uint8_t, 256>> Win32Display::keyboardState() {
