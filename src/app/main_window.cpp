@@ -12,6 +12,7 @@
 #include "summary/summary_refresh.h"
 #include "summary/summary_rows.h"
 #include "ui/application.h"
+#include "ui/edit_sheet.h"
 #include "ui/icons.h"
 
 namespace halvix::app {
@@ -28,29 +29,6 @@ const ui::FontSpec kLabelFont{"MS Sans Serif", 13, true};
 const ui::FontSpec kValueFont{"MS Sans Serif", 13, false};
 const ui::FontSpec kHeadingFont{"Arial Narrow", 21, true};
 const ui::FontSpec kLinkFont{"MS Sans Serif", 16, true, true};
-
-// The sheet over the row edits, found by name as every output finds them.
-class EditSheet : public summary::SummarySheet {
-public:
-    explicit EditSheet(ui::Form& form) : form_(form) {}
-    std::string label(int row) const override { return form_.textOf(summary::labelComponentName(row)); }
-    void setLabel(int row, const std::string& text) override { edit(summary::labelComponentName(row))->setText(text); }
-    std::string value(int row) const override { return form_.textOf(summary::valueComponentName(row)); }
-    void setValue(int row, const std::string& text) override {
-        ui::Control* e = edit(summary::valueComponentName(row));
-        e->setText(text);
-        // Repaint now: the Refresh keeps the thread busy until the last row.
-        RedrawWindow(e->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    }
-
-private:
-    ui::Control* edit(const std::string& name) const {
-        auto* c = form_.findAs<ui::Control>(name);
-        if (!c) throw Error("Component " + name + " not found");
-        return c;
-    }
-    ui::Form& form_;
-};
 
 struct ToolButtonSpec {
     const char* name;
@@ -357,7 +335,7 @@ void TForm1::buildSheet() {
         SendMessageA(hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     };
     box->contextMenu = popupMenu1_;
-    sheet_ = std::make_unique<EditSheet>(*this);
+    sheet_ = std::make_unique<ui::EditSheet>(*this, summary::labelComponentName, summary::valueComponentName);
 }
 
 void TForm1::layout() {

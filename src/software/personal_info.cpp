@@ -181,28 +181,18 @@ const std::array<PersonalRowSpec, kPersonalRowCount> kPersonalRows = {{
     {8, "Edit4", "Edit3", "System Uptime"},
 }};
 
-MemoryPersonalSheet::MemoryPersonalSheet() : labels_(kPersonalRowCount), values_(kPersonalRowCount) {
-    for (const PersonalRowSpec& r : kPersonalRows) labels_[r.row - 1] = r.caption;
+namespace {
+std::vector<std::string> personalCaptions() {
+    std::vector<std::string> captions;
+    for (const PersonalRowSpec& r : kPersonalRows) captions.emplace_back(r.caption);
+    return captions;
 }
+}  // namespace
 
-std::string MemoryPersonalSheet::label(int row) const { return labels_.at(row - 1); }
-void MemoryPersonalSheet::setLabel(int row, const std::string& text) { labels_.at(row - 1) = text; }
-std::string MemoryPersonalSheet::value(int row) const { return values_.at(row - 1); }
-void MemoryPersonalSheet::setValue(int row, const std::string& text) {
-    values_.at(row - 1) = text;
-    setOrder.push_back(row);
-}
+MemoryPersonalSheet::MemoryPersonalSheet() : MemoryRowSheet(personalCaptions()) {}
 
 void RefreshPersonal(platform::Platform& platform, PersonalSheet& sheet, const std::function<void(bool)>& setBusy) {
-    struct Busy {
-        const std::function<void(bool)>& set;
-        explicit Busy(const std::function<void(bool)>& s) : set(s) {
-            if (set) set(true);
-        }
-        ~Busy() {
-            if (set) set(false);
-        }
-    } busy(setBusy);
+    ScopedBusy busy(setBusy);
 
     sheet.setValue(1, ReadComputerName(platform));
     sheet.setValue(2, ReadUserName(platform));

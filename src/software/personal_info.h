@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/row_sheet.h"
 #include "platform/platform.h"
 
 namespace halvix::software {
@@ -50,27 +51,12 @@ extern const std::array<PersonalRowSpec, kPersonalRowCount> kPersonalRows;
 constexpr int kUptimeRow = 8;
 
 // The rows as the Refresh sees them; the window holds the texts in its edits.
-class PersonalSheet {
-public:
-    virtual ~PersonalSheet() = default;
-    virtual std::string label(int row) const = 0;
-    virtual void setLabel(int row, const std::string& text) = 0;
-    virtual std::string value(int row) const = 0;
-    // Sets the value and repaints it at once, so that the rows fill one by one.
-    virtual void setValue(int row, const std::string& text) = 0;
-};
+using PersonalSheet = RowSheet;
 
-class MemoryPersonalSheet : public PersonalSheet {
+// The sheet in memory with the window's captions.
+class MemoryPersonalSheet : public MemoryRowSheet {
 public:
     MemoryPersonalSheet();
-    std::string label(int row) const override;
-    void setLabel(int row, const std::string& text) override;
-    std::string value(int row) const override;
-    void setValue(int row, const std::string& text) override;
-    std::vector<int> setOrder;  // the rows in the order they were set
-private:
-    std::vector<std::string> labels_;
-    std::vector<std::string> values_;
 };
 
 // Rows 1 to 7 in order; the uptime row is left to the timer. `setBusy(true)`

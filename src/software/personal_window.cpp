@@ -1,9 +1,9 @@
 #include "software/personal_window.h"
 
 #include "app/config.h"
-#include "common/error.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/edit_sheet.h"
 
 namespace halvix::software {
 
@@ -15,27 +15,6 @@ const ui::FontSpec kHeadingFont{"Arial Narrow", 21, true};
 const ui::FontSpec kLinkFont{"MS Sans Serif", 13, true, true};
 constexpr int kRowTop = 48;
 constexpr int kRowPitch = 32;
-
-class EditSheet : public PersonalSheet {
-public:
-    explicit EditSheet(ui::Form& form) : form_(form) {}
-    std::string label(int row) const override { return form_.textOf(kPersonalRows[row - 1].labelName); }
-    void setLabel(int row, const std::string& text) override { edit(kPersonalRows[row - 1].labelName)->setText(text); }
-    std::string value(int row) const override { return form_.textOf(kPersonalRows[row - 1].valueName); }
-    void setValue(int row, const std::string& text) override {
-        ui::Control* e = edit(kPersonalRows[row - 1].valueName);
-        e->setText(text);
-        RedrawWindow(e->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    }
-
-private:
-    ui::Control* edit(const char* name) const {
-        auto* c = form_.findAs<ui::Control>(name);
-        if (!c) throw Error(std::string("Component ") + name + " not found");
-        return c;
-    }
-    ui::Form& form_;
-};
 
 }  // namespace
 
@@ -68,7 +47,9 @@ void TfrmPersonal::FormCreate() {
                               kLinkFont);
     link->onClick = [this] { Label3Click(); };
     box->updateRange();
-    sheet_ = std::make_unique<EditSheet>(*this);
+    sheet_ = std::make_unique<ui::EditSheet>(
+        *this, [](int row) { return std::string(kPersonalRows[row - 1].labelName); },
+        [](int row) { return std::string(kPersonalRows[row - 1].valueName); });
 
     Timer1 = addTimer("Timer1", 1000, true);
     Timer1->onTimer = [this] { Timer1Timer(); };

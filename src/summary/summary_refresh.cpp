@@ -4,17 +4,6 @@
 
 namespace halvix::summary {
 
-namespace {
-struct BusyCursor {
-    const std::function<void(bool)>& setBusy;
-    explicit BusyCursor(const std::function<void(bool)>& f) : setBusy(f) {
-        if (setBusy) setBusy(true);
-    }
-    ~BusyCursor() {
-        if (setBusy) setBusy(false);
-    }
-};
-}  // namespace
 
 void RefreshSummary(platform::Platform& platform, SummarySheet& sheet, const RefreshOptions& options,
                     const std::function<void(bool)>& setBusy) {
@@ -23,7 +12,7 @@ void RefreshSummary(platform::Platform& platform, SummarySheet& sheet, const Ref
 
 void RefreshRows(std::span<const SummaryRowSpec> rows, platform::Platform& platform, SummarySheet& sheet,
                  const RefreshOptions& options, const std::function<void(bool)>& setBusy) {
-    BusyCursor busy(setBusy);
+    ScopedBusy busy(setBusy);
     ProtectionGroup failedGroup = ProtectionGroup::None;
     for (const SummaryRowSpec& spec : rows) {
         if (spec.group != ProtectionGroup::None && spec.group == failedGroup) continue;  // rest of a failed group

@@ -4,17 +4,15 @@
 
 namespace halvix::summary {
 
-MemorySheet::MemorySheet() : labels_(kRowCount), values_(kRowCount) {
-    for (int n = 1; n <= kRowCount; ++n) labels_[n - 1] = kSummaryRows[n - 1].caption;
+namespace {
+std::vector<std::string> startCaptions() {
+    std::vector<std::string> captions;
+    for (const auto& row : kSummaryRows) captions.emplace_back(row.caption);
+    return captions;
 }
+}  // namespace
 
-std::string MemorySheet::label(int row) const { return labels_.at(row - 1); }
-void MemorySheet::setLabel(int row, const std::string& text) { labels_.at(row - 1) = text; }
-std::string MemorySheet::value(int row) const { return values_.at(row - 1); }
-void MemorySheet::setValue(int row, const std::string& text) {
-    values_.at(row - 1) = text;
-    setOrder.push_back(row);
-}
+MemorySheet::MemorySheet() : MemoryRowSheet(startCaptions()) {}
 
 std::vector<RowText> readRows(const SummarySheet& sheet) {
     std::vector<RowText> rows;

@@ -7,11 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_windows.h"
-#include "app/main_window.h"
-#include "fakes/fake_platform.h"
-#include "ui/application.h"
-#include "ui/dialogs.h"
+#include "app_fixture.h"
 
 namespace halvix::app {
 namespace {
@@ -25,23 +21,12 @@ std::vector<std::string> lines(const std::string& s) {
     return out;
 }
 
-class ExportsTest : public ::testing::Test {
+class ExportsTest : public AppFixture {
 protected:
     void SetUp() override {
-        ui::Application::instance().reset();
-        ui::Application::instance().errorSink = [this](const std::string& m) { errors.push_back(m); };
-        ui::Application::instance().messageSink = [this](const std::string& m, UINT) {
-            messages.push_back(m);
-            return IDOK;
-        };
+        AppFixture::SetUp();
         fake.system.computer = "PC-42";
-        windows = std::make_unique<AppWindows>(fake.platform, commandLine);
-        windows->createAll();
-    }
-    void TearDown() override {
-        ui::SaveDialog::testAnswer = nullptr;
-        windows.reset();
-        ui::Application::instance().reset();
+        start();
     }
     void answerDialogs(const std::string& file, int filterIndex, bool confirm = true) {
         ui::SaveDialog::testAnswer = [=, this](ui::SaveDialog& d) {
@@ -52,12 +37,7 @@ protected:
             return confirm;
         };
     }
-    TForm1& form() { return *windows->Form1; }
 
-    fakes::FakePlatform fake;
-    CommandLine commandLine{{}};
-    std::unique_ptr<AppWindows> windows;
-    std::vector<std::string> errors, messages;
     int dialogsShown = 0;
     std::string valueWhenDialogShown;
 };

@@ -8,43 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/app_windows.h"
-#include "app/main_window.h"
-#include "fakes/fake_platform.h"
+#include "app_fixture.h"
 #include "summary/summary_rows.h"
-#include "ui/application.h"
 
 namespace halvix::app {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public AppFixture {
 protected:
-    void SetUp() override {
-        ui::Application::instance().reset();
-        ui::Application::instance().errorSink = [this](const std::string& m) { errors.push_back(m); };
-        ui::Application::instance().messageSink = [this](const std::string& m, UINT) {
-            messages.push_back(m);
-            return IDOK;
-        };
-    }
-    void TearDown() override {
-        windows.reset();
-        ui::Application::instance().reset();
-    }
-    void start(std::vector<std::string> args = {}) {
-        commandLine = std::make_unique<CommandLine>(std::move(args));
-        windows = std::make_unique<AppWindows>(fake.platform, *commandLine);
-        windows->createAll();
-    }
-    TForm1& form() { return *windows->Form1; }
-    std::string text(const std::string& name) { return form().textOf(name); }
     RECT boundsOf(const std::string& name) { return form().findAs<ui::Control>(name)->bounds(); }
-
-    fakes::FakePlatform fake;
-    std::unique_ptr<CommandLine> commandLine;
-    std::unique_ptr<AppWindows> windows;
-    std::vector<std::string> errors;
-    std::vector<std::string> messages;
 };
 
 TEST_F(MainWindowTest, TwentyNineRowsFoundByNameIgnoringCase) {

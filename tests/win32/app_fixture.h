@@ -1,0 +1,51 @@
+// Builds the program's windows in process over the fake platform, with the
+// error and message boxes answered by the test instead of a user.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_windows.h"
+#include "app/main_window.h"
+#include "fakes/fake_platform.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace halvix::app {
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::Application::instance().reset();
+        ui::Application::instance().errorSink = [this](const std::string& m) { errors.push_back(m); };
+        ui::Application::instance().messageSink = [this](const std::string& m, UINT) {
+            messages.push_back(m);
+            return IDOK;
+        };
+    }
+    void TearDown() override {
+        ui::SaveDialog::testAnswer = nullptr;
+        windows.reset();
+        ui::Application::instance().reset();
+    }
+    void start(std::vector<std::string> args = {}) {
+        commandLine = std::make_unique<CommandLine>(std::move(args));
+        windows = std::make_unique<AppWindows>(fake.platform, *commandLine);
+        windows->createAll();
+    }
+    TForm1& form() { return *windows->Form1; }
+    std::string text(const std::string& name) { return form().textOf(name); }
+
+    fakes::FakePlatform fake;
+    std::unique_ptr<CommandLine> commandLine;
+    std::unique_ptr<AppWindows> windows;
+    std::vector<std::string> errors;
+    std::vector<std::string> messages;
+};
+
+}  // namespace halvix::app
