@@ -1,10 +1,88 @@
+// Network adapters and the default printer.
 #include "platform/win32/network_win32.h"
 
 #include <windows.h>
+#include <iphlpapi.h>
+#include <winspool.h>
+
+#include <string>
+#include <vector>
+
+#include "common/text.h"
 
 namespace halvix::platform::win32 {
 
-std::optional<std::vector<NetworkAdapter>> Win32Network::adapters() { return std::nullopt; }
-std::optional<std::string> Win32Network::defaultPrinter() { return std::nullopt; }
+std::optional<std::vector<NetworkAdapter>> Win32Network::adapters() {
+    // The first call only reports the size the chain needs.
+    ULONG size = 4;
+    GetAdaptersInfo(nullptr, &size);
+    std::vector<unsigned char> buffer(size, 0);
+    if (GetAdaptersInfo(reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data()), &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::vector<NetworkAdapter> out;
+    for (auto* a = reinterpret_cast<const IP_ADAPTER_INFO*>(buffer.data()); a; a = a->Next)
+        out.push_back({text::fromFixedField(a->Description, sizeof a->Description)});
+    return out;
+}
+
+namespace {
+
+bool isWindowsNT() {
+    OSVERSIONINFOA v{};
+    v.dwOSVersionInfoSize = sizeof v;
+    return GetVersionExA(&v) && v.dwPlatformId == VER_PLATFORM_WIN32_NT;
+}
+
+// The printer list as the printing service gives it: a printer's name per
+// entry on NT; on Windows 9x one entry per port of a printer, "<name> on <port>".
+struct PrinterEntry {
+    std::string printer;
+    std::string entry;
+};
+
+std::vector<PrinterEntry> printerList() {
+    const bool nt = isWindowsNT();
+    const DWORD flags = nt ? (PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS) : PRINTER_ENUM_LOCAL;
+    const DWORD level = nt ? 4 : 5;  // level 4 exists on NT only
+    DWORD needed = 0, count = 0;
+    EnumPrintersA(flags, nullptr, level, nullptr, 0, &needed, &count);
+    std::vector<PrinterEntry> out;
+    if (needed == 0) return out;
+    std::vector<BYTE> buffer(needed);
+    if (!EnumPrintersA(flags, nullptr, level, buffer.data(), needed, &needed, &count)) return out;
+    for (DWORD i = 0; i < count; ++i) {
+        if (nt) {
+            const auto& info = reinterpret_cast<const PRINTER_INFO_4A*>(buffer.data())[i];
+            if (info.pPrinterName) out.push_back({info.pPrinterName, info.pPrinterName});
+            continue;
+        }
+        const auto& info = reinterpret_cast<const PRINTER_INFO_5A*>(buffer.data())[i];
+        if (!info.pPrinterName) continue;
+        const std::string ports = info.pPortName ? info.pPortName : "";
+        std::size_t start = 0;
+        do {
+            const std::size_t comma = ports.find(',', start);
+            const std::string port =
+                text::trim(ports.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (!port.empty()) out.push_back({info.pPrinterName, std::string(info.pPrinterName) + " on " + port});
+            start = comma == std::string::npos ? ports.size() + 1 : comma + 1;
+        } while (start <= ports.size());
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> Win32Network::defaultPrinter() {
+    // "device=<printer>,<driver>,<port>" names the default printer on every system.
+    char device[256] = {};
+    GetProfileStringA("windows", "device", "", device, sizeof device);
+    std::string name = device;
+    name = name.substr(0, name.find(','));
+    if (name.empty()) return std::nullopt;
+    for (const auto& e : printerList())
+        if (text::equalsIgnoreCase(e.printer, name)) return e.entry;
+    return std::nullopt;
+}
 
 }  // namespace halvix::platform::win32
