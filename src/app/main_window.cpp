@@ -304,7 +304,7 @@ void TForm1::buildCoolBar() {
     band.fStyle = RBBS_NOGRIPPER | RBBS_FIXEDBMP;
     band.hwndChild = toolBar_;
     band.cxMinChild = ideal.cx;
-    band.cyMinChild = kCoolBarHeight - 6;
+    band.cyMinChild = kCoolBarHeight;
     band.cx = 1600;
     band.hbmBack = coolBarBackground_;
     SendMessageA(coolBar_, RB_INSERTBANDA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band));
