@@ -25,9 +25,11 @@ trap e2e_exit EXIT
 
 passed=0
 failed=0
-ok() { echo "ok: $*"; passed=$((passed + 1)); }
+CHECK_START=$EPOCHREALTIME
+elapsed() { awk -v a="$CHECK_START" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.1f", b - a}'; }
+ok() { echo "ok: $* ($(elapsed) s)"; passed=$((passed + 1)); }
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL: $* ($(elapsed) s)"
     failed=$((failed + 1))
 }
 
@@ -44,6 +46,7 @@ run_to_end() {
 check_unattended() {
     local name=$1 dir=$2 file=$3 rc reason
     shift 3
+    CHECK_START=$EPOCHREALTIME
     rm -f "$file"
     run_to_end "$dir" "$@"
     rc=$?
@@ -63,6 +66,7 @@ check_unattended() {
 check_stays_open() {
     local name=$1 dir=$2 file=$3 pid
     shift 3
+    CHECK_START=$EPOCHREALTIME
     rm -f "$file"
     (cd "$dir" && exec "$WINE" "$EXE" "$@") </dev/null >>"$LOG" 2>&1 &
     pid=$!
@@ -96,6 +100,7 @@ with_windows_version() {
     local version=$1 copy rc=1 shared=${HALVIX_SERVER_PREFIX:-}
     shift
     copy="$WORK/prefix-$version"
+    CHECK_START=$EPOCHREALTIME
     rm -rf "$copy"
     if cp -a "$MAIN_PREFIX" "$copy"; then
         export WINEPREFIX=$copy
