@@ -1,0 +1,68 @@
+// Registry set-up for the in-process probe tests: a key's values replaced for
+// the life of the object and put back afterwards, in the view this build reads.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace halvix::wintest {
+
+class ReplacedKeyValues {
+public:
+    // A key that does not exist is created (volatile under HKLM\HARDWARE,
+    // where nothing else can be created) and removed again at the end.
+    ReplacedKeyValues(HKEY root, const std::string& path, bool volatileKey = false) : root_(root), path_(path) {
+        DWORD disposition = 0;
+        ok_ = RegCreateKeyExA(root, path.c_str(), 0, nullptr, volatileKey ? REG_OPTION_VOLATILE : 0,
+                              KEY_READ | KEY_WRITE, nullptr, &key_, &disposition) == ERROR_SUCCESS;
+        if (!ok_) return;
+        created_ = disposition == REG_CREATED_NEW_KEY;
+        for (DWORD i = 0;; ++i) {
+            char name[512];
+            DWORD nameLen = sizeof name, type = 0, size = 0;
+            if (RegEnumValueA(key_, i, name, &nameLen, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
+            Saved s{std::string(name, nameLen), type, std::vector<BYTE>(size)};
+            DWORD got = size;
+            RegQueryValueExA(key_, s.name.c_str(), nullptr, &s.type, size ? s.data.data() : nullptr, &got);
+            s.data.resize(got);
+            saved_.push_back(std::move(s));
+        }
+        for (const Saved& s : saved_) RegDeleteValueA(key_, s.name.c_str());
+    }
+    ~ReplacedKeyValues() {
+        if (!ok_) return;
+        for (const std::string& name : written_) RegDeleteValueA(key_, name.c_str());
+        for (const Saved& s : saved_)
+            RegSetValueExA(key_, s.name.c_str(), 0, s.type, s.data.empty() ? nullptr : s.data.data(),
+                           static_cast<DWORD>(s.data.size()));
+        RegCloseKey(key_);
+        if (created_) RegDeleteKeyA(root_, path_.c_str());
+    }
+    ReplacedKeyValues(const ReplacedKeyValues&) = delete;
+    ReplacedKeyValues& operator=(const ReplacedKeyValues&) = delete;
+
+    bool ok() const { return ok_; }
+    bool setString(const std::string& name, const std::string& value) {
+        written_.push_back(name);
+        return RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                              static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
+    }
+
+private:
+    struct Saved {
+        std::string name;
+        DWORD type;
+        std::vector<BYTE> data;
+    };
+    HKEY root_;
+    std::string path_;
+    HKEY key_ = nullptr;
+    bool ok_ = false;
+    bool created_ = false;
+    std::vector<Saved> saved_;
+    std::vector<std::string> written_;
+};
+
+}  // namespace halvix::wintest
