@@ -7,6 +7,9 @@
 #include <mmsystem.h>
 #include <oleauto.h>
 #include <wbemidl.h>
+#include <winspool.h>
+
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -128,6 +131,89 @@ TEST(IdentityProbesWin32, WmiLayerNumbersAndFailures) {
     EXPECT_EQ(QueryWMIProperty(w.platform, ".", "Win32_BIOS", "NoSuchProperty"), "");
 }
 
+TEST(IdentityProbesWin32, WmiValuesAsText) {
+    using platform::win32::wmiValueText;
+    struct Case {
+        const char* name;
+        VARTYPE type;
+        long long integer;  // for the integer and boolean types
+        double real;
+        long cimType;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"uint32 over signed I4", VT_I4, -1, 0, CIM_UINT32, "4294967295"},
+        {"sint32", VT_I4, -1, 0, CIM_SINT32, "-1"},
+        {"uint8", VT_UI1, 200, 0, CIM_UINT8, "200"},
+        {"sint8 over I2", VT_I2, -5, 0, CIM_SINT8, "-5"},
+        {"uint16 over I4", VT_I4, 65535, 0, CIM_UINT16, "65535"},
+        {"true", VT_BOOL, VARIANT_TRUE, 0, CIM_BOOLEAN, "True"},
+        {"false", VT_BOOL, VARIANT_FALSE, 0, CIM_BOOLEAN, "False"},
+        {"real64", VT_R8, 0, 2.5, CIM_REAL64, "2.5"},
+        {"real32", VT_R4, 0, 0.1, CIM_REAL32, "0.1"},
+        {"null", VT_NULL, 0, 0, CIM_STRING, std::nullopt},
+        {"empty", VT_EMPTY, 0, 0, CIM_STRING, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        VARIANT v;
+        VariantInit(&v);
+        V_VT(&v) = c.type;
+        switch (c.type) {
+            case VT_I4: V_I4(&v) = static_cast<LONG>(c.integer); break;
+            case VT_UI1: V_UI1(&v) = static_cast<BYTE>(c.integer); break;
+            case VT_I2: V_I2(&v) = static_cast<SHORT>(c.integer); break;
+            case VT_BOOL: V_BOOL(&v) = static_cast<VARIANT_BOOL>(c.integer); break;
+            case VT_R8: V_R8(&v) = c.real; break;
+            case VT_R4: V_R4(&v) = static_cast<float>(c.real); break;
+            default: break;
+        }
+        EXPECT_EQ(wmiValueText(v, c.cimType), c.text) << c.name;
+    }
+
+    VARIANT s;
+    VariantInit(&s);
+    V_VT(&s) = VT_BSTR;
+    V_BSTR(&s) = SysAllocString(L"20261220221500.000000+000 caf\u00e9");
+    EXPECT_EQ(wmiValueText(s, CIM_DATETIME), "20261220221500.000000+000 caf\xE9");
+    VariantClear(&s);
+
+    SAFEARRAY* array = SafeArrayCreateVector(VT_BSTR, 0, 2);
+    LONG i = 0;
+    BSTR first = SysAllocString(L"BIOS A");
+    BSTR second = SysAllocString(L"BIOS B");
+    SafeArrayPutElement(array, &i, first);
+    i = 1;
+    SafeArrayPutElement(array, &i, second);
+    SysFreeString(first);
+    SysFreeString(second);
+    VARIANT a;
+    VariantInit(&a);
+    V_VT(&a) = VT_ARRAY | VT_BSTR;
+    V_ARRAY(&a) = array;
+    EXPECT_EQ(wmiValueText(a, CIM_STRING | CIM_FLAG_ARRAY), "BIOS A, BIOS B");
+    VariantClear(&a);
+
+    SAFEARRAY* numbers = SafeArrayCreateVector(VT_I4, 0, 3);
+    LONG* data = nullptr;
+    SafeArrayAccessData(numbers, reinterpret_cast<void**>(&data));
+    data[0] = 1;
+    data[1] = -2;
+    data[2] = 3;
+    SafeArrayUnaccessData(numbers);
+    VARIANT n;
+    VariantInit(&n);
+    V_VT(&n) = VT_ARRAY | VT_I4;
+    V_ARRAY(&n) = numbers;
+    EXPECT_EQ(wmiValueText(n, CIM_UINT32 | CIM_FLAG_ARRAY), "1, 4294967294, 3");
+    VariantClear(&n);
+
+    VARIANT d;
+    VariantInit(&d);
+    V_VT(&d) = VT_DATE;
+    SYSTEMTIME st{2026, 12, 0, 20, 22, 15, 30, 0};
+    SystemTimeToVariantTime(&st, &V_DATE(&d));
+    EXPECT_EQ(wmiValueText(d, CIM_DATETIME), "20261220221530.000000+000");
+}
+
 TEST(IdentityProbesWin32, PowerRowsFollowTheSystemPowerStatus) {
     Win32Platform w;
     SYSTEM_POWER_STATUS s{};
@@ -181,6 +267,73 @@ TEST(IdentityProbesWin32, ModemsFromTheUnimodemFriendlyNames) {
         EXPECT_EQ(rowValue(w, 29), "Modem A\rStandard 56000 bps Modem\r");
     }
     EXPECT_EQ(rowValue(w, 29), "Not detected");
+}
+
+// A PostScript printer printing to a file, added for one test and removed
+// again; the previous default printer comes back afterwards.
+class TestPrinter {
+public:
+    static constexpr const char* kName = "Halvix Test Printer";
+    static constexpr const char* kDriver = "Halvix Test PostScript";
+    TestPrinter() {
+        GetProfileStringA("windows", "device", "", previousDefault_, sizeof previousDefault_);
+        char dir[MAX_PATH] = {};
+        DWORD needed = 0;
+        if (!GetPrinterDriverDirectoryA(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(dir), sizeof dir, &needed))
+            return;
+        dir_ = dir;
+        const std::string ppd = dir_ + "\\halvix-test.ppd";
+        std::ofstream(ppd) << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*LanguageVersion: English\n"
+                              "*LanguageEncoding: ISOLatin1\n*ModelName: \"Halvix Test\"\n"
+                              "*NickName: \"Halvix Test\"\n*PSVersion: \"(3010) 0\"\n"
+                              "*DefaultPageSize: A4\n*PageSize A4: \"<</PageSize[595 842]>>setpagedevice\"\n";
+        DRIVER_INFO_3A driver{};
+        driver.cVersion = 3;
+        driver.pName = const_cast<char*>(kDriver);
+        driver.pDriverPath = const_cast<char*>("wineps.drv");
+        driver.pConfigFile = const_cast<char*>("wineps.drv");
+        driver.pDataFile = const_cast<char*>(ppd.c_str());
+        AddPrinterDriverA(nullptr, 3, reinterpret_cast<BYTE*>(&driver));
+        PRINTER_INFO_2A info{};
+        info.pPrinterName = const_cast<char*>(kName);
+        info.pPortName = const_cast<char*>("FILE:");
+        info.pDriverName = driver.pName;
+        info.pPrintProcessor = const_cast<char*>("WinPrint");
+        info.pDatatype = const_cast<char*>("RAW");
+        printer_ = AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&info));
+        if (printer_) WriteProfileStringA("windows", "device", (std::string(kName) + ",winspool,FILE:").c_str());
+    }
+    ~TestPrinter() {
+        if (printer_) {
+            DeletePrinter(printer_);
+            ClosePrinter(printer_);
+            WriteProfileStringA("windows", "device", previousDefault_[0] ? previousDefault_ : nullptr);
+        }
+        if (dir_.empty()) return;
+        DeletePrinterDriverA(nullptr, nullptr, const_cast<char*>(kDriver));
+        DeleteFileA((dir_ + "\\halvix-test.ppd").c_str());
+        DeleteFileA((dir_ + "\\3\\halvix-test.ppd").c_str());  // the spooler's copy
+    }
+    bool ok() const { return printer_ != nullptr; }
+
+private:
+    HANDLE printer_ = nullptr;
+    std::string dir_;
+    char previousDefault_[256] = {};
+};
+
+TEST(IdentityProbesWin32, DefaultPrinterFromThePrinterList) {
+    Win32Platform w;
+    {
+        TestPrinter printer;
+        ASSERT_TRUE(printer.ok()) << GetLastError();
+        EXPECT_EQ(rowValue(w, 12), TestPrinter::kName);
+    }
+    HANDLE gone = nullptr;
+    EXPECT_FALSE(OpenPrinterA(const_cast<char*>(TestPrinter::kName), &gone, nullptr));
+    char device[256] = {};
+    GetProfileStringA("windows", "device", "", device, sizeof device);
+    if (device[0] == '\0') EXPECT_EQ(rowValue(w, 12), "");
 }
 
 TEST(IdentityProbesWin32, DevicesAndMetrics) {

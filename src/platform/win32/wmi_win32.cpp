@@ -81,6 +81,16 @@ std::string numberText(double value, int digits) {
 
 std::string elementText(VARTYPE type, const void* p, CIMTYPE cimType);
 
+bool isPlainScalar(VARTYPE type) {
+    switch (type) {
+        case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4: case VT_INT: case VT_UINT:
+        case VT_I8: case VT_UI8: case VT_R4: case VT_R8: case VT_BOOL: case VT_BSTR: case VT_DATE: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 // How a property value becomes text:
 // - integers of every width in decimal; WMI hands uint32 over as a signed
 //   VT_I4 and uint16 as VT_I4 too, so the CIM type decides the sign; 64-bit
@@ -93,7 +103,7 @@ std::string elementText(VARTYPE type, const void* p, CIMTYPE cimType);
 // - null and empty as no value (nullopt);
 // - anything else (embedded objects) through the automation conversion to a
 //   string, or empty text when there is none.
-std::optional<std::string> variantText(const VARIANT& v, CIMTYPE cimType) {
+std::optional<std::string> wmiValueText(const VARIANT& v, long cimType) {
     const VARTYPE type = V_VT(&v);
     if (type == VT_NULL || type == VT_EMPTY) return std::nullopt;
     if (type & VT_ARRAY) {
@@ -116,7 +126,7 @@ std::optional<std::string> variantText(const VARIANT& v, CIMTYPE cimType) {
         SafeArrayUnaccessData(array);
         return out;
     }
-    if (type == VT_VARIANT || type == VT_UNKNOWN || type == VT_DISPATCH || (type & VT_BYREF)) {
+    if (!isPlainScalar(type)) {
         VARIANT converted;
         VariantInit(&converted);
         std::optional<std::string> out = std::string();
@@ -128,6 +138,8 @@ std::optional<std::string> variantText(const VARIANT& v, CIMTYPE cimType) {
     // The value's bytes start at the union, whatever the scalar type.
     return elementText(type, &V_I4(&v), cimType);
 }
+
+namespace {
 
 std::string elementText(VARTYPE type, const void* p, CIMTYPE cimType) {
     auto as = [p](auto sample) {
@@ -155,7 +167,7 @@ std::string elementText(VARTYPE type, const void* p, CIMTYPE cimType) {
         case VT_DATE: return dateText(as(DATE{}));
         default: {
             // Elements of other types: let automation try, one value at a time.
-            if (type == VT_VARIANT) return variantText(*static_cast<const VARIANT*>(p), cimType).value_or(std::string());
+            if (type == VT_VARIANT) return wmiValueText(*static_cast<const VARIANT*>(p), cimType).value_or(std::string());
             return {};
         }
     }
@@ -223,7 +235,7 @@ std::optional<WmiResult> Win32Wmi::query(std::string_view server, std::string_vi
             CIMTYPE cimType = 0;
             // A property the provider names but cannot deliver is left out.
             if (SUCCEEDED(object->Get(name, 0, &value, &cimType, nullptr)))
-                instance.properties.emplace_back(ansiFromBstr(name), variantText(value, cimType));
+                instance.properties.emplace_back(ansiFromBstr(name), wmiValueText(value, cimType));
             VariantClear(&value);
             SysFreeString(name);
         }
