@@ -16,9 +16,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot -i >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null 2>&1
 fi
-# A server kept alive outside the pipes below, so that start-up is not measured
-# and no lingering server holds the output open.
-wineserver -p >/dev/null 2>&1 </dev/null || true
+# A server kept alive between the runs (it ends itself 10 s after the last one),
+# so that start-up is not measured; output goes through files because a
+# lingering server holds pipes open.
+wineserver -p10 >/dev/null 2>&1 </dev/null || true
 
 for arch in x64:x86_64 i686:i686; do
     name=${arch%%:*}

@@ -327,7 +327,12 @@ TEST(IdentityProbesWin32, DefaultPrinterFromThePrinterList) {
     {
         TestPrinter printer;
         ASSERT_TRUE(printer.ok()) << GetLastError();
-        EXPECT_EQ(rowValue(w, 12), TestPrinter::kName);
+        // Windows 9x lists a printer once per port, as "<name> on <port>".
+        OSVERSIONINFOA v{};
+        v.dwOSVersionInfoSize = sizeof v;
+        GetVersionExA(&v);
+        const std::string name = TestPrinter::kName;
+        EXPECT_EQ(rowValue(w, 12), v.dwPlatformId == VER_PLATFORM_WIN32_NT ? name : name + " on FILE:");
     }
     HANDLE gone = nullptr;
     EXPECT_FALSE(OpenPrinterA(const_cast<char*>(TestPrinter::kName), &gone, nullptr));
