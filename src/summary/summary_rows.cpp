@@ -11,6 +11,13 @@ namespace {
 using G = ProtectionGroup;
 
 std::string stripped(const std::string& s) { return StripTrailingSeparator(s); }
+
+// Row 25 strips twice, for the empty fourth part. Where every part is empty
+// (the key cannot be read) that still leaves bars; the row is then empty.
+std::string biosRowText(const std::string& s) {
+    std::string out = stripped(stripped(s));
+    return out.find_first_not_of("| ") == std::string::npos ? std::string() : out;
+}
 }  // namespace
 
 // Row n at index n-1. The fill rules are those of the sheet: row 4 falls back
@@ -54,7 +61,7 @@ const std::array<SummaryRowSpec, kRowCount> kSummaryRows = {{
     {23, "Serial Number", G::Wmi,
      [](RowFiller& r) { r.set(QueryWMIProperty(r.platform, "", "Win32_BIOS", "SerialNumber")); }},
     {24, "AC Power Status", G::None, [](RowFiller& r) { r.set(GetACPowerStatus(r.platform)); }},
-    {25, "BIOS Info", G::None, [](RowFiller& r) { r.set(stripped(stripped(GetBIOSInfo(r.platform)))); }},
+    {25, "BIOS Info", G::None, [](RowFiller& r) { r.set(biosRowText(GetBIOSInfo(r.platform))); }},
     {26, "Time Zone", G::None, [](RowFiller& r) { r.set(GetTimeZoneName(r.platform)); }},
     {27, "Battery", G::None, [](RowFiller& r) { r.set(GetBatteryStatus(r.platform)); }},
     {28, "Motherboard", G::None, [](RowFiller& r) { r.set(GetMotherboard(r.platform)); }},

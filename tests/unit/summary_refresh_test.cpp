@@ -84,3 +84,31 @@ TEST_F(RefreshTest, NoComClearsRowThirteenWithoutReadingTheSerialPorts) {
 
 }  // namespace
 }  // namespace halvix::summary
+
+namespace halvix::summary {
+namespace {
+
+TEST(BiosRow, StripsTheEmptyLastPartAndIsEmptyWhenNothingWasRead) {
+    struct Case {
+        const char* registry;
+        const char* shown;
+    } cases[] = {
+        {"\"Identifier\"=\"AT/AT COMPATIBLE\"\n\"SystemBiosDate\"=\"06/23/99\"\n"
+         "\"SystemBiosVersion\"=hex(7):41,53,55,53,00,00\n",
+         "AT/AT COMPATIBLE | 06/23/99 | ASUS"},
+        {"", ""},  // the key holds none of the values: only bars are left, and the row is empty
+    };
+    for (const auto& c : cases) {
+        fakes::FakePlatform fake;
+        fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
+        fake.registry.load(std::string("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\HARDWARE\\DESCRIPTION\\System]\n") + c.registry);
+        MemorySheet sheet;
+        RefreshOptions options;
+        RowFiller filler(fake.platform, sheet, options, 25);
+        kSummaryRows[24].fill(filler);
+        EXPECT_EQ(sheet.value(25), c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace halvix::summary
