@@ -54,6 +54,8 @@ check_unattended() {
         fail "$name: still running after ${TIMEOUT} s"
     elif [ $rc -ne 0 ]; then
         fail "$name: ended with exit code $rc"
+    elif [ ! -f "$file" ]; then
+        fail "$name: ended without writing $(basename "$file")"
     elif ! reason=$(python3 "$CHECK" "$file"); then
         fail "$name: ${reason//$'\n'/; }"
     else
@@ -106,7 +108,7 @@ with_windows_version() {
         export WINEPREFIX=$copy
         unset HALVIX_SERVER_PREFIX _HALVIX_OWN_SERVER
         halvix_server_up
-        if "$HALVIX_WINE64" reg add 'HKCU\Software\Wine' /v Version /d "$version" /f </dev/null >>"$LOG" 2>&1; then
+        if "$HALVIX_WINE64" reg add 'HKCU\Software\Wine' /v Version /d "$version" /f </dev/null >/dev/null 2>&1; then
             "$@"
             rc=$?
         else

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Starts the program normally. On a working $DISPLAY it runs until its window is closed;
-# otherwise it runs under Xvfb, a screenshot goes to build/gui.png, and it is ended.
+# otherwise it runs under Xvfb in a Wine desktop (Xvfb has no window manager: no
+# captions, no maximizing), a screenshot goes to build/gui.png, and it is ended.
 # Usage: scripts/gui.sh [build-dir] [wine-command]    (default build/x64 wine64)
 set -euo pipefail
 
@@ -17,7 +18,7 @@ if [ -z "${HALVIX_XVFB_PID:-}" ]; then
     "$WINE" "$BUILD/halvix.exe" </dev/null
     exit 0
 fi
-"$WINE" "$BUILD/halvix.exe" </dev/null >"$ROOT/build/gui.log" 2>&1 &
+"$WINE" explorer /desktop=halvix,1024x768 "$BUILD/halvix.exe" </dev/null >"$ROOT/build/gui.log" 2>&1 &
 pid=$!
 sleep "${HALVIX_GUI_SETTLE:-6}"
 if ! kill -0 "$pid" 2>/dev/null; then
@@ -26,7 +27,7 @@ if ! kill -0 "$pid" 2>/dev/null; then
     exit 1
 fi
 import -window root "$SHOT"
-# The Unix process is the Windows process.
-kill "$pid"
+# Ends the desktop and the program in it.
+halvix_server_down
 wait "$pid" 2>/dev/null || true
 echo "gui: screenshot in build/gui.png"

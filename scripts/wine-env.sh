@@ -101,11 +101,21 @@ halvix_prefix_configure() {
             </dev/null >/dev/null 2>&1
 }
 
+# This Wine does not load the fonts of its own data folder: without Marlett in the
+# prefix, caption buttons draw as the letters "0 1 r".
+halvix_prefix_fonts() {
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    [ -d "$fonts" ] && [ ! -f "$fonts/marlett.ttf" ] && [ -f /usr/share/wine/fonts/marlett.ttf ] &&
+        cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+    return 0
+}
+
 # Makes $WINEPREFIX usable and keeps a persistent wineserver in it: the prefix is kept
 # when it starts programs, otherwise made again, from the template copy when there is
 # one (under a second), else by wineboot (10-20 s).
 halvix_prefix_ready() {
     if [ -f "$WINEPREFIX/.halvix-ready" ]; then
+        halvix_prefix_fonts
         halvix_server_up && halvix_prefix_starts && return 0
     fi
     # Missing, half made, or made before wine32 was installed ("could not load kernel32.dll").
@@ -125,6 +135,7 @@ halvix_prefix_ready() {
     fi
     # Let the boot's programs end and the registry reach the disk before copying it.
     halvix_wineserver -w
+    halvix_prefix_fonts
     touch "$WINEPREFIX/.halvix-ready"
     rm -rf "$HALVIX_PREFIX_TEMPLATE"
     cp -a "$WINEPREFIX" "$HALVIX_PREFIX_TEMPLATE"
