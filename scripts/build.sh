@@ -1,7 +1,7 @@
 #!/bin/bash
 # Configures (Ninja) and builds: native -> build/native (portable code and unit tests,
 # Debug), x64 -> build/x64 and i686 -> build/i686 (mingw-w64, Release).
-# Usage: scripts/build.sh [native|x64|i686|all]     (default all)
+# Usage: scripts/build.sh [native|x64|i686|all]     (default all; HALVIX_JOBS: ninja -j)
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
