@@ -1,5 +1,5 @@
 #!/bin/bash
-# Wall time of the unattended mode against a program that only opens and closes a window,
+# Wall time of the unattended mode against a program that only creates and destroys a window,
 # both under the same prefix with the wineserver kept alive. Prints figures; not a test.
 # Usage: bench/bench.sh [build-dir] [wine-command] [runs]    (default build/x64 wine64 7)
 set -euo pipefail

@@ -98,7 +98,10 @@ RECT Control::bounds() const {
     return r;
 }
 
-void Control::setFont(const FontSpec& spec) { SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(spec)), TRUE); }
+void Control::setFont(const FontSpec& spec) {
+    // A hidden control repaints when it is shown; asking for it now costs time.
+    SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(spec)), IsWindowVisible(hwnd_));
+}
 
 void Control::setColours(COLORREF text, COLORREF background) {
     if (brush_) DeleteObject(brush_);
@@ -106,7 +109,7 @@ void Control::setColours(COLORREF text, COLORREF background) {
     textColour_ = text;
     background_ = background;
     brush_ = CreateSolidBrush(background);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    if (IsWindowVisible(hwnd_)) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void Control::show(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
