@@ -10,31 +10,24 @@ AppWindows::AppWindows(platform::Platform& p, const CommandLine& cl)
 
 AppWindows::~AppWindows() = default;
 
-namespace {
-template <class W>
-void createDetail(W& window, HWND mainWindow) {
-    window.create(CW_USEDEFAULT, CW_USEDEFAULT, W::kClientWidth, W::kClientHeight, W::kStyle);
-    window.centreOn(mainWindow);
-}
-}  // namespace
 
 void AppWindows::createAll() {
     ui::Application::instance().setMainForm(Form1.get());
     Form1->createWindow();
     const HWND main = Form1->hwnd();
-    createDetail(AboutBox, main);
-    createDetail(QuickReport4, main);
-    createDetail(frmPersonal, main);
-    createDetail(frmMemory, main);
-    createDetail(frmCPU, main);
-    createDetail(frmDisplay, main);
-    createDetail(frmDisk, main);
-    createDetail(frmDevices, main);
-    createDetail(frmUnistall, main);
-    createDetail(frmSound, main);
-    createDetail(frmStartup, main);
-    createDetail(frmHelp, main);
-    createDetail(frmMeters, main);
+    AboutBox.createHidden(main);
+    QuickReport4.createHidden(main);
+    frmPersonal.createHidden(main);
+    frmMemory.createHidden(main);
+    frmCPU.createHidden(main);
+    frmDisplay.createHidden(main);
+    frmDisk.createHidden(main);
+    frmDevices.createHidden(main);
+    frmUnistall.createHidden(main);
+    frmSound.createHidden(main);
+    frmStartup.createHidden(main);
+    frmHelp.createHidden(main);
+    frmMeters.createHidden(main);
 }
 
 }  // namespace halvix::app

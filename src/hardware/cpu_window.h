@@ -7,10 +7,7 @@ namespace halvix::hardware {
 
 class TfrmCPU : public ui::DetailForm {
 public:
-    TfrmCPU() : DetailForm("TfrmCPU", "CPU Info") {}
-    static constexpr int kClientWidth = 600;
-    static constexpr int kClientHeight = 520;
-    static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    TfrmCPU() : DetailForm("TfrmCPU", "CPU Info", {600, 520, ui::kFixedToolStyle}) {}
     ui::Timer* Timer1 = nullptr;  // enabled by whoever opens the window
 
 protected:

@@ -7,13 +7,7 @@ namespace halvix::hardware {
 
 class TfrmDevices : public ui::DetailForm {
 public:
-    TfrmDevices() : DetailForm("TfrmDevices", "Device Info") {}
-    static constexpr int kClientWidth = 510;
-    static constexpr int kClientHeight = 414;
-    static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
-
-protected:
-    void FormCreate() override;
+    TfrmDevices() : DetailForm("TfrmDevices", "Device Info", {510, 414, WS_OVERLAPPEDWINDOW}) {}
 };
 
 }  // namespace halvix::hardware

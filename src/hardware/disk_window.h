@@ -7,13 +7,7 @@ namespace halvix::hardware {
 
 class TfrmDisk : public ui::DetailForm {
 public:
-    TfrmDisk() : DetailForm("TfrmDisk", "Drive Information") {}
-    static constexpr int kClientWidth = 600;
-    static constexpr int kClientHeight = 560;
-    static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
-protected:
-    void FormCreate() override;
+    TfrmDisk() : DetailForm("TfrmDisk", "Drive Information", {600, 560, ui::kFixedToolStyle}) {}
 };
 
 }  // namespace halvix::hardware

@@ -7,13 +7,7 @@ namespace halvix::hardware {
 
 class TfrmDisplay : public ui::DetailForm {
 public:
-    TfrmDisplay() : DetailForm("TfrmDisplay", "Display") {}
-    static constexpr int kClientWidth = 497;
-    static constexpr int kClientHeight = 458;
-    static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
-protected:
-    void FormCreate() override;
+    TfrmDisplay() : DetailForm("TfrmDisplay", "Display", {497, 458, ui::kFixedToolStyle}) {}
 };
 
 }  // namespace halvix::hardware

@@ -7,13 +7,7 @@ namespace halvix::hardware {
 
 class TfrmMemory : public ui::DetailForm {
 public:
-    TfrmMemory() : DetailForm("TfrmMemory", "Memory") {}
-    static constexpr int kClientWidth = 498;
-    static constexpr int kClientHeight = 419;
-    static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
-protected:
-    void FormCreate() override;
+    TfrmMemory() : DetailForm("TfrmMemory", "Memory", {498, 419, ui::kFixedToolStyle}) {}
 };
 
 }  // namespace halvix::hardware

@@ -7,13 +7,7 @@ namespace halvix::hardware {
 
 class TfrmSound : public ui::DetailForm {
 public:
-    TfrmSound() : DetailForm("TfrmSound", "Sound") {}
-    static constexpr int kClientWidth = 420;
-    static constexpr int kClientHeight = 360;
-    static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
-protected:
-    void FormCreate() override;
+    TfrmSound() : DetailForm("TfrmSound", "Sound", {420, 360, ui::kFixedToolStyle}) {}
 };
 
 }  // namespace halvix::hardware

@@ -7,13 +7,7 @@ namespace halvix::report {
 
 class TQuickReport4 : public ui::DetailForm {
 public:
-    TQuickReport4() : DetailForm("TQuickReport4", "Halvix report") {}
-    static constexpr int kClientWidth = 600;
-    static constexpr int kClientHeight = 800;
-    static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
-
-protected:
-    void FormCreate() override;
+    TQuickReport4() : DetailForm("TQuickReport4", "Halvix report", {600, 800, WS_OVERLAPPEDWINDOW}) {}
 };
 
 }  // namespace halvix::report

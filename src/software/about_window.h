@@ -7,13 +7,7 @@ namespace halvix::software {
 
 class TAboutBox : public ui::DetailForm {
 public:
-    TAboutBox() : DetailForm("TAboutBox", "About") {}
-    static constexpr int kClientWidth = 313;
-    static constexpr int kClientHeight = 255;
-    static constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-
-protected:
-    void FormCreate() override;
+    TAboutBox() : DetailForm("TAboutBox", "About", {313, 255, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME}) {}
 };
 
 }  // namespace halvix::software

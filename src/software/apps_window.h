@@ -7,13 +7,7 @@ namespace halvix::software {
 
 class TfrmUnistall : public ui::DetailForm {
 public:
-    TfrmUnistall() : DetailForm("TfrmUnistall", "Application Install / Uninstall Information") {}
-    static constexpr int kClientWidth = 608;
-    static constexpr int kClientHeight = 433;
-    static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
-
-protected:
-    void FormCreate() override;
+    TfrmUnistall() : DetailForm("TfrmUnistall", "Application Install / Uninstall Information", {608, 433, WS_OVERLAPPEDWINDOW}) {}
 };
 
 }  // namespace halvix::software

@@ -19,7 +19,8 @@ constexpr int kRowPitch = 32;
 }  // namespace
 
 TfrmPersonal::TfrmPersonal(platform::Platform& platform)
-    : DetailForm("TfrmPersonal", "Personal network and system information"), platform_(platform) {}
+    : DetailForm("TfrmPersonal", "Personal network and system information", {589, 358, ui::kFixedToolStyle}),
+      platform_(platform) {}
 
 TfrmPersonal::~TfrmPersonal() = default;
 

@@ -14,9 +14,6 @@ class TfrmPersonal : public ui::DetailForm {
 public:
     explicit TfrmPersonal(platform::Platform& platform);
     ~TfrmPersonal() override;
-    static constexpr int kClientWidth = 589;
-    static constexpr int kClientHeight = 358;
-    static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
     void Refresh1Click() override;
     void Timer1Timer();

@@ -7,13 +7,7 @@ namespace halvix::software {
 
 class TfrmStartup : public ui::DetailForm {
 public:
-    TfrmStartup() : DetailForm("TfrmStartup", "Startup") {}
-    static constexpr int kClientWidth = 658;
-    static constexpr int kClientHeight = 524;
-    static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
-
-protected:
-    void FormCreate() override;
+    TfrmStartup() : DetailForm("TfrmStartup", "Startup", {658, 524, WS_OVERLAPPEDWINDOW}) {}
 };
 
 }  // namespace halvix::software

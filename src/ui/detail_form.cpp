@@ -2,6 +2,11 @@
 
 namespace halvix::ui {
 
+void DetailForm::createHidden(HWND owner) {
+    create(CW_USEDEFAULT, CW_USEDEFAULT, design_.clientWidth, design_.clientHeight, design_.style);
+    centreOn(owner);
+}
+
 void DetailForm::centreOn(HWND owner) {
     RECT o{}, me{};
     if (!owner || !GetWindowRect(owner, &o) || !GetWindowRect(hwnd(), &me)) return;

@@ -6,13 +6,29 @@
 
 namespace halvix::ui {
 
+// Client size and window style as designed.
+struct FormDesign {
+    int clientWidth;
+    int clientHeight;
+    DWORD style;
+};
+
+// A fixed border with the system menu and the minimise box.
+constexpr DWORD kFixedToolStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
 class DetailForm : public Form {
 public:
-    using Form::Form;
+    DetailForm(std::string className, std::string caption, FormDesign design)
+        : Form(std::move(className), std::move(caption)), design_(design) {}
+    // Creates the window hidden at its designed size, centred on `owner`.
+    void createHidden(HWND owner);
     // The window's own Refresh command; windows without one do nothing.
     virtual void Refresh1Click() {}
     // Centres the window on `owner` before it is first shown.
     void centreOn(HWND owner);
+
+private:
+    FormDesign design_;
 };
 
 }  // namespace halvix::ui

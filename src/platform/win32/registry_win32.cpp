@@ -31,45 +31,15 @@ public:
     ~Win32Key() override { RegCloseKey(key_); }
 
     std::vector<std::string> subkeyNames() override {
-        std::vector<std::string> names;
-        DWORD count = 0, maxLen = 0;
-        if (RegQueryInfoKeyA(key_, nullptr, nullptr, nullptr, &count, &maxLen, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, nullptr) != ERROR_SUCCESS)
-            return names;
-        std::vector<char> buffer(maxLen + 2);
-        for (DWORD i = 0;; ++i) {
-            DWORD len = static_cast<DWORD>(buffer.size());
-            const LONG rc = RegEnumKeyExA(key_, i, buffer.data(), &len, nullptr, nullptr, nullptr, nullptr);
-            if (rc == ERROR_MORE_DATA) {  // a key added since the size query
-                buffer.resize(buffer.size() * 2 + 256);
-                --i;
-                continue;
-            }
-            if (rc != ERROR_SUCCESS) break;
-            names.emplace_back(buffer.data(), len);
-        }
-        return names;
+        return enumerate(true, [this](DWORD i, char* name, DWORD* len) {
+            return RegEnumKeyExA(key_, i, name, len, nullptr, nullptr, nullptr, nullptr);
+        });
     }
 
     std::vector<std::string> valueNames() override {
-        std::vector<std::string> names;
-        DWORD count = 0, maxLen = 0;
-        if (RegQueryInfoKeyA(key_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &maxLen, nullptr,
-                             nullptr, nullptr) != ERROR_SUCCESS)
-            return names;
-        std::vector<char> buffer(maxLen + 2);
-        for (DWORD i = 0;; ++i) {
-            DWORD len = static_cast<DWORD>(buffer.size());
-            const LONG rc = RegEnumValueA(key_, i, buffer.data(), &len, nullptr, nullptr, nullptr, nullptr);
-            if (rc == ERROR_MORE_DATA) {
-                buffer.resize(buffer.size() * 2 + 256);
-                --i;
-                continue;
-            }
-            if (rc != ERROR_SUCCESS) break;
-            names.emplace_back(buffer.data(), len);
-        }
-        return names;
+        return enumerate(false, [this](DWORD i, char* name, DWORD* len) {
+            return RegEnumValueA(key_, i, name, len, nullptr, nullptr, nullptr, nullptr);
+        });
     }
 
     std::optional<RegistryValue> value(std::string_view name) override {
@@ -90,6 +60,30 @@ public:
     }
 
 private:
+    // Names in registry order. A name longer than the size the key reported
+    // (one added meanwhile) gets a larger buffer and is asked for again.
+    template <class EnumFn>
+    std::vector<std::string> enumerate(bool subkeys, EnumFn enumAt) {
+        std::vector<std::string> names;
+        DWORD maxKey = 0, maxValue = 0;
+        if (RegQueryInfoKeyA(key_, nullptr, nullptr, nullptr, nullptr, &maxKey, nullptr, nullptr, &maxValue, nullptr,
+                             nullptr, nullptr) != ERROR_SUCCESS)
+            return names;
+        std::vector<char> buffer((subkeys ? maxKey : maxValue) + 2);
+        for (DWORD i = 0;;) {
+            DWORD len = static_cast<DWORD>(buffer.size());
+            const LONG rc = enumAt(i, buffer.data(), &len);
+            if (rc == ERROR_MORE_DATA) {
+                buffer.resize(buffer.size() * 2 + 256);
+                continue;
+            }
+            if (rc != ERROR_SUCCESS) break;
+            names.emplace_back(buffer.data(), len);
+            ++i;
+        }
+        return names;
+    }
+
     HKEY key_;
 };
 

@@ -1,8 +1,0 @@
-#include "hardware/disk_window.h"
-
-namespace halvix::hardware {
-
-void TfrmDisk::FormCreate() {
-}
-
-}  // namespace halvix::hardware

@@ -1,8 +1,0 @@
-#include "hardware/memory_window.h"
-
-namespace halvix::hardware {
-
-void TfrmMemory::FormCreate() {
-}
-
-}  // namespace halvix::hardware

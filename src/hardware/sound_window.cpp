@@ -1,8 +1,0 @@
-#include "hardware/sound_window.h"
-
-namespace halvix::hardware {
-
-void TfrmSound::FormCreate() {
-}
-
-}  // namespace halvix::hardware

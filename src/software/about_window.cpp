@@ -1,8 +1,0 @@
-#include "software/about_window.h"
-
-namespace halvix::software {
-
-void TAboutBox::FormCreate() {
-}
-
-}  // namespace halvix::software

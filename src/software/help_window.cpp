@@ -1,8 +1,0 @@
-#include "software/help_window.h"
-
-namespace halvix::software {
-
-void TfrmHelp::FormCreate() {
-}
-
-}  // namespace halvix::software

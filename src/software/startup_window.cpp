@@ -1,8 +1,0 @@
-#include "software/startup_window.h"
-
-namespace halvix::software {
-
-void TfrmStartup::FormCreate() {
-}
-
-}  // namespace halvix::software
