@@ -42,7 +42,9 @@ run_to_end() {
 }
 
 # check_unattended <name> <dir> <file> <args...>: run in <dir> with <args>, the program
-# ends by itself with exit code 0 and leaves a well-formed summary in <file>.
+# ends by itself with exit code 0 and leaves a well-formed summary in <file>; the
+# options in EXPECT (for check_summary.py) say what some rows must hold.
+EXPECT=()
 check_unattended() {
     local name=$1 dir=$2 file=$3 rc reason
     shift 3
@@ -56,7 +58,7 @@ check_unattended() {
         fail "$name: ended with exit code $rc"
     elif [ ! -f "$file" ]; then
         fail "$name: ended without writing $(basename "$file")"
-    elif ! reason=$(python3 "$CHECK" "$file"); then
+    elif ! reason=$(python3 "$CHECK" "${EXPECT[@]}" "$file"); then
         fail "$name: ${reason//$'\n'/; }"
     else
         ok "$name"
@@ -152,7 +154,11 @@ OUT="$WORK/out.txt"
 OUT_WIN=$(halvix_windows_path "$OUT")
 echo "e2e: $EXE under $(basename "$WINE")"
 
+# Rows that Wine always answers (or whose not-found text is not empty); the others
+# depend on the machine (CD drives, printers, LPT ports, the BIOS on Windows 6.x).
+EXPECT=(--filled 1,2,3,4,5,6,7,8,15,16,17,18,19,20,21,22,23,24,26,27,28,29)
 check_unattended "/AUTO file writes the summary and ends" "$WORK" "$OUT" /AUTO "$OUT_WIN"
+EXPECT=()
 check_unattended "/auto in lower case works the same" "$WORK" "$OUT" /auto "$OUT_WIN"
 mkdir -p "$WORK/cwd"
 check_unattended "/AUTO with a relative name writes in the current directory" "$WORK/cwd" "$WORK/cwd/rel.txt" \
@@ -161,9 +167,15 @@ check_stays_open "/AUTO file extra is a normal start" "$WORK" "$OUT" /AUTO "$OUT
 check_stays_open "/AUTO alone is a normal start" "$WORK" "$OUT" /AUTO
 check_stays_open "an unwritable target leaves the program open" "$WORK" "$WORK/missing/out.txt" \
     /AUTO "$(halvix_windows_path "$WORK/missing/out.txt")"
+declare -A ROW1=(
+    [win98]="Windows 98SE4.10 (Build 2222) "
+    [winxp]="Windows XP5.1 (Build 2600) Service Pack 3"
+)
 for version in win98 winxp; do
+    EXPECT=(--row "1=${ROW1[$version]}")
     with_windows_version "$version" check_unattended "/AUTO under Windows version $version" "$WORK" "$OUT" /AUTO "$OUT_WIN"
 done
+EXPECT=()
 
 if [ $failed -ne 0 ] && [ -s "$LOG" ]; then
     echo "e2e: last lines of the Wine output:"
