@@ -48,23 +48,23 @@ int main(int argc, char** argv) {
             double slowestOther = 0;
             int slowestRow = 0;
             std::printf("run %d\n", run);
-            for (const auto& spec : summary::kSummaryRows) {
-                summary::RowFiller row(w.platform, sheet, options, spec.number);
+            for (const auto& entry : summary::kSummaryRows) {
+                summary::RowFiller row(w.platform, sheet, options, entry.number);
                 const double start = nowMs();
                 const char* failure = nullptr;
                 try {
-                    spec.fill(row);
+                    entry.fill(row);
                 } catch (const std::exception& e) {
                     failure = e.what();
                 }
                 const double ms = nowMs() - start;
                 total += ms;
-                if (spec.number != 5 && ms > slowestOther) {
+                if (entry.number != 5 && ms > slowestOther) {
                     slowestOther = ms;
-                    slowestRow = spec.number;
+                    slowestRow = entry.number;
                 }
-                std::printf("%3d %-18s %8.2f ms  %s%s\n", spec.number, spec.caption, ms,
-                            failure ? "error: " : "", printable(failure ? failure : sheet.value(spec.number)).c_str());
+                std::printf("%3d %-18s %8.2f ms  %s%s\n", entry.number, entry.caption, ms,
+                            failure ? "error: " : "", printable(failure ? failure : sheet.value(entry.number)).c_str());
             }
             std::printf("total %.2f ms; slowest row but 5: row %d, %.2f ms\n", total, slowestRow, slowestOther);
         }

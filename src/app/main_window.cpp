@@ -25,12 +25,12 @@ constexpr int kStatusBarHeight = 19;
 constexpr int kRowTop = 48;
 constexpr int kRowPitch = 32;
 
-const ui::FontSpec kLabelFont{"MS Sans Serif", 13, true};
-const ui::FontSpec kValueFont{"MS Sans Serif", 13, false};
-const ui::FontSpec kHeadingFont{"Arial Narrow", 21, true};
-const ui::FontSpec kLinkFont{"MS Sans Serif", 16, true, true};
+const ui::FontStyle kLabelFont{"MS Sans Serif", 13, true};
+const ui::FontStyle kValueFont{"MS Sans Serif", 13, false};
+const ui::FontStyle kHeadingFont{"Arial Narrow", 21, true};
+const ui::FontStyle kLinkFont{"MS Sans Serif", 16, true, true};
 
-struct ToolButtonSpec {
+struct ToolButtonEntry {
     const char* name;
     const char* caption;  // nullptr: separator
     const char* hint;
@@ -39,7 +39,7 @@ struct ToolButtonSpec {
 };
 
 // Left to right.
-const ToolButtonSpec kToolButtons[] = {
+const ToolButtonEntry kToolButtons[] = {
     {"ToolButton1", " System", nullptr, 0, true},
     {"ToolButton10", nullptr, nullptr, -1, false},
     {"ToolButton6", "Personal", "Personal Info", 5, false},
@@ -55,7 +55,7 @@ const ToolButtonSpec kToolButtons[] = {
     {"Toolbutton14", "Exit (F12)", "Exit Program", 4, false},
 };
 
-using M = ui::MenuSpec;
+using M = ui::MenuEntry;
 
 std::vector<M> mainMenu() {
     return {
@@ -259,25 +259,25 @@ void TForm1::buildCoolBar() {
     wire("InfotoClipboard1", &TForm1::InfotoClipboard1Click);
     wire("ExporttoHTML2", &TForm1::ExporttoHTML2Click);
 
-    for (const ToolButtonSpec& spec : kToolButtons) {
+    for (const ToolButtonEntry& entry : kToolButtons) {
         const UINT id = nextId();
         TBBUTTON b{};
         b.idCommand = static_cast<int>(id);
         b.fsState = TBSTATE_ENABLED;
-        if (!spec.caption) {
+        if (!entry.caption) {
             b.fsStyle = BTNS_SEP;
             b.iBitmap = 8;
         } else {
-            b.iBitmap = spec.image;
-            b.fsStyle = static_cast<BYTE>(BTNS_BUTTON | (spec.dropDown ? BTNS_DROPDOWN : 0));
-            b.iString = reinterpret_cast<INT_PTR>(spec.caption);
+            b.iBitmap = entry.image;
+            b.fsStyle = static_cast<BYTE>(BTNS_BUTTON | (entry.dropDown ? BTNS_DROPDOWN : 0));
+            b.iString = reinterpret_cast<INT_PTR>(entry.caption);
         }
         SendMessageA(toolBar_, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&b));
-        auto button = std::make_unique<ui::ToolButton>(*this, spec.name, toolBar_, id);
-        if (spec.caption) button->setText(spec.caption);
-        if (spec.hint) button->hint = spec.hint;
-        if (std::string(spec.name) == "ToolButton1") button->dropDown = systemDropDown;
-        if (std::string(spec.name) == "ToolButton2") button->dropDown = cpuDropDown;
+        auto button = std::make_unique<ui::ToolButton>(*this, entry.name, toolBar_, id);
+        if (entry.caption) button->setText(entry.caption);
+        if (entry.hint) button->hint = entry.hint;
+        if (std::string(entry.name) == "ToolButton1") button->dropDown = systemDropDown;
+        if (std::string(entry.name) == "ToolButton2") button->dropDown = cpuDropDown;
         add(std::move(button));
     }
     SendMessageA(toolBar_, TB_SETBUTTONSIZE, 0, MAKELPARAM(53, 53));
@@ -315,7 +315,7 @@ void TForm1::buildSheet() {
     HWND parent = box->hwnd();
     addLabel(parent, "Label1", "Item", 8, 16, kHeadingFont);
     addLabel(parent, "Label2", "Details", 192, 16, kHeadingFont);
-    for (const summary::SummaryRowSpec& row : summary::kSummaryRows) {
+    for (const summary::SummaryRow& row : summary::kSummaryRows) {
         const int top = kRowTop + kRowPitch * (row.number - 1);
         auto* label = addEdit(parent, summary::labelComponentName(row.number), 8, top, 170, 22, kLabelFont, ui::kSkyBlue);
         label->setText(row.caption);

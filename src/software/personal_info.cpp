@@ -170,7 +170,7 @@ std::string UptimeTickText(std::uint32_t tickCount) {
     return FormatUptime(static_cast<std::int64_t>(seconds), true, false, true);
 }
 
-const std::array<PersonalRowSpec, kPersonalRowCount> kPersonalRows = {{
+const std::array<PersonalRow, kPersonalRowCount> kPersonalRows = {{
     {1, "Desc1", "Info1", "Computer Name"},
     {2, "Desc2", "Info2", "Username"},
     {3, "Desc3", "Info3", "IP Addresses"},
@@ -184,7 +184,7 @@ const std::array<PersonalRowSpec, kPersonalRowCount> kPersonalRows = {{
 namespace {
 std::vector<std::string> personalCaptions() {
     std::vector<std::string> captions;
-    for (const PersonalRowSpec& r : kPersonalRows) captions.emplace_back(r.caption);
+    for (const PersonalRow& r : kPersonalRows) captions.emplace_back(r.caption);
     return captions;
 }
 }  // namespace

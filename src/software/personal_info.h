@@ -40,14 +40,14 @@ constexpr const char* kAdministratorText = "You have Administrator Privileges";
 constexpr const char* kNotAdministratorText = "You Do NOT have Administrator Privileges";
 
 // The window's rows, top to bottom.
-struct PersonalRowSpec {
+struct PersonalRow {
     int row;
     const char* labelName;  // component names of the caption and value edits
     const char* valueName;
     const char* caption;
 };
 constexpr int kPersonalRowCount = 8;
-extern const std::array<PersonalRowSpec, kPersonalRowCount> kPersonalRows;
+extern const std::array<PersonalRow, kPersonalRowCount> kPersonalRows;
 constexpr int kUptimeRow = 8;
 
 // The rows as the Refresh sees them; the window holds the texts in its edits.

@@ -9,10 +9,10 @@ namespace halvix::software {
 
 namespace {
 
-const ui::FontSpec kLabelFont{"MS Sans Serif", 13, true};
-const ui::FontSpec kValueFont{"MS Sans Serif", 13, false};
-const ui::FontSpec kHeadingFont{"Arial Narrow", 21, true};
-const ui::FontSpec kLinkFont{"MS Sans Serif", 13, true, true};
+const ui::FontStyle kLabelFont{"MS Sans Serif", 13, true};
+const ui::FontStyle kValueFont{"MS Sans Serif", 13, false};
+const ui::FontStyle kHeadingFont{"Arial Narrow", 21, true};
+const ui::FontStyle kLinkFont{"MS Sans Serif", 13, true, true};
 constexpr int kRowTop = 48;
 constexpr int kRowPitch = 32;
 
@@ -38,7 +38,7 @@ void TfrmPersonal::FormCreate() {
     HWND parent = box->hwnd();
     addLabel(parent, "Label1", "Item", 8, 16, kHeadingFont);
     addLabel(parent, "Label2", "Details", 192, 16, kHeadingFont);
-    for (const PersonalRowSpec& row : kPersonalRows) {
+    for (const PersonalRow& row : kPersonalRows) {
         const int top = kRowTop + kRowPitch * (row.row - 1);
         addEdit(parent, row.labelName, 8, top, 170, 22, kLabelFont, ui::kSkyBlue)->setText(row.caption);
         addEdit(parent, row.valueName, 192, top, 400 > client.right - 200 ? client.right - 200 : 400, 22, kValueFont,

@@ -10,21 +10,21 @@ void RefreshSummary(platform::Platform& platform, SummarySheet& sheet, const Ref
     RefreshRows(kSummaryRows, platform, sheet, options, setBusy);
 }
 
-void RefreshRows(std::span<const SummaryRowSpec> rows, platform::Platform& platform, SummarySheet& sheet,
+void RefreshRows(std::span<const SummaryRow> rows, platform::Platform& platform, SummarySheet& sheet,
                  const RefreshOptions& options, const std::function<void(bool)>& setBusy) {
     ScopedBusy busy(setBusy);
     ProtectionGroup failedGroup = ProtectionGroup::None;
-    for (const SummaryRowSpec& spec : rows) {
-        if (spec.group != ProtectionGroup::None && spec.group == failedGroup) continue;  // rest of a failed group
-        RowFiller filler(platform, sheet, options, spec.number);
-        if (spec.group == ProtectionGroup::None) {
-            spec.fill(filler);
+    for (const SummaryRow& row : rows) {
+        if (row.group != ProtectionGroup::None && row.group == failedGroup) continue;  // rest of a failed group
+        RowFiller filler(platform, sheet, options, row.number);
+        if (row.group == ProtectionGroup::None) {
+            row.fill(filler);
             continue;
         }
         try {
-            spec.fill(filler);
+            row.fill(filler);
         } catch (const std::exception&) {
-            failedGroup = spec.group;
+            failedGroup = row.group;
         }
     }
 }

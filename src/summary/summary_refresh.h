@@ -18,7 +18,7 @@ void RefreshSummary(platform::Platform& platform, SummarySheet& sheet, const Ref
                     const std::function<void(bool)>& setBusy = {});
 
 // The same walk over any table of rows in row order.
-void RefreshRows(std::span<const SummaryRowSpec> rows, platform::Platform& platform, SummarySheet& sheet,
+void RefreshRows(std::span<const SummaryRow> rows, platform::Platform& platform, SummarySheet& sheet,
                  const RefreshOptions& options, const std::function<void(bool)>& setBusy = {});
 
 }  // namespace halvix::summary

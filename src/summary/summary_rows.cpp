@@ -22,7 +22,7 @@ std::string biosRowText(const std::string& s) {
 
 // Row n at index n-1. The fill rules are those of the sheet: row 4 falls back
 // to the registry identifier, row 14 to the registry's unstripped port names.
-const std::array<SummaryRowSpec, kRowCount> kSummaryRows = {{
+const std::array<SummaryRow, kRowCount> kSummaryRows = {{
     {1, "Windows", G::None, [](RowFiller& r) { r.set(GetWindowsVersionText(r.platform)); }},
     {2, "Internet Explorer", G::None, [](RowFiller& r) { r.set(GetIEVersion(r.platform)); }},
     {3, "Memory (RAM)", G::None, [](RowFiller& r) { r.set(GetMemorySize(r.platform)); }},

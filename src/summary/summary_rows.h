@@ -29,14 +29,14 @@ private:
     int row_;
 };
 
-struct SummaryRowSpec {
+struct SummaryRow {
     int number;
     const char* caption;  // at start-up, in English
     ProtectionGroup group;
     void (*fill)(RowFiller& row);
 };
 
-extern const std::array<SummaryRowSpec, kRowCount> kSummaryRows;
+extern const std::array<SummaryRow, kRowCount> kSummaryRows;
 
 // "Desc<n>" and "Info<n>"; row 29's value edit is "info29".
 std::string labelComponentName(int row);

@@ -50,7 +50,7 @@ bool parseShortcut(const std::string& s, ACCEL& accel) {
 COLORREF infoBackground() { return GetSysColor(COLOR_INFOBK); }
 COLORREF buttonFace() { return GetSysColor(COLOR_BTNFACE); }
 
-HFONT fontFor(const FontSpec& spec) {
+HFONT fontFor(const FontStyle& style) {
     struct Key {
         std::string face;
         int height;
@@ -61,12 +61,12 @@ HFONT fontFor(const FontSpec& spec) {
         }
     };
     static std::map<Key, HFONT> cache;
-    const Key key{spec.face, spec.pixelHeight, spec.bold, spec.underline, spec.italic};
+    const Key key{style.face, style.pixelHeight, style.bold, style.underline, style.italic};
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    HFONT font = CreateFontA(-spec.pixelHeight, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, spec.italic, spec.underline,
+    HFONT font = CreateFontA(-style.pixelHeight, 0, 0, 0, style.bold ? FW_BOLD : FW_NORMAL, style.italic, style.underline,
                              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, spec.face);
+                             DEFAULT_PITCH | FF_DONTCARE, style.face);
     cache[key] = font;
     return font;
 }
@@ -98,9 +98,9 @@ RECT Control::bounds() const {
     return r;
 }
 
-void Control::setFont(const FontSpec& spec) {
+void Control::setFont(const FontStyle& style) {
     // A hidden control repaints when it is shown; asking for it now costs time.
-    SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(spec)), IsWindowVisible(hwnd_));
+    SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(style)), IsWindowVisible(hwnd_));
 }
 
 void Control::setColours(COLORREF text, COLORREF background) {
@@ -401,7 +401,7 @@ bool Form::visible() const { return IsWindowVisible(hwnd_) != FALSE; }
 void Form::close() { SendMessageA(hwnd_, WM_CLOSE, 0, 0); }
 
 Control* Form::addEdit(HWND parent, const std::string& name, int left, int top, int width, int height,
-                       const FontSpec& font, COLORREF background, bool readOnly) {
+                       const FontStyle& font, COLORREF background, bool readOnly) {
     // Flat: no 3-D frame; read-only text can still be selected and copied.
     const DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (readOnly ? ES_READONLY : 0);
     HWND h = CreateWindowExA(0, "EDIT", "", style, left, top, width, height, parent,
@@ -416,7 +416,7 @@ Control* Form::addEdit(HWND parent, const std::string& name, int left, int top, 
 
 template <class T>
 T* Form::addStatic(HWND parent, const std::string& name, const std::string& caption, int left, int top,
-                   const FontSpec& font, COLORREF textColour, int width, int height) {
+                   const FontStyle& font, COLORREF textColour, int width, int height) {
     const bool autoSize = width == 0;
     HWND h = CreateWindowExA(0, "STATIC", caption.c_str(), WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_NOPREFIX, left,
                              top, autoSize ? 10 : width, autoSize ? 10 : height, parent,
@@ -444,12 +444,12 @@ T* Form::addStatic(HWND parent, const std::string& name, const std::string& capt
 }
 
 Control* Form::addLabel(HWND parent, const std::string& name, const std::string& caption, int left, int top,
-                        const FontSpec& font, COLORREF textColour, int width, int height) {
+                        const FontStyle& font, COLORREF textColour, int width, int height) {
     return addStatic<Control>(parent, name, caption, left, top, font, textColour, width, height);
 }
 
 LinkLabel* Form::addLinkLabel(HWND parent, const std::string& name, const std::string& url, int left, int top,
-                              const FontSpec& font) {
+                              const FontStyle& font) {
     LinkLabel* link = addStatic<LinkLabel>(parent, name, url, left, top, font, kBlue, 0, 0);
     link->url = url;
     return link;
@@ -505,41 +505,41 @@ Timer* Form::addTimer(const std::string& name, UINT interval, bool enabled) {
     return raw;
 }
 
-void Form::appendMenu(HMENU parent, const MenuSpec& spec, std::vector<ACCEL>& accels) {
+void Form::appendMenu(HMENU parent, const MenuEntry& entry, std::vector<ACCEL>& accels) {
     const UINT id = nextId();
-    if (std::string(spec.caption) == "-") {
+    if (std::string(entry.caption) == "-") {
         AppendMenuA(parent, MF_SEPARATOR, id, nullptr);
-        add(std::make_unique<MenuItem>(*this, spec.name, parent, id, false, nullptr));
+        add(std::make_unique<MenuItem>(*this, entry.name, parent, id, false, nullptr));
         return;
     }
     HMENU popup = nullptr;
-    if (!spec.children.empty()) {
+    if (!entry.children.empty()) {
         popup = CreatePopupMenu();
-        for (const auto& child : spec.children) appendMenu(popup, child, accels);
+        for (const auto& child : entry.children) appendMenu(popup, child, accels);
     }
     MENUITEMINFOA info{};
     info.cbSize = sizeof info;
     info.fMask = MIIM_ID | MIIM_STRING | (popup ? MIIM_SUBMENU : 0);
     info.wID = id;
     info.hSubMenu = popup;
-    std::string caption = spec.caption;
+    std::string caption = entry.caption;
     info.dwTypeData = caption.data();
     InsertMenuItemA(parent, GetMenuItemCount(parent), TRUE, &info);
-    auto item = std::make_unique<MenuItem>(*this, spec.name, parent, id, popup != nullptr, popup);
-    if (spec.shortcut) {
-        item->shortcut_ = spec.shortcut;
+    auto item = std::make_unique<MenuItem>(*this, entry.name, parent, id, popup != nullptr, popup);
+    if (entry.shortcut) {
+        item->shortcut_ = entry.shortcut;
         ACCEL accel{};
-        if (parseShortcut(spec.shortcut, accel)) {
+        if (parseShortcut(entry.shortcut, accel)) {
             accel.cmd = static_cast<WORD>(id);
             accels.push_back(accel);
         }
     }
     MenuItem* raw = item.get();
     add(std::move(item));
-    raw->setText(spec.caption);
+    raw->setText(entry.caption);
 }
 
-HMENU Form::buildMenuBar(const std::vector<MenuSpec>& menus) {
+HMENU Form::buildMenuBar(const std::vector<MenuEntry>& menus) {
     HMENU bar = CreateMenu();
     std::vector<ACCEL> accels;
     for (const auto& m : menus) appendMenu(bar, m, accels);
@@ -551,7 +551,7 @@ HMENU Form::buildMenuBar(const std::vector<MenuSpec>& menus) {
     return bar;
 }
 
-HMENU Form::buildPopup(const std::string& /*name*/, const std::vector<MenuSpec>& items) {
+HMENU Form::buildPopup(const std::string& /*name*/, const std::vector<MenuEntry>& items) {
     HMENU popup = CreatePopupMenu();
     std::vector<ACCEL> ignored;
     for (const auto& item : items) appendMenu(popup, item, ignored);

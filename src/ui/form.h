@@ -22,14 +22,14 @@ constexpr COLORREF kAqua = RGB(0x00, 0xFF, 0xFF);
 COLORREF infoBackground();  // the system's tooltip colour
 COLORREF buttonFace();
 
-struct FontSpec {
+struct FontStyle {
     const char* face = "MS Sans Serif";
     int pixelHeight = 11;
     bool bold = false;
     bool underline = false;
     bool italic = false;
 };
-HFONT fontFor(const FontSpec& spec);  // cached for the program's life
+HFONT fontFor(const FontStyle& style);  // cached for the program's life
 
 class Form;
 
@@ -58,7 +58,7 @@ public:
     void setText(const std::string& text) override;
     void setBounds(int left, int top, int width, int height);
     RECT bounds() const;  // in the parent's client coordinates
-    void setFont(const FontSpec& spec);
+    void setFont(const FontStyle& style);
     void setColours(COLORREF text, COLORREF background);
     void show(bool visible);
     bool hasColours() const { return hasColours_; }
@@ -155,11 +155,11 @@ private:
 
 // Describes a menu: name, caption (with "&"), short-cut text ("F5", "Ctrl+P"),
 // and children for a sub-menu. A caption of "-" is a separator.
-struct MenuSpec {
+struct MenuEntry {
     const char* name;
     const char* caption;
     const char* shortcut = nullptr;
-    std::vector<MenuSpec> children = {};
+    std::vector<MenuEntry> children = {};
 };
 
 class Form {
@@ -191,16 +191,16 @@ public:
 
     // Component factories. `parent` is the form or a scroll box's window.
     Control* addEdit(HWND parent, const std::string& name, int left, int top, int width, int height,
-                     const FontSpec& font, COLORREF background, bool readOnly = true);
+                     const FontStyle& font, COLORREF background, bool readOnly = true);
     Control* addLabel(HWND parent, const std::string& name, const std::string& caption, int left, int top,
-                      const FontSpec& font, COLORREF textColour = kBlack, int width = 0, int height = 0);
+                      const FontStyle& font, COLORREF textColour = kBlack, int width = 0, int height = 0);
     LinkLabel* addLinkLabel(HWND parent, const std::string& name, const std::string& url, int left, int top,
-                            const FontSpec& font);
+                            const FontStyle& font);
     ScrollBox* addScrollBox(const std::string& name, COLORREF background);
     Control* addStatusBar(const std::string& name, const std::vector<int>& panelWidths, COLORREF background);
     Timer* addTimer(const std::string& name, UINT interval, bool enabled);
-    HMENU buildMenuBar(const std::vector<MenuSpec>& menus);
-    HMENU buildPopup(const std::string& name, const std::vector<MenuSpec>& items);
+    HMENU buildMenuBar(const std::vector<MenuEntry>& menus);
+    HMENU buildPopup(const std::string& name, const std::vector<MenuEntry>& items);
     void add(std::unique_ptr<Component> component);
 
     void setStatusText(const std::string& statusBarName, int panel, const std::string& text);
@@ -233,10 +233,10 @@ private:
     LRESULT dispatch(UINT msg, WPARAM wp, LPARAM lp);
     void onCommand(UINT id, UINT code, HWND control);
     void onNotify(NMHDR* header);
-    void appendMenu(HMENU parent, const MenuSpec& spec, std::vector<ACCEL>& accels);
+    void appendMenu(HMENU parent, const MenuEntry& entry, std::vector<ACCEL>& accels);
     template <class T>
     T* addStatic(HWND parent, const std::string& name, const std::string& caption, int left, int top,
-                 const FontSpec& font, COLORREF textColour, int width, int height);
+                 const FontStyle& font, COLORREF textColour, int width, int height);
 
     std::string className_;
     std::string caption_;

@@ -16,8 +16,8 @@ namespace {
 using G = ProtectionGroup;
 
 // A sheet of 29 rows where rows 10, 22 and 27 fail, each in a different place.
-std::array<SummaryRowSpec, kRowCount> failingTable() {
-    std::array<SummaryRowSpec, kRowCount> rows = kSummaryRows;
+std::array<SummaryRow, kRowCount> failingTable() {
+    std::array<SummaryRow, kRowCount> rows = kSummaryRows;
     for (auto& r : rows) r.fill = [](RowFiller& f) { f.set("fresh"); };
     rows[9].fill = [](RowFiller&) -> void { throw Error("device group fails"); };
     rows[21].fill = [](RowFiller&) -> void { throw std::runtime_error("wmi group fails"); };

@@ -131,7 +131,7 @@ TEST(PersonalWin32, RefreshFillsTheRowsAndTheTimerTheUptime) {
     EXPECT_EQ(sheet.value(7), kAdministratorText);
     UpdateUptime(w.platform, sheet);
     EXPECT_EQ(sheet.value(8).size(), 8u);
-    for (const PersonalRowSpec& r : kPersonalRows) std::printf("%-18s %s\n", r.caption, sheet.value(r.row).c_str());
+    for (const PersonalRow& r : kPersonalRows) std::printf("%-18s %s\n", r.caption, sheet.value(r.row).c_str());
 }
 
 }  // namespace
