@@ -2,9 +2,16 @@
 // HTML page. Configured here only.
 #pragma once
 
+#include "platform/shell.h"
+
 namespace halvix::app {
 
 constexpr const char* kHomePageUrl = "http://www.halvix.example";
 constexpr const char* kProductPageUrl = "http://www.halvix.example/halvix";
+
+// The link labels open the home page in the default browser; nothing reports a failure.
+inline void OpenHomePage(platform::Shell& shell) {
+    shell.open({"open", kHomePageUrl, "", "", platform::kShowNormal});
+}
 
 }  // namespace halvix::app

@@ -443,11 +443,9 @@ LRESULT TForm1::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
             handled = true;
             return 0;
         case WM_MOUSEWHEEL:
-            if (auto* box = findAs<ui::ScrollBox>("ScrollBox1"); box && box->onWheel) {
-                const int delta = GET_WHEEL_DELTA_WPARAM(wp);
-                int notches = -delta / WHEEL_DELTA;
-                if (notches == 0) notches = delta < 0 ? 1 : -1;
-                box->onWheel(notches);
+            // A wheel turned over the window but outside the sheet pages the sheet too.
+            if (auto* box = findAs<ui::Control>("ScrollBox1")) {
+                SendMessageA(box->hwnd(), WM_MOUSEWHEEL, wp, lp);
                 handled = true;
             }
             return 0;
@@ -487,7 +485,6 @@ void TForm1::ransparentBackground1Click() {
     auto* item = findAs<ui::MenuItem>("ransparentBackground1");
     const bool on = !item->checked();
     item->setChecked(on);
-    transparent_ = on;
     // Every white pixel of the window becomes see-through.
     using SetLayeredFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
     const auto setLayered = reinterpret_cast<SetLayeredFn>(
@@ -502,7 +499,7 @@ void TForm1::ransparentBackground1Click() {
     }
 }
 
-void TForm1::Label3Click() { platform_.shell.open({"open", kHomePageUrl, "", "", platform::kShowNormal}); }
+void TForm1::Label3Click() { OpenHomePage(platform_.shell); }
 
 void TForm1::PersonalInfo1Click() {
     windows_.frmPersonal.Refresh1Click();

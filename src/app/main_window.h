@@ -64,8 +64,6 @@ public:
     // run-time library's "Cannot create file" text when it cannot.
     void writeSummaryFile(const std::string& path);
 
-    bool transparent() const { return transparent_; }
-
     void writeFile(const std::string& path, const std::string& bytes);
 
 protected:
@@ -94,7 +92,6 @@ private:
     HIMAGELIST images_ = nullptr;
     HBITMAP coolBarBackground_ = nullptr;
     HMENU popupMenu1_ = nullptr;
-    bool transparent_ = false;
 };
 
 }  // namespace halvix::app

@@ -67,6 +67,6 @@ void TfrmPersonal::Timer1Timer() { UpdateUptime(platform_, *sheet_); }
 
 void TfrmPersonal::QuickPrint1Click() { ui::printWindowImage(hwnd(), "Personal network and system information"); }
 
-void TfrmPersonal::Label3Click() { platform_.shell.open({"open", app::kHomePageUrl, "", "", platform::kShowNormal}); }
+void TfrmPersonal::Label3Click() { app::OpenHomePage(platform_.shell); }
 
 }  // namespace halvix::software

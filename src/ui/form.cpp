@@ -326,8 +326,6 @@ void Form::create(int left, int top, int width, int height, DWORD style, DWORD e
         wc.lpszClassName = className_.c_str();
         RegisterClassA(&wc);
     }
-    clientWidthAtDesign = width;
-    clientHeightAtDesign = height;
     RECT r{0, 0, width, height};
     if (sizeIsClient) AdjustWindowRectEx(&r, style, FALSE, exStyle);
     hwnd_ = CreateWindowExA(exStyle, className_.c_str(), caption_.c_str(), style, left, top, r.right - r.left,

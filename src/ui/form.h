@@ -208,10 +208,8 @@ public:
 
     // Keyboard short-cuts of the menu bar: the message loop translates them.
     HACCEL accelerators() const { return accelerators_; }
-    void registerCommand(UINT id, Component* component) { byId_[id] = component; }
     UINT nextId() { return nextId_++; }
 
-    bool isModal() const { return modal_; }
 
 protected:
     // Handlers; the names follow the events.
@@ -225,8 +223,6 @@ protected:
     virtual LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled);
 
     HINSTANCE instance() const;
-    int clientWidthAtDesign = 0;
-    int clientHeightAtDesign = 0;
 
 private:
     static LRESULT CALLBACK windowProc(HWND, UINT, WPARAM, LPARAM);

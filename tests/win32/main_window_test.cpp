@@ -106,6 +106,9 @@ TEST_F(MainWindowTest, OneWheelNotchScrollsAWholePage) {
     EXPECT_EQ(boundsOf("Desc1").top, before - client.bottom);
     form().ScrollUp1Click();
     EXPECT_EQ(box->position(), 0);
+    // Over the window but outside the sheet, the wheel pages the sheet as well.
+    SendMessageA(form().hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(box->position(), client.bottom);
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts) {
