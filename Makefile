@@ -32,5 +32,7 @@ bench: setup
 # Only what these targets make: other build folders under build/ are left alone.
 clean:
 	-[ -d build/wineprefix ] && WINEPREFIX=$(CURDIR)/build/wineprefix wineserver -k 2>/dev/null; true
+	-for p in build/test-slots/slot-*/prefix; do [ -d "$$p" ] && WINEPREFIX=$(CURDIR)/$$p wineserver -k 2>/dev/null; done; true
 	rm -rf build/native build/x64 build/i686 build/wineprefix build/wineprefix-template build/wineprefix.log \
-	    build/summary.txt build/summary.log build/gui.png build/shots build/gui.log build/cmake-*.log build/xvfb-*.log
+	    build/summary.txt build/summary.log build/gui.png build/shots build/gui.log build/cmake-*.log build/xvfb-*.log \
+	    build/wineprefix-template.log build/wineprefix-template.new build/test-logs build/test-slots build/test-times.txt

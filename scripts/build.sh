@@ -2,7 +2,8 @@
 # Configures (Ninja) and builds: native -> build/native (portable code and unit tests,
 # Debug), x64 -> build/x64 and i686 -> build/i686 (mingw-w64 with the win32 thread
 # model, Release, warnings in Halvix's own sources as errors).
-# Usage: scripts/build.sh [native|x64|i686|all]     (default all; HALVIX_JOBS: ninja -j)
+# Usage: scripts/build.sh [native|x64|i686|all]     (default all; HALVIX_JOBS: ninja -j;
+# HALVIX_NINJA_LOAD: ninja -l, no new job while the load is above it)
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -33,7 +34,7 @@ build() {
         }
         printf '%s\n' "$want" >"$stamp"
     fi
-    ninja -C "$dir" -j "$JOBS"
+    ninja -C "$dir" -j "$JOBS" ${HALVIX_NINJA_LOAD:+-l "$HALVIX_NINJA_LOAD"}
 }
 
 mkdir -p "$ROOT/build"

@@ -2,8 +2,9 @@
 # End-to-end checks of halvix.exe under Wine: the unattended mode and the normal start.
 # Usage: scripts/e2e.sh <build-dir> <wine-command>     e.g. scripts/e2e.sh build/x64 wine64
 # Prints one "ok:" or "FAIL:" line per check; exits non-zero when any check fails.
+# Every check runs at the same time as the others, in a prefix of its own made from the
+# template (with its own wineserver), so one check's registry changes never reach another.
 # HALVIX_E2E_TIMEOUT (60 s): how long the unattended mode may take before it counts as hung.
-# HALVIX_E2E_SETTLE (5 s): how long a normal start is watched before it counts as running.
 set -uo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,8 +17,9 @@ fi
 EXE=$(realpath -m "$1/halvix.exe")
 WINE=$(halvix_wine_command "$2")
 TIMEOUT=${HALVIX_E2E_TIMEOUT:-60}
-SETTLE=${HALVIX_E2E_SETTLE:-5}
 CHECK="$ROOT/scripts/check_summary.py"
+# Starts the program, waits until its main window is visible and waiting for input.
+READY=$(realpath -m "$1/window_ready.exe")
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/halvix-e2e.XXXXXX")
 LOG="$WORK/wine.log"
@@ -66,66 +68,58 @@ check_unattended() {
 }
 
 # check_stays_open <name> <dir> <file> <args...>: run in <dir> with <args>, the program
-# is still running after a few seconds and has not written <file>; then it is ended.
+# shows its main window and waits for input without having written <file> (the unattended
+# mode writes before the window would wait); then it is ended.
 check_stays_open() {
-    local name=$1 dir=$2 file=$3 pid
+    local name=$1 dir=$2 file=$3 rc
     shift 3
     CHECK_START=$EPOCHREALTIME
     rm -f "$file"
-    (cd "$dir" && exec "$WINE" "$EXE" "$@") </dev/null >>"$LOG" 2>&1 &
-    pid=$!
-    sleep "$SETTLE"
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid"
-        fail "$name: ended by itself (exit code $?) instead of staying open"
+    (cd "$dir" && exec timeout -k 5 "$TIMEOUT" "$WINE" "$READY" TForm1 "$(halvix_windows_path "$EXE")" "$@") \
+        </dev/null >>"$LOG" 2>&1
+    rc=$?
+    if [ $rc -eq 124 ]; then
+        fail "$name: no main window after ${TIMEOUT} s"
+    elif [ $rc -ne 0 ]; then
+        fail "$name: ended by itself instead of staying open"
     elif [ -e "$file" ]; then
         fail "$name: wrote $(basename "$file")"
     else
         ok "$name"
     fi
-    # The Unix process is the Windows process: ending it is reliable, taskkill is not.
-    kill "$pid" 2>/dev/null
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.2
-    done
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    if [ -e "$file" ]; then
-        fail "$name: wrote $(basename "$file") after all"
-    fi
 }
 
-# in_prefix_copy <label> <setup> <command...>: runs the command (a check) in a throw-away
-# copy of the prefix with a wineserver of its own, after <setup> (run with WINEPREFIX set
-# to the copy) changed what that check needs.
-MAIN_PREFIX=$WINEPREFIX
-MAIN_OWN=
-in_prefix_copy() {
-    local label=$1 setup=$2 copy rc=1 shared=${HALVIX_SERVER_PREFIX:-}
+# spawn <label> <setup> <check> <args...>: runs the check in the background in a prefix of
+# its own, after <setup> (run with WINEPREFIX set to it) changed what the check needs; its
+# output goes to $WORK/<label>.out, shown in order by show_results.
+LABELS=()
+PIDS=()
+spawn() {
+    local label=$1 setup=$2
     shift 2
-    copy="$WORK/prefix-$label"
-    CHECK_START=$EPOCHREALTIME
-    rm -rf "$copy"
-    if cp -a "$MAIN_PREFIX" "$copy"; then
-        export WINEPREFIX=$copy
+    LABELS+=("$label")
+    (
+        export WINEPREFIX="$WORK/prefix-$label"
+        LOG="$WORK/$label.wine.log"
         unset HALVIX_SERVER_PREFIX _HALVIX_OWN_SERVER
-        halvix_server_up
-        if "$setup"; then
-            "$@"
-            rc=$?
+        CHECK_START=$EPOCHREALTIME
+        if ! halvix_prefix_copy "$WINEPREFIX" >>"$LOG" 2>&1; then
+            fail "could not make a prefix for $label"
+        elif ! halvix_server_up; then
+            fail "could not start a wineserver for $label"
+        elif ! "$setup"; then
+            fail "could not prepare the prefix for $label"
         else
-            fail "could not prepare a copy of the prefix ($label)"
+            "$@"
         fi
         halvix_server_down
-    else
-        fail "could not copy the prefix"
-    fi
-    export WINEPREFIX=$MAIN_PREFIX
-    [ -n "$MAIN_OWN" ] && _HALVIX_OWN_SERVER=$MAIN_OWN
-    [ -n "$shared" ] && export HALVIX_SERVER_PREFIX=$shared
-    rm -rf "$copy"
-    return $rc
+        rm -rf "$WINEPREFIX"
+        if [ $failed -ne 0 ] && [ -s "$LOG" ]; then
+            echo "e2e: last lines of the Wine output ($label):"
+            tail -n 15 "$LOG" | sed 's/^/  | /'
+        fi
+    ) >"$WORK/$label.out" 2>&1 &
+    PIDS+=($!)
 }
 
 quiet_reg() { "$HALVIX_WINE64" reg "$@" </dev/null >/dev/null 2>&1; }
@@ -142,7 +136,7 @@ no_setup() { true; }
 # program ends by itself with exit code 1, shows no box, writes <error text> to its error
 # output, and leaves a well-formed summary in <file> when <writes> is 1 (none otherwise).
 check_unattended_failure() {
-    local name=$1 dir=$2 file=$3 writes=$4 text=$5 rc reason err="$WORK/stderr.txt"
+    local name=$1 dir=$2 file=$3 writes=$4 text=$5 rc reason err="$LOG.stderr"
     shift 5
     CHECK_START=$EPOCHREALTIME
     rm -f "$file"
@@ -166,72 +160,76 @@ check_unattended_failure() {
     fi
 }
 
-# Ends the servers of any prefix copy still in use, then what halvix_wine_up started.
+# Ends the servers of any prefix still in use (an interrupted run), then the display.
 e2e_exit() {
     local copy
     for copy in "$WORK"/prefix-*; do
         [ -d "$copy" ] && WINEPREFIX=$copy halvix_wineserver -k
     done
-    export WINEPREFIX=$MAIN_PREFIX
-    if [ -n "$MAIN_OWN" ]; then _HALVIX_OWN_SERVER=$MAIN_OWN; else unset _HALVIX_OWN_SERVER; fi
     halvix_cleanup
     rm -rf "$WORK"
 }
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 if [ ! -f "$EXE" ]; then
     fail "$EXE does not exist"
     exit 1
 fi
-if ! halvix_wine_up --no-trap; then
+if ! halvix_display || ! halvix_template_ready; then
     fail "Wine prefix and display could not be prepared"
     exit 1
 fi
 
-MAIN_OWN=${_HALVIX_OWN_SERVER:-}
-
-OUT="$WORK/out.txt"
-OUT_WIN=$(halvix_windows_path "$OUT")
 echo "e2e: $EXE under $(basename "$WINE")"
+out() { echo "$WORK/$1.txt"; }
+out_win() { halvix_windows_path "$WORK/$1.txt"; }
 
 # Rows that Wine always answers (or whose not-found text is not empty); the others
 # depend on the machine (CD drives, printers, LPT ports, the BIOS on Windows 6.x).
 EXPECT=(--filled 1,2,3,4,5,6,7,8,15,16,17,18,19,20,21,22,23,24,26,27,28,29)
-check_unattended "/AUTO file writes the summary and ends" "$WORK" "$OUT" /AUTO "$OUT_WIN"
+spawn auto no_setup check_unattended "/AUTO file writes the summary and ends" "$WORK" "$(out auto)" \
+    /AUTO "$(out_win auto)"
 EXPECT=()
-check_unattended "/auto in lower case works the same" "$WORK" "$OUT" /auto "$OUT_WIN"
+spawn lower no_setup check_unattended "/auto in lower case works the same" "$WORK" "$(out lower)" \
+    /auto "$(out_win lower)"
 mkdir -p "$WORK/cwd"
-check_unattended "/AUTO with a relative name writes in the current directory" "$WORK/cwd" "$WORK/cwd/rel.txt" \
-    /AUTO rel.txt
-check_stays_open "/AUTO file extra is a normal start" "$WORK" "$OUT" /AUTO "$OUT_WIN" extra
-check_stays_open "/AUTO alone is a normal start" "$WORK" "$OUT" /AUTO
-check_unattended_failure "an unwritable target ends at once with the error on the error output" "$WORK" \
+spawn relative no_setup check_unattended "/AUTO with a relative name writes in the current directory" \
+    "$WORK/cwd" "$WORK/cwd/rel.txt" /AUTO rel.txt
+spawn extra no_setup check_stays_open "/AUTO file extra is a normal start" "$WORK" "$(out extra)" \
+    /AUTO "$(out_win extra)" extra
+spawn alone no_setup check_stays_open "/AUTO alone is a normal start" "$WORK" "$(out alone)" /AUTO
+spawn unwritable no_setup check_unattended_failure \
+    "an unwritable target ends at once with the error on the error output" "$WORK" \
     "$WORK/missing/out.txt" 0 "Cannot create file" /AUTO "$(halvix_windows_path "$WORK/missing/out.txt")"
-in_prefix_copy browser-number set_browser_version_number check_unattended_failure \
-    "the browser version stored as a number leaves its row empty and the file written" "$WORK" "$OUT" 1 \
-    "Invalid data type for 'Version'" /AUTO "$OUT_WIN"
+spawn browser-number set_browser_version_number check_unattended_failure \
+    "the browser version stored as a number leaves its row empty and the file written" "$WORK" \
+    "$(out browser-number)" 1 "Invalid data type for 'Version'" /AUTO "$(out_win browser-number)"
 # Without any X display: the rows are gathered and written all the same.
 SAVED_DISPLAY=${DISPLAY:-}
 unset DISPLAY
-in_prefix_copy no-display no_setup check_unattended "/AUTO without a display writes the summary and ends" \
-    "$WORK" "$OUT" /AUTO "$OUT_WIN"
+spawn no-display no_setup check_unattended "/AUTO without a display writes the summary and ends" \
+    "$WORK" "$(out no-display)" /AUTO "$(out_win no-display)"
 export DISPLAY=$SAVED_DISPLAY
-VERSION=win95 in_prefix_copy win95 set_windows_version check_unattended_failure \
-    "/AUTO under Windows 95 ends with the refusal" "$WORK" "$OUT" 0 "Halvix will not run on Windows 95." \
-    /AUTO "$OUT_WIN"
+VERSION=win95 spawn win95 set_windows_version check_unattended_failure \
+    "/AUTO under Windows 95 ends with the refusal" "$WORK" "$(out win95)" 0 \
+    "Halvix will not run on Windows 95." /AUTO "$(out_win win95)"
 declare -A ROW1=(
     [win98]="Windows 98SE4.10 (Build 2222) "
     [winxp]="Windows XP5.1 (Build 2600) Service Pack 3"
 )
 for version in win98 winxp; do
     EXPECT=(--row "1=${ROW1[$version]}")
-    VERSION=$version in_prefix_copy "$version" set_windows_version check_unattended \
-        "/AUTO under Windows version $version" "$WORK" "$OUT" /AUTO "$OUT_WIN"
+    VERSION=$version spawn "$version" set_windows_version check_unattended \
+        "/AUTO under Windows version $version" "$WORK" "$(out "$version")" /AUTO "$(out_win "$version")"
 done
 EXPECT=()
 
-if [ $failed -ne 0 ] && [ -s "$LOG" ]; then
-    echo "e2e: last lines of the Wine output:"
-    tail -n 15 "$LOG" | sed 's/^/  | /'
-fi
+wait "${PIDS[@]}"
+for label in "${LABELS[@]}"; do
+    cat "$WORK/$label.out"
+    passed=$((passed + $(grep -c '^ok: ' "$WORK/$label.out")))
+    failed=$((failed + $(grep -c '^FAIL: ' "$WORK/$label.out")))
+done
 echo "e2e: $passed passed, $failed failed"
 [ $failed -eq 0 ]

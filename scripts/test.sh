@@ -1,9 +1,12 @@
 #!/bin/bash
-# Everything from a fresh machine: setup, the three builds (the cross builds with
+# Everything from a fresh machine: setup, the three builds at once (the cross builds with
 # warnings as errors), the import check of both halvix.exe, the native unit tests, the
-# Win32 tests under Wine (x64 and i686, in process) and the end-to-end checks of both
-# builds. Stops at the first failing stage. The last line printed is always
-# "N passed, N failed" (GoogleTest tests and end-to-end checks).
+# Win32 tests of both builds at once over parallel slots (scripts/win32_parallel.py) and
+# the end-to-end checks of both builds at once. Stops at the first failing stage and
+# names what failed and the log that holds its output. Every stage's log and GoogleTest's
+# XML reports stay in build/test-logs/. The last line printed is always
+# "N passed, N failed, N skipped" (GoogleTest tests and end-to-end checks).
+# HALVIX_SLOTS: how many slots the Win32 tests run in (default: the number of cores).
 set -uo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,92 +16,185 @@ export GTEST_COLOR=no
 
 passed=0
 failed=0
-LOGS=$(mktemp -d "${TMPDIR:-/tmp}/halvix-test.XXXXXX")
+skipped=0
+LOGS="$ROOT/build/test-logs"
+SLOTS_DIR="$ROOT/build/test-slots"
+# Each test's time in the last run balances the next run's slots; the committed table
+# serves a fresh clone.
+LAST_TIMES="$ROOT/build/test-times.txt"
+CHILDREN=()
 
 finish() {
-    local rc=$?
+    local rc=$? pid
+    for pid in "${CHILDREN[@]}"; do
+        kill -TERM "$pid" 2>/dev/null
+    done
+    for pid in "${CHILDREN[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
     halvix_cleanup
-    rm -rf "$LOGS"
-    echo "$passed passed, $failed failed"
+    rm -rf "$SLOTS_DIR"
+    echo "$passed passed, $failed failed, $skipped skipped"
     exit $rc
 }
 trap finish EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-stage() { echo; echo "==== $*"; }
+STAGE_NAME=
+STAGE_START=
+stage() {
+    stage_done
+    STAGE_NAME=$*
+    STAGE_START=$EPOCHREALTIME
+    echo
+    echo "==== $*"
+}
+stage_done() {
+    [ -n "$STAGE_NAME" ] || return 0
+    awk -v n="$STAGE_NAME" -v a="$STAGE_START" -v b="$EPOCHREALTIME" 'BEGIN {printf "---- %s: %.1f s\n", n, b - a}'
+    STAGE_NAME=
+}
 
 # A stage that fails without having counted a failing test still counts as one failure.
 stop() {
     local counted=$1
     shift
+    stage_done
     echo "test: FAILED at: $*"
     [ "$counted" -eq 0 ] && failed=$((failed + 1))
     exit 1
 }
 
-# count_gtest <log>: adds the "[  PASSED  ] N tests" and "[  FAILED  ] N tests" figures
-# of a GoogleTest run; prints how many failures it found.
-count_gtest() {
+# count_xml <report...>: adds the passed, failed and skipped tests of GoogleTest XML reports.
+count_xml() {
+    local p f s
+    read -r p f s < <(python3 - "$@" <<'EOF'
+import sys, xml.etree.ElementTree as ET
+p = f = s = 0
+for path in sys.argv[1:]:
+    for case in ET.parse(path).getroot().iter("testcase"):
+        if case.get("status") == "notrun":
+            continue
+        if case.find("failure") is not None or case.find("error") is not None:
+            f += 1
+        elif case.get("result") == "skipped" or case.find("skipped") is not None:
+            s += 1
+        else:
+            p += 1
+print(p, f, s)
+EOF
+    ) || { p=0; f=0; s=0; }
+    passed=$((passed + p))
+    failed=$((failed + f))
+    skipped=$((skipped + s))
+    COUNTED_FAILURES=$f
+    COUNTED_TOTAL=$((p + f + s))
+}
+
+# count_lines <log>: adds the ok:/FAIL: lines of a check's log.
+count_lines() {
     local p f
-    p=$(tr -d '\r' <"$1" | sed -nE 's/.*\[  PASSED  \] ([0-9]+) tests?\..*/\1/p' | awk '{s+=$1} END {print s+0}')
-    f=$(tr -d '\r' <"$1" | sed -nE 's/.*\[  FAILED  \] ([0-9]+) tests?, listed below.*/\1/p' | awk '{s+=$1} END {print s+0}')
+    p=$(grep -c '^ok: ' "$1")
+    f=$(grep -c '^FAIL: ' "$1")
     passed=$((passed + p))
     failed=$((failed + f))
     COUNTED_FAILURES=$f
-    COUNTED_TOTAL=$((p + f))
 }
 
-# run_gtest <name> <command...>: runs a GoogleTest program with its output shown and counted.
-run_gtest() {
-    local name=$1 log="$LOGS/$1.log" rc
-    shift
-    stage "$name"
-    "$@" 2>&1 | tee "$log"
-    rc=${PIPESTATUS[0]}
-    count_gtest "$log"
-    if [ "$rc" -ne 0 ] || [ "$COUNTED_TOTAL" -eq 0 ]; then
-        stop "$COUNTED_FAILURES" "$name (exit code $rc)"
-    fi
+# in_parallel <name>:<log>:<command> ...: runs the commands at once, each with its output in
+# its log; prints each one's result line. Fails when any fails, showing the end of its log.
+in_parallel() {
+    local spec name log cmd pids=() names=() logs=() i rc bad=0
+    for spec in "$@"; do
+        name=${spec%%:*}
+        spec=${spec#*:}
+        log=${spec%%:*}
+        cmd=${spec#*:}
+        bash -c "$cmd" </dev/null >"$log" 2>&1 &
+        pids+=($!)
+        CHILDREN+=($!)
+        names+=("$name")
+        logs+=("$log")
+    done
+    for i in "${!pids[@]}"; do
+        wait "${pids[$i]}"
+        rc=$?
+        if [ $rc -ne 0 ]; then
+            echo "test: $(basename "${logs[$i]}"): ${names[$i]} failed (exit code $rc); its last lines:"
+            tail -n 30 "${logs[$i]}" | sed 's/^/  | /'
+            bad=1
+        else
+            echo "${names[$i]}: done (log ${logs[$i]#"$ROOT"/})"
+        fi
+    done
+    CHILDREN=()
+    return $bad
 }
 
-# run_e2e <build> <wine>: the end-to-end checks, counted by their ok:/FAIL: lines.
-run_e2e() {
-    local name="e2e $1" log="$LOGS/e2e-$1.log" rc p f
-    stage "$name"
-    scripts/e2e.sh "build/$1" "$2" 2>&1 | tee "$log"
-    rc=${PIPESTATUS[0]}
-    p=$(grep -c '^ok: ' "$log")
-    f=$(grep -c '^FAIL: ' "$log")
-    passed=$((passed + p))
-    failed=$((failed + f))
-    [ "$rc" -eq 0 ] || stop "$f" "$name"
-}
+[ -f "$LOGS/win32-times.txt" ] && mkdir -p "$ROOT/build" && cp "$LOGS/win32-times.txt" "$LAST_TIMES"
+rm -rf "$LOGS" "$SLOTS_DIR"
+mkdir -p "$LOGS"
+echo "test: logs in ${LOGS#"$ROOT"/}"
 
 stage "setup"
-scripts/setup.sh </dev/null || stop 0 "setup"
+scripts/setup.sh </dev/null 2>&1 | tee "$LOGS/setup.log"
+[ "${PIPESTATUS[0]}" -eq 0 ] || stop 0 "setup"
 
+# The three builds share the cores; each ninja holds back when the load is high already.
 stage "build"
-scripts/build.sh all || stop 0 "build"
+export HALVIX_NINJA_LOAD=${HALVIX_NINJA_LOAD:-$(nproc)}
+in_parallel "build native:$LOGS/build-native.log:scripts/build.sh native" \
+    "build x64:$LOGS/build-x64.log:scripts/build.sh x64" \
+    "build i686:$LOGS/build-i686.log:scripts/build.sh i686" || stop 0 "build"
 
 # One check per executable, counted by its ok:/FAIL: line.
 stage "import check"
 scripts/check_imports.sh build/x64/halvix.exe build/i686/halvix.exe | tee "$LOGS/imports.log"
 rc=${PIPESTATUS[0]}
-passed=$((passed + $(grep -c '^ok: ' "$LOGS/imports.log")))
-imports_failed=$(grep -c '^FAIL: ' "$LOGS/imports.log")
-failed=$((failed + imports_failed))
-[ "$rc" -eq 0 ] || stop "$imports_failed" "import check"
+count_lines "$LOGS/imports.log"
+[ "$rc" -eq 0 ] || stop "$COUNTED_FAILURES" "import check"
 
-run_gtest "unit tests (native)" ctest --test-dir build/native -V
+stage "unit tests (native)"
+build/native/halvix_unit_tests --gtest_brief=1 --gtest_output="xml:$LOGS/unit.xml" 2>&1 | tee "$LOGS/unit.log"
+rc=${PIPESTATUS[0]}
+COUNTED_TOTAL=0
+[ -f "$LOGS/unit.xml" ] && count_xml "$LOGS/unit.xml"
+if [ "$rc" -ne 0 ] || [ "$COUNTED_TOTAL" -eq 0 ]; then
+    stop "${COUNTED_FAILURES:-0}" "unit tests (native) (exit code $rc, log build/test-logs/unit.log)"
+fi
 
-stage "Wine prefix and display"
-halvix_wine_up --no-trap || stop 0 "Wine prefix and display"
-echo "prefix $WINEPREFIX, display $DISPLAY"
+stage "Wine prefix template and display"
+halvix_template_ready || stop 0 "Wine prefix template"
 
-# Each test program gets a time-out so that a window that never closes fails the run.
-run_gtest "Win32 tests (x64)" timeout -k 10 900 "$HALVIX_WINE64" build/x64/halvix_win32_tests.exe
-run_gtest "Win32 tests (i686)" timeout -k 10 900 "$HALVIX_WINE32" build/i686/halvix_win32_tests.exe
+SLOTS=${HALVIX_SLOTS:-$(nproc)}
+stage "Win32 tests (x64 and i686, $SLOTS slots)"
+python3 scripts/win32_parallel.py --template "$HALVIX_PREFIX_TEMPLATE" --work "$SLOTS_DIR" --logs "$LOGS/win32" \
+    --slots "$SLOTS" --times "$ROOT/tests/win32/test-times.txt" --times "$LAST_TIMES" \
+    "x64=$HALVIX_WINE64:build/x64/halvix_win32_tests.exe" "i686=$HALVIX_WINE32:build/i686/halvix_win32_tests.exe" \
+    </dev/null > >(tee "$LOGS/win32.log") 2>&1 &
+# The runner itself, not a pipe's last command: an interrupted run ends it, and it its slots.
+CHILDREN+=($!)
+wait $!
+rc=$?
+CHILDREN=()
+# The runner's own count: a test that never reported (a crash, a hang) is a failure that no
+# XML report holds.
+read -r p f s < <(sed -nE 's/^win32: ([0-9]+) passed, ([0-9]+) failed, ([0-9]+) skipped$/\1 \2 \3/p' "$LOGS/win32.log")
+passed=$((passed + ${p:-0}))
+failed=$((failed + ${f:-0}))
+skipped=$((skipped + ${s:-0}))
+if [ "$rc" -ne 0 ] || [ -z "${p:-}" ] || [ $((p + f + s)) -eq 0 ]; then
+    stop "${f:-0}" "Win32 tests (the FAILED lines above name the tests and their slot logs)"
+fi
 
-run_e2e x64 wine64
-run_e2e i686 wine
+stage "end-to-end checks (x64 and i686)"
+in_parallel "e2e x64:$LOGS/e2e-x64.log:scripts/e2e.sh build/x64 wine64" \
+    "e2e i686:$LOGS/e2e-i686.log:scripts/e2e.sh build/i686 wine"
+rc=$?
+for b in x64 i686; do
+    grep -E '^(ok|FAIL): ' "$LOGS/e2e-$b.log" | sed "s/^/$b /"
+    count_lines "$LOGS/e2e-$b.log"
+done
+[ "$rc" -eq 0 ] || stop 1 "end-to-end checks"
+stage_done

@@ -17,7 +17,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 HALVIX_WINE32=$(command -v wine || echo /usr/bin/wine)
 HALVIX_WINE64=$(command -v wine64 || { [ -x /usr/lib/wine/wine64 ] && echo /usr/lib/wine/wine64; } || echo "$HALVIX_WINE32")
 HALVIX_WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-HALVIX_PREFIX_TEMPLATE="${WINEPREFIX%/}-template"
+# Every prefix is made from this template; its path is fixed, not derived from WINEPREFIX,
+# so that a slot or a check with a prefix of its own never runs wineboot.
+HALVIX_PREFIX_TEMPLATE="${HALVIX_PREFIX_TEMPLATE:-$HALVIX_ROOT/build/wineprefix-template}"
 
 # Prints the path of a Wine loader given as "wine", "wine64" or a path.
 halvix_wine_command() {
@@ -110,9 +112,44 @@ halvix_prefix_fonts() {
     return 0
 }
 
+# Makes the template prefix ($HALVIX_PREFIX_TEMPLATE) once, by wineboot (10-20 s, up to a
+# minute on a busy machine), in a folder of its own that is renamed when it is complete: a
+# half-made template is never used. Every other prefix is a copy of it.
+halvix_template_ready() {
+    local t=$HALVIX_PREFIX_TEMPLATE
+    if [ -f "$t/.halvix-ready" ]; then
+        WINEPREFIX=$t halvix_prefix_fonts
+        return 0
+    fi
+    local new="$t.new" rc=0
+    rm -rf "$new" "$t"
+    mkdir -p "$(dirname "$t")"
+    echo "wine-env: creating the Wine prefix template $t" >&2
+    (
+        export WINEPREFIX=$new
+        unset HALVIX_SERVER_PREFIX
+        if ! wineboot -i </dev/null >"$t.log" 2>&1 || ! halvix_prefix_configure; then
+            echo "wine-env: wineboot failed (see $t.log)" >&2
+            exit 1
+        fi
+        # Let the boot's programs end and the registry reach the disk before it is copied.
+        halvix_wineserver -w
+        halvix_prefix_fonts
+        touch "$new/.halvix-ready"
+    ) || rc=1
+    [ $rc -eq 0 ] && mv "$new" "$t"
+    return $rc
+}
+
+# halvix_prefix_copy <new prefix>: a prefix from the template in under a second (the
+# system DLLs are hard-linked, everything else copied: scripts/prefix_copy.py).
+halvix_prefix_copy() {
+    rm -rf "$1"
+    python3 "$HALVIX_ROOT/scripts/prefix_copy.py" "$HALVIX_PREFIX_TEMPLATE" "$1"
+}
+
 # Makes $WINEPREFIX usable and keeps a persistent wineserver in it: the prefix is kept
-# when it starts programs, otherwise made again, from the template copy when there is
-# one (under a second), else by wineboot (10-20 s).
+# when it starts programs, otherwise made again from the template.
 halvix_prefix_ready() {
     if [ -f "$WINEPREFIX/.halvix-ready" ]; then
         halvix_prefix_fonts
@@ -120,29 +157,16 @@ halvix_prefix_ready() {
     fi
     # Missing, half made, or made before wine32 was installed ("could not load kernel32.dll").
     halvix_server_down
-    rm -rf "$WINEPREFIX"
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    if [ -f "$HALVIX_PREFIX_TEMPLATE/.halvix-ready" ]; then
-        cp -a "$HALVIX_PREFIX_TEMPLATE" "$WINEPREFIX"
-        halvix_server_up && halvix_prefix_starts && return 0
-        halvix_server_down
-        rm -rf "$WINEPREFIX" "$HALVIX_PREFIX_TEMPLATE"
+    halvix_template_ready || return 1
+    if halvix_prefix_copy "$WINEPREFIX" && halvix_server_up && halvix_prefix_starts; then
+        return 0
     fi
-    echo "wine-env: creating the Wine prefix $WINEPREFIX" >&2
-    if ! wineboot -i </dev/null >"$WINEPREFIX.log" 2>&1 || ! halvix_prefix_configure; then
-        echo "wine-env: wineboot failed (see $WINEPREFIX.log)" >&2
-        return 1
-    fi
-    # Let the boot's programs end and the registry reach the disk before copying it.
-    halvix_wineserver -w
-    halvix_prefix_fonts
-    touch "$WINEPREFIX/.halvix-ready"
-    rm -rf "$HALVIX_PREFIX_TEMPLATE"
-    cp -a "$WINEPREFIX" "$HALVIX_PREFIX_TEMPLATE"
-    if ! { halvix_server_up && halvix_prefix_starts; }; then
-        echo "wine-env: the new prefix does not start programs" >&2
-        return 1
-    fi
+    # The template itself does not start programs: make both again.
+    halvix_server_down
+    rm -rf "$WINEPREFIX" "$HALVIX_PREFIX_TEMPLATE"
+    halvix_template_ready && halvix_prefix_copy "$WINEPREFIX" && halvix_server_up && halvix_prefix_starts && return 0
+    echo "wine-env: the new prefix does not start programs" >&2
+    return 1
 }
 
 # Starts a persistent wineserver for $WINEPREFIX outside any pipe: a server started by
