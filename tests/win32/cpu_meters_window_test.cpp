@@ -245,11 +245,9 @@ TEST_F(CpuMetersWindowTest, EveryMenuItemOfTheCpuWindowRunsItsCommand) {
 
 // File > Print prints the window's picture on the default printer.
 TEST_F(CpuMetersWindowTest, PrintChosenFromTheMenuPrintsTheWindowsImage) {
-    const std::string unixDir = "/tmp/halvix-cpu-print-" + std::to_string(GetCurrentProcessId());
-    std::string windowsDir = "Z:" + unixDir;
-    std::replace(windowsDir.begin(), windowsDir.end(), '/', '\\');
-    CreateDirectoryA(windowsDir.c_str(), nullptr);
-    const std::string output = windowsDir + "\\cpu.ps";
+    const wintest::PrintFolder folder("halvix-cpu-print");
+    const std::string& unixDir = folder.unix;
+    const std::string output = folder.windows + "\\cpu.ps";
     {
         wintest::FilePrinter printer("Halvix CPU Window Printer", unixDir + "/cpu.ps");
         ASSERT_TRUE(printer.ok()) << GetLastError();
@@ -262,8 +260,6 @@ TEST_F(CpuMetersWindowTest, PrintChosenFromTheMenuPrintsTheWindowsImage) {
         pumpFor(500);
     }
     const std::string ps = wintest::readWholeFile(output);
-    DeleteFileA(output.c_str());
-    RemoveDirectoryA(windowsDir.c_str());
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
     EXPECT_NE(ps.find("CPU Info"), std::string::npos) << "the job's title";
     EXPECT_NE(ps.find("image"), std::string::npos) << "a picture, not text";

@@ -118,9 +118,28 @@ inline std::optional<std::string> runUnixScript(const std::string& script, const
     return output;
 }
 
+// A new folder on the Unix side for one test's printer output: under the
+// test run's own temporary folder (HALVIX_TEST_TMP, one per slot), named
+// uniquely, since two wineservers hand out the same process ids.
+inline std::string newUnixFolder(const std::string& stem) {
+    char base[MAX_PATH] = {};
+    if (!GetEnvironmentVariableA("HALVIX_TEST_TMP", base, sizeof base) || base[0] != '/')
+        lstrcpyA(base, "/tmp");
+    static unsigned counter = 0;
+    for (;;) {
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        const std::string unix = std::string(base) + "/" + stem + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+                                 std::to_string(now.QuadPart) + "-" + std::to_string(++counter);
+        const std::string windows = "Z:" + std::regex_replace(unix, std::regex("/"), "\\");
+        if (CreateDirectoryA(windows.c_str(), nullptr)) return unix;
+        if (GetLastError() != ERROR_ALREADY_EXISTS) return unix;
+    }
+}
+
 struct PrintFolder {
-    PrintFolder() {
-        unix = "/tmp/halvix-drawing-" + std::to_string(GetCurrentProcessId());
+    explicit PrintFolder(const std::string& stem = "halvix-drawing") {
+        unix = newUnixFolder(stem);
         windows = "Z:" + std::regex_replace(unix, std::regex("/"), "\\");
         CreateDirectoryA(windows.c_str(), nullptr);
     }

@@ -39,6 +39,48 @@ void CALLBACK closeModals(HWND, UINT, UINT_PTR, DWORD) {
         }
 }
 
+// What each launcher item starts, as the recording shell writes it down:
+// "automation <method>", "run <command line>", "open <verb>|<file>|<parameters>|<directory>".
+// The fixture's Windows folder is C:\WINDOWS, its system folder C:\WINDOWS\system32.
+const std::map<ui::CommandId, std::string> kLaunches = {
+    {cmd::Run1, "automation FileRun"},
+    {cmd::Explorer1, "automation explorer"},
+    {cmd::FindFiles1, "automation findfiles"},
+    {cmd::FindComputer1, "automation findcomputer"},
+    {cmd::MinimizeAll1, "automation MinimizeAll"},
+    {cmd::rayProperties1, "automation TrayProperties"},
+    {cmd::ShutdownWindows1, "automation ShutdownWindows"},
+    {cmd::askManager1, "open open|taskmgr||"},
+    {cmd::VolumeControl1, "open open|sndvol32.exe||C:\\WINDOWS"},
+    {cmd::GroupPolicy1, "open open|gpedit.msc||"},
+    {cmd::Accessibility1, "run rundll32.exe shell32.dll, Control_RunDLL Access.cpl"},
+    {cmd::AddRemovePrograms1, "run rundll32.exe shell32.dll, Control_RunDLL Appwiz.cpl"},
+    {cmd::Display1, "run rundll32.exe shell32.dll, Control_RunDLL Desk.cpl"},
+    {cmd::Desktop1, "run rundll32.exe shell32.dll, Control_RunDLL Desk.cpl"},
+    {cmd::Internet1, "run rundll32.exe shell32.dll, Control_RunDLL Inetcpl.cpl"},
+    {cmd::Regional1, "run rundll32.exe shell32.dll, Control_RunDLL Intl.cpl"},
+    {cmd::Joystick1, "run rundll32.exe shell32.dll, Control_RunDLL Joy.cpl"},
+    {cmd::Mouse1, "run rundll32.exe shell32.dll, Control_RunDLL Main.cpl"},
+    {cmd::Multimedia1, "run rundll32.exe shell32.dll, Control_RunDLL Mmsys.cpl"},
+    {cmd::Modems1, "run rundll32.exe shell32.dll, Control_RunDLL Modem.cpl"},
+    {cmd::Network1, "run rundll32.exe shell32.dll, Control_RunDLL Netcpl.cpl"},
+    {cmd::ODBC1, "run rundll32.exe shell32.dll, Control_RunDLL Odbccp32.cpl"},
+    {cmd::Password1, "run rundll32.exe shell32.dll, Control_RunDLL Password.cpl"},
+    {cmd::Printers1, "run C:\\WINDOWS\\CONTROL.EXE PRINTERS"},
+    {cmd::System2, "run rundll32.exe shell32.dll, Control_RunDLL Sysdm.cpl"},
+    {cmd::heme1, "run rundll32.exe shell32.dll, Control_RunDLL Themes.cpl"},
+    {cmd::imeDate1, "run rundll32.exe shell32.dll, Control_RunDLL Timedate.cpl"},
+    {cmd::Workgroup1, "run rundll32.exe shell32.dll, Control_RunDLL Wgpocpl.cpl"},
+    {cmd::SystemFileChecker1, "open |C:\\WINDOWS\\system32\\sfc.exe|/scannow|"},
+    {cmd::Defrag1, "open |dfrg.msc||"},
+    {cmd::SysEdit1, "open |C:\\WINDOWS\\system32\\sysedit.exe||"},
+    {cmd::FileSignatureVerification1, "open |C:\\WINDOWS\\system32\\sigverif.exe||"},
+    {cmd::DeviceManager1, "open |devmgmt.msc||"},
+    {cmd::Dxdiag1, "open open|dxdiag||"},
+    {cmd::OnScreenKeyboard1, "open open|osk.exe||"},
+    {cmd::LoadCD1, "mci \"Set cdaudio door closed wait\""},
+};
+
 class MainWindowInputTest : public AppFixture {
 protected:
     void SetUp() override {
@@ -66,7 +108,7 @@ protected:
 
     // Back to the state every row starts from.
     void settle() {
-        pumpFor(50);
+        ui::Application::instance().processMessages();
         for (ui::Form* f : detailForms()) f->hide();
         if (auto* item = form().findAs<ui::MenuItem>("ransparentBackground1"); item->checked())
             form().ransparentBackground1Click();
@@ -88,6 +130,18 @@ protected:
     ui::ScrollBox* box() { return form().findAs<ui::ScrollBox>("ScrollBox1"); }
     bool waitFor(ui::CommandId c) {
         return pumpUntil([&] { return std::find(ran.begin(), ran.end(), c) != ran.end(); });
+    }
+    // Every call the recording shell and desktop received, in the launcher table's notation.
+    std::vector<std::string> launchesRecorded() {
+        std::vector<std::string> out;
+        for (const auto& m : fake.shell.automationCalls) out.push_back("automation " + m);
+        for (const auto& [line, show] : fake.shell.ran) out.push_back("run " + line);
+        for (const auto& o : fake.shell.opened)
+            out.push_back("open " + o.verb + "|" + o.file + "|" + o.parameters + "|" + o.directory);
+        // A multimedia command's notification window is the main window: its checks are elsewhere.
+        for (const auto& call : fake.desktop.calls)
+            out.push_back(call.rfind("mci \"", 0) == 0 ? call.substr(0, call.find('"', 5) + 1) : call);
+        return out;
     }
     // After a command ran: what a person would see.
     void checkEffect(ui::CommandId c, const std::string& route);
@@ -199,38 +253,6 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             EXPECT_TRUE(IsWindowVisible(form().findAs<ui::Control>("ScrollBox1")->hwnd()));
             EXPECT_TRUE(IsWindowVisible(form().findAs<ui::Control>("StatusBar1")->hwnd()));
             break;
-        case cmd::Run1: EXPECT_EQ(fake.shell.automationCalls, std::vector<std::string>{"FileRun"}); break;
-        case cmd::FindFiles1: EXPECT_EQ(fake.shell.automationCalls, std::vector<std::string>{"findfiles"}); break;
-        case cmd::ShutdownWindows1:
-            EXPECT_EQ(fake.shell.automationCalls, std::vector<std::string>{"ShutdownWindows"});
-            break;
-        case cmd::VolumeControl1:
-            ASSERT_EQ(fake.shell.opened.size(), 1u);
-            EXPECT_EQ(fake.shell.opened[0].file, "sndvol32.exe");
-            EXPECT_EQ(fake.shell.opened[0].owner, reinterpret_cast<std::uintptr_t>(form().hwnd()));
-            break;
-        case cmd::Desktop1:
-        case cmd::Display1:
-            ASSERT_EQ(fake.shell.ran.size(), 1u);
-            EXPECT_EQ(fake.shell.ran[0].first, "rundll32.exe shell32.dll, Control_RunDLL Desk.cpl");
-            break;
-        case cmd::Printers1:
-            ASSERT_EQ(fake.shell.ran.size(), 1u);
-            EXPECT_EQ(fake.shell.ran[0].first, "C:\\WINDOWS\\CONTROL.EXE PRINTERS");
-            break;
-        case cmd::SystemFileChecker1:
-            ASSERT_EQ(fake.shell.opened.size(), 1u);
-            EXPECT_EQ(fake.shell.opened[0].file, "C:\\WINDOWS\\system32\\sfc.exe");
-            EXPECT_EQ(fake.shell.opened[0].parameters, "/scannow");
-            break;
-        case cmd::Scandisk1:
-            EXPECT_TRUE(fake.shell.opened.empty() && fake.shell.ran.empty() && fake.desktop.calls.empty());
-            break;
-        case cmd::Dxdiag1:
-            ASSERT_EQ(fake.shell.opened.size(), 1u);
-            EXPECT_EQ(fake.shell.opened[0].verb, "open");
-            EXPECT_EQ(fake.shell.opened[0].file, "dxdiag");
-            break;
         case cmd::StandbyMonitor1:
         case cmd::SwitchOffMonitor1: {
             char expected[64];
@@ -257,7 +279,17 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             ASSERT_FALSE(fake.desktop.calls.empty());
             EXPECT_EQ(fake.desktop.calls.back(), "mixerClose 4d1");
             break;
-        default: break;  // commands whose windows and actions come later: reaching them is what counts here
+        case cmd::ScrollUp1: break;  // its row scrolls first and checks the position itself
+        case cmd::Scandisk1: EXPECT_EQ(launchesRecorded(), std::vector<std::string>{}) << "no action"; break;
+        default: {
+            // The launcher's items: each its own call, with its own arguments.
+            const auto expected = kLaunches.find(c);
+            ASSERT_NE(expected, kLaunches.end()) << "no expectation for command " << c;
+            EXPECT_EQ(launchesRecorded(), std::vector<std::string>{expected->second});
+            if (c == cmd::VolumeControl1 && !fake.shell.opened.empty()) {
+                EXPECT_EQ(fake.shell.opened[0].owner, reinterpret_cast<std::uintptr_t>(form().hwnd()));
+            }
+        }
     }
 }
 

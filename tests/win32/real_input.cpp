@@ -112,7 +112,8 @@ void bringToFront(HWND window) {
     SetActiveWindow(window);
     SetFocus(window);
     UpdateWindow(window);
-    pumpFor(100);
+    // Keys go to the thread whose window is in front: wait for that, not for a fixed time.
+    pumpUntil([window] { return GetForegroundWindow() == window && GetActiveWindow() == window; }, 2000);
 }
 
 }  // namespace halvix::testing
