@@ -267,6 +267,30 @@ TEST(CpuWindowTimer, ATickDrawsTheClockAndTheCounter) {
     EXPECT_EQ(f.system.priorityClass, platform::PriorityClass::Normal) << "priorities put back";
 }
 
+// A counter that ran backwards drew "-2147" from an overflowing conversion;
+// now the display keeps the last good figure.
+TEST(CpuWindowTimer, AnImplausibleClockKeepsTheLastGoodFigure) {
+    fakes::FakePlatform f;
+    withCounter(f);
+    f.processor.tscReadings = {1000, 1000 + 1396700000ULL, 1,  // a good tick: 2793 MHz
+                               5000000000ULL, 1000, 2,         // backwards
+                               8000, 8000, 3,                  // standing still
+                               0, 60000000000ULL, 4};          // 120,000 MHz
+    CpuTicker ticker(f.platform);
+    FakeDisplays d;
+    ticker.Tick(d);
+    ASSERT_EQ(digitsDrawn(d.clock), "02793");
+    const std::size_t fills = d.clock.calls().size();
+    for (int i = 0; i < 3; ++i) ticker.Tick(d);
+    EXPECT_EQ(d.clock.calls().size(), fills) << "nothing drawn over the good figure";
+    EXPECT_EQ(digitsDrawn(d.counter), "0000000000000001000000000000000200000000000000030000000000000004")
+        << "the counter group still ran";
+    // CPU Speed alike.
+    f.processor.tscReadings = {9000, 100};
+    EXPECT_EQ(ticker.MeasureClock(d), "");
+    EXPECT_EQ(d.clock.calls().size(), fills);
+}
+
 TEST(CpuWindowTimer, TheLoadComesFromTheSecondTickOn) {
     fakes::FakePlatform f;
     withCounter(f);
