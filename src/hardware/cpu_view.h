@@ -68,7 +68,8 @@ public:
 
 // Refresh1Click: the processor count, the identification from one record of
 // the CPUID leaves (nothing of it without CPUID), the WMI rows, the brand's
-// fallback to WMI's Name, the 24 feature items and "FDIV Bug" last.
+// fallback to WMI's Name, the 24 feature items (none without CPUID) and
+// "FDIV Bug" last.
 void RefreshCpuWindow(platform::Platform& platform, CpuWindowTarget& target);
 
 // What the timer draws on.

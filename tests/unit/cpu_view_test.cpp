@@ -152,19 +152,22 @@ TEST(CpuWindowRefresh, OneInstanceWithOnePropertyCountsAsNone) {
     EXPECT_EQ(w.text("CPUBrand1"), "");
 }
 
-TEST(CpuWindowRefresh, WithoutCpuidNothingIsExecutedAndTheIdentificationStaysEmpty) {
+// Without CPUID the window dropped the processor count and the division
+// test too, though neither needs CPUID.
+TEST(CpuWindowRefresh, WithoutCpuidTheIdentificationStaysEmptyButTheCountAndFdivRemain) {
     fakes::FakePlatform f;
     f.processor.loadDump(kCoppermine);
     f.processor.idFlag = false;
+    f.system.info.numberOfProcessors = 2;
     addProcessor(f, "From WMI");
     MemoryCpuWindow w;
     RefreshCpuWindow(f.platform, w);
     EXPECT_TRUE(f.processor.asked.empty());
-    for (const char* row : {"CPUInfo", "Info1", "Info2", "Info3", "Info5", "Info6", "Info7"})
-        EXPECT_EQ(w.text(row), "") << row;
+    for (const char* row : {"Info1", "Info2", "Info3", "Info5", "Info6", "Info7"}) EXPECT_EQ(w.text(row), "") << row;
+    EXPECT_EQ(w.text("CPUInfo"), "2 x ") << "the count, and an empty chip name";
     EXPECT_EQ(w.text("CPUBrand1"), "From WMI");
     EXPECT_EQ(w.text("info10"), "866 MHz");
-    EXPECT_TRUE(w.features.empty());
+    EXPECT_EQ(w.features, (std::vector<FeatureItem>{{"FDIV Bug", false}}));
 }
 
 TEST(CpuWindowRefresh, EveryRowIsWrittenAndTheRowsTableNamesThemAll) {
