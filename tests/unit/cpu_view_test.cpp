@@ -359,5 +359,54 @@ TEST(OneAtATime, ARunThatArrivesWhileAnotherRunsIsSkipped) {
     EXPECT_TRUE(guard.run([&] { ran.push_back("after an error"); })) << "an error frees the guard";
 }
 
+// A Refresh or CPU Speed clicked during a tick was dropped: about every
+// other click did nothing.
+TEST(OneAtATime, ACommandThatArrivesWhileAnotherRunsRunsOnceItHasFinished) {
+    OneAtATime guard;
+    std::vector<std::string> ran;
+    guard.run([&] {
+        ran.push_back("tick begins");
+        guard.runOrWait(1, [&] {
+            ran.push_back("refresh");
+            EXPECT_TRUE(guard.running()) << "still guarded while it runs";
+            EXPECT_FALSE(guard.run([&] { ran.push_back("tick inside the refresh"); }));
+            guard.runOrWait(2, [&] { ran.push_back("speed clicked during the refresh"); });
+        });
+        guard.runOrWait(2, [&] { ran.push_back("speed"); });
+        guard.runOrWait(1, [&] { ran.push_back("second refresh click"); });  // already waits: one Refresh
+        EXPECT_EQ(guard.waiting(), 2u);
+        ran.push_back("tick ends");
+    });
+    EXPECT_EQ(ran, (std::vector<std::string>{"tick begins", "tick ends", "refresh", "speed"}))
+        << "speed waited already when the refresh clicked it again";
+    EXPECT_FALSE(guard.running());
+    EXPECT_EQ(guard.waiting(), 0u);
+
+    // With nothing running a command runs at once.
+    ran.clear();
+    guard.runOrWait(1, [&] { ran.push_back("now"); });
+    EXPECT_EQ(ran, std::vector<std::string>{"now"});
+}
+
+TEST(OneAtATime, AnErrorDropsWhatWaitedAndFreesTheGuard) {
+    OneAtATime guard;
+    std::vector<std::string> ran;
+    EXPECT_THROW(guard.run([&] {
+        guard.runOrWait(1, [&] { ran.push_back("refresh"); });
+        throw std::runtime_error("tick failed");
+    }),
+                 std::runtime_error);
+    EXPECT_THROW(guard.runOrWait(1, [&] {
+        guard.runOrWait(2, [&] { throw std::runtime_error("speed failed"); });
+        guard.runOrWait(3, [&] { ran.push_back("after the failing one"); });
+    }),
+                 std::runtime_error);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_FALSE(guard.running());
+    EXPECT_EQ(guard.waiting(), 0u);
+    guard.runOrWait(1, [&] { ran.push_back("refresh"); });
+    EXPECT_EQ(ran, std::vector<std::string>{"refresh"});
+}
+
 }  // namespace
 }  // namespace halvix::hardware
