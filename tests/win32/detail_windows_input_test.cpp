@@ -323,31 +323,26 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
 
 // The texts of the message boxes this thread shows, each closed once read.
 std::vector<std::string> boxTexts;
+BOOL CALLBACK takeStaticText(HWND child, LPARAM out) {
+    char kind[16] = {};
+    GetClassNameA(child, kind, sizeof kind);
+    std::vector<char> buffer(static_cast<std::size_t>(GetWindowTextLengthA(child)) + 1);
+    GetWindowTextA(child, buffer.data(), static_cast<int>(buffer.size()));
+    if (lstrcmpiA(kind, "Static") == 0 && buffer[0]) *reinterpret_cast<std::string*>(out) = buffer.data();
+    return TRUE;
+}
+BOOL CALLBACK readAndCloseIfBox(HWND w, LPARAM) {
+    char cls[16] = {};
+    GetClassNameA(w, cls, sizeof cls);
+    if (std::string(cls) != "#32770" || !IsWindowVisible(w)) return TRUE;
+    std::string text;
+    EnumChildWindows(w, takeStaticText, reinterpret_cast<LPARAM>(&text));
+    boxTexts.push_back(text);
+    PostMessageA(w, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
 void CALLBACK readAndCloseBox(HWND, UINT, UINT_PTR, DWORD) {
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM) -> BOOL {
-            char cls[16] = {};
-            GetClassNameA(w, cls, sizeof cls);
-            if (std::string(cls) != "#32770" || !IsWindowVisible(w)) return TRUE;
-            std::string text;
-            EnumChildWindows(
-                w,
-                [](HWND child, LPARAM out) -> BOOL {
-                    char kind[16] = {};
-                    GetClassNameA(child, kind, sizeof kind);
-                    std::vector<char> buffer(static_cast<std::size_t>(GetWindowTextLengthA(child)) + 1);
-                    GetWindowTextA(child, buffer.data(), static_cast<int>(buffer.size()));
-                    if (lstrcmpiA(kind, "Static") == 0 && buffer[0])
-                        *reinterpret_cast<std::string*>(out) = buffer.data();
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&text));
-            boxTexts.push_back(text);
-            PostMessageA(w, WM_COMMAND, IDOK, 0);
-            return FALSE;
-        },
-        0);
+    EnumThreadWindows(GetCurrentThreadId(), readAndCloseIfBox, 0);
 }
 
 // The tone's fields refused a duration of 0 as "not a valid integer value",
