@@ -86,10 +86,12 @@ std::vector<FeatureItem> FeatureItems(const std::vector<std::string>& lines) {
 void RefreshCpuWindow(platform::Platform& platform, CpuWindowTarget& target) {
     const std::uint32_t processors = platform.system.systemInfo().numberOfProcessors;
     const CpuIdentification id = IdentifyProcessor(ReadCpuidRecord(platform));
-    const bool known = id.hasCpuid;  // without CPUID the identification rows stay empty
+    // Without CPUID the identification rows stay empty; the processor count
+    // and the division test need none.
+    const bool known = id.hasCpuid;
     target.setText("Info6", id.identificationText);
     target.setText("CPUBrand1", id.brand);
-    target.setText("CPUInfo", known ? CpuChipText(processors, id.chip.chip) : "");
+    target.setText("CPUInfo", CpuChipText(processors, id.chip.chip));
     target.setText("Info1", known ? CpuFamilyText(id.signature) : "");
     target.setText("Info2", id.chip.codeName);
     target.setText("Info3", id.vendor.name);
@@ -108,11 +110,8 @@ void RefreshCpuWindow(platform::Platform& platform, CpuWindowTarget& target) {
     target.setText("Info4", info.Manufacturer);
     if (target.text("CPUBrand1").empty()) target.setText("CPUBrand1", info.Name);
 
-    std::vector<std::string> lines;
-    if (known) {
-        lines = id.featureLines;
-        lines.push_back("FDIV Bug: " + YesNo(id.fdivFlaw));
-    }
+    std::vector<std::string> lines = id.featureLines;
+    lines.push_back("FDIV Bug: " + YesNo(id.fdivFlaw));
     target.setFeatures(FeatureItems(lines));
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "draw/surface.h"
@@ -68,7 +70,8 @@ public:
 
 // Refresh1Click: the processor count, the identification from one record of
 // the CPUID leaves (nothing of it without CPUID), the WMI rows, the brand's
-// fallback to WMI's Name, the 24 feature items and "FDIV Bug" last.
+// fallback to WMI's Name, the 24 feature items (none without CPUID) and
+// "FDIV Bug" last.
 void RefreshCpuWindow(platform::Platform& platform, CpuWindowTarget& target);
 
 // What the timer draws on.
@@ -103,7 +106,9 @@ private:
 
 // Lets one of a window's long handlers run at a time: the tick, the Refresh
 // and the clock measurement wait for messages inside (the tick on purpose,
-// WMI's COM calls while they wait), and one that arrives meanwhile is skipped.
+// WMI's COM calls while they wait), and none may start inside another. A tick
+// that arrives meanwhile is skipped (the next one comes a second later); a
+// command the user gave waits and runs once the running one has finished.
 class OneAtATime {
 public:
     // Runs `f` unless another runs; false when skipped.
@@ -111,17 +116,44 @@ public:
     bool run(F&& f) {
         if (running_) return false;
         running_ = true;
-        struct Reset {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{running_};
+        Finish finish{*this};
         f();
+        runWaiting();
         return true;
     }
+    // Runs `f` now, or after the one that runs. A command that already waits
+    // is not queued twice: two clicks of Refresh during a tick give one Refresh.
+    void runOrWait(int command, std::function<void()> f) {
+        if (running_) {
+            for (const auto& w : waiting_)
+                if (w.first == command) return;
+            waiting_.emplace_back(command, std::move(f));
+            return;
+        }
+        run(f);
+    }
     bool running() const { return running_; }
+    std::size_t waiting() const { return waiting_.size(); }
 
 private:
+    // An error ends the run and drops what waited: its box is what the user
+    // sees, and a command queued behind it would run at a moment nobody chose.
+    struct Finish {
+        OneAtATime& guard;
+        ~Finish() {
+            guard.running_ = false;
+            guard.waiting_.clear();
+        }
+    };
+    void runWaiting() {
+        while (!waiting_.empty()) {
+            const std::function<void()> next = std::move(waiting_.front().second);
+            waiting_.erase(waiting_.begin());
+            next();
+        }
+    }
     bool running_ = false;
+    std::vector<std::pair<int, std::function<void()>>> waiting_;
 };
 
 }  // namespace halvix::hardware

@@ -151,7 +151,7 @@ LRESULT TfrmCPU::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
 
 void TfrmCPU::Refresh1Click() {
     makeComponents();
-    oneAtATime_.run([this] {
+    oneAtATime_.runOrWait(cmd::Refresh1, [this] {
         ui::Application::instance().setBusyCursor(true);
         struct Restore {
             ~Restore() { ui::Application::instance().setBusyCursor(false); }
@@ -167,7 +167,7 @@ void TfrmCPU::Timer1Timer() {
 
 void TfrmCPU::CPUSpeed1Click() {
     makeComponents();
-    oneAtATime_.run([this] { ticker_.MeasureClock(*this); });
+    oneAtATime_.runOrWait(cmd::CPUSpeed1, [this] { ticker_.MeasureClock(*this); });
 }
 
 void TfrmCPU::BitBtn1Click() {

@@ -25,7 +25,8 @@ public:
     ui::Timer* Timer1 = nullptr;  // enabled by whoever opens the window, disabled when it closes
 
     // Handlers. The tick, the Refresh and CPU Speed never run inside one
-    // another: one that comes while another runs is skipped.
+    // another: a tick that comes while another runs is skipped, a Refresh or
+    // CPU Speed runs once the running one has finished.
     void Refresh1Click() override;
     void Timer1Timer();
     void CPUSpeed1Click();

@@ -27,7 +27,7 @@ struct FlagItem {
 };
 
 struct DiskView {
-    bool gathered = false;  // false: no entry was selected, every field keeps its reset value
+    bool gathered = false;  // false: no entry was selected, every field is empty (the gauge at 0)
     std::string entry;      // the selected entry, with " [label]" added once
     std::string root;       // "C:\": the icon's path
     bool ready = false;     // the window shows the root's icon only for a ready drive

@@ -175,8 +175,9 @@ void TfrmDisk::showView(const DiskView& v) {
     set("Label6", "0%");
     for (const char* name : {"Edit18", "Edit15", "Edit12", "Edit6", "Edit14", "Edit20"}) set(name, "");
     attributes_.clear();
-    if (!v.gathered) return;
 
+    // With nothing selected the view is empty, and so is every field: no
+    // drive's figures, flags or icon stay beside an empty drive box.
     set("info1", v.driveType);
     auto& icon = *findAs<ui::Control>("imgDrive");
     ui::setIcon(icon, v.ready ? driveIcon(v.root) : nullptr);
@@ -184,7 +185,8 @@ void TfrmDisk::showView(const DiskView& v) {
     set("info3", v.serial);
     auto& combo = *findAs<ui::Control>("cbDrive");
     const int selected = ui::listSelection(combo);
-    if (selected >= 0 && ui::listEntry(combo, selected) != v.entry) ui::replaceListEntry(combo, selected, v.entry);
+    if (v.gathered && selected >= 0 && ui::listEntry(combo, selected) != v.entry)
+        ui::replaceListEntry(combo, selected, v.entry);
     set("info4", v.capacity);
     set("info5", v.freeSpace);
     ui::setProgress(bar1, v.gauge.position);

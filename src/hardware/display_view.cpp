@@ -42,12 +42,12 @@ std::optional<std::string> sizeText(const RegKey& key, std::string_view name) {
 std::optional<AdapterDetails> infoDetails(platform::Registry& registry, const std::string& deviceKey) {
     const RegKey info = RegKey::open(registry, RootKey::LocalMachine, deviceKey + "\\INFO");
     if (!info) return std::nullopt;
+    // A value of the wrong type (a driver that wrote a number) counts as absent.
     AdapterDetails d;
-    if (info.hasValue("DACType")) d.dac = info.readString("DACType");
-    if (info.hasValue("ChipType")) {
-        d.chipset = info.readString("ChipType");
-        if (info.hasValue("Revision")) *d.chipset += " Rev " + info.readString("Revision");
-    }
+    d.dac = info.readTextIfString("DACType");
+    d.chipset = info.readTextIfString("ChipType");
+    if (d.chipset)
+        if (const auto revision = info.readTextIfString("Revision")) *d.chipset += " Rev " + *revision;
     d.memory = sizeText(info, "VideoMemory");
     return d;
 }
@@ -110,10 +110,16 @@ ClassDeviceList ClassDevices(platform::Registry& registry, bool isNT, const std:
     if (!root) return result;
     for (const std::string& sub : root.subkeyNames()) {
         const RegKey cls = RegKey::open(registry, RootKey::LocalMachine, classRoot + "\\" + sub);
-        if (!cls || !cls.hasValue("Class") || !sameText(cls.readString("Class"), className)) continue;
+        // Any class key may hold a value of the wrong type; it is then no match,
+        // and the search goes on.
+        const auto name = cls ? cls.readTextIfString("Class") : std::nullopt;
+        if (!name || !sameText(*name, className)) continue;
         std::string keyName = sub;
         if (!isNT) {
-            keyName = text::toUpper(cls.readString("Link"));
+            // Without a usable link (an empty name would open the class root itself) there is nothing to follow.
+            const auto link = cls.readTextIfString("Link");
+            if (!link || link->empty()) return {};
+            keyName = text::toUpper(*link);
             if (!RegKey::open(registry, RootKey::LocalMachine, classRoot + "\\" + keyName)) return {};
         }
         result.keyName = keyName;
@@ -121,8 +127,10 @@ ClassDeviceList ClassDevices(platform::Registry& registry, bool isNT, const std:
         for (const std::string& device : devices.subkeyNames()) {
             const std::string path = classRoot + "\\" + keyName + "\\" + device;
             const RegKey key = RegKey::open(registry, RootKey::LocalMachine, path);
-            if (!key || !key.hasValue(valueName)) continue;
-            const std::string value = key.readString(valueName);
+            if (!key) continue;
+            const auto read = key.readTextIfString(valueName);
+            if (!read) continue;  // missing or of another type: no adapter name
+            const std::string& value = *read;
             bool known = false;
             for (const ClassDevice& d : result.devices) known = known || sameText(d.value, value);
             if (!known) result.devices.push_back({path, value});
@@ -168,7 +176,7 @@ DisplayView ReadDisplayView(platform::Platform& platform) {
             version.push_back(static_cast<char>(b));
         }
     }
-    v.bios = version + " (" + system.readString("VideoBiosDate") + ")";
+    v.bios = version + " (" + system.readTextIfString("VideoBiosDate").value_or("") + ")";
     return v;
 }
 

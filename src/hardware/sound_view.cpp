@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include "common/error.h"
 
@@ -19,8 +20,16 @@ SoundView ReadSoundView(platform::Multimedia& multimedia) {
     return v;
 }
 
+std::string QuotedEntry(std::string_view text) {
+    std::string out(1, '\'');
+    out.append(text.substr(0, kQuotedEntryLength));
+    if (text.size() > kQuotedEntryLength) out.append("...");
+    out.push_back('\'');
+    return out;
+}
+
 int ParseInteger(std::string_view text) {
-    const auto invalid = [&] { return Error("'" + std::string(text) + "' is not a valid integer value"); };
+    const auto invalid = [&] { return Error(QuotedEntry(text) + " is not a valid integer value"); };
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -36,13 +45,24 @@ int ParseInteger(std::string_view text) {
     return static_cast<int>(value);
 }
 
+namespace {
+
+// The entry as an integer from `lowest` to `highest`.
+std::uint32_t parseInRange(std::string_view text, std::uint32_t lowest, std::uint32_t highest, const char* what,
+                           const char* unit) {
+    const int value = ParseInteger(text);
+    if (value < static_cast<int>(lowest) || value > static_cast<int>(highest))
+        throw Error(QuotedEntry(text) + " is not a valid " + what + ": enter " + std::to_string(lowest) + " to " +
+                    std::to_string(highest) + " " + unit);
+    return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace
+
 Tone ParseTone(std::string_view frequency, std::string_view duration) {
     Tone t;
-    t.frequency = static_cast<std::uint32_t>(ParseInteger(frequency));
-    const int ms = ParseInteger(duration);
-    if (ms < 1 || ms > static_cast<int>(kLongestTone))
-        throw Error("'" + std::string(duration) + "' is not a valid integer value");
-    t.milliseconds = static_cast<std::uint32_t>(ms);
+    t.frequency = parseInRange(frequency, kLowestFrequency, kHighestFrequency, "frequency", "Hz");
+    t.milliseconds = parseInRange(duration, kShortestTone, kLongestTone, "duration", "ms");
     return t;
 }
 

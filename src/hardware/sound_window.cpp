@@ -45,6 +45,9 @@ void TfrmSound::CreateComponents() {
     addEdit(p, "Edit1", 124, 200, 120, 22, ui::kRowValueFont, ui::kWhite, false)->setText("1000");
     addEdit(p, "Edit4", 20, 234, 100, 22, ui::kRowLabelFont, ui::kSkyBlue, false)->setText("Duration");
     addEdit(p, "Edit2", 124, 234, 120, 22, ui::kRowValueFont, ui::kWhite, false)->setText("1000");
+    // Typing and pasting stop at a length that holds any valid value.
+    for (const char* field : {"Edit1", "Edit2"})
+        SendMessageA(findAs<ui::Control>(field)->hwnd(), EM_LIMITTEXT, kToneFieldLength, 0);
     ui::addButton(*this, p, "SpeedButton1", "Test", 272, 198, 65, 53, cmd::SpeedButton1, kButtonFont);
     ui::addButton(*this, p, "BitBtn3", "Show sound settings", 8, 286, 170, 30, cmd::BitBtn3, kButtonFont);
     ui::addButton(*this, p, "BitBtn4", "Mixer settings", 186, 286, 170, 30, cmd::BitBtn4, kButtonFont);

@@ -48,6 +48,13 @@ std::string RegKey::readTextOrEmpty(std::string_view name) const {
     return readString(name);
 }
 
+std::optional<std::string> RegKey::readTextIfString(std::string_view name) const {
+    const auto value = raw(name);
+    if (!value || (value->type != RegistryType::String && value->type != RegistryType::ExpandString))
+        return std::nullopt;
+    return readString(name);
+}
+
 std::optional<std::uint32_t> RegKey::readInteger(std::string_view name) const {
     const auto value = raw(name);
     if (!value) return std::nullopt;

@@ -34,6 +34,9 @@ public:
     // The same, but a value of any other type reads as "" too: for lists
     // that must not end at one odd value.
     std::string readTextOrEmpty(std::string_view name) const;
+    // The text of a REG_SZ or REG_EXPAND_SZ value; nullopt when the value is
+    // missing or of another type, for readers that treat both alike.
+    std::optional<std::string> readTextIfString(std::string_view name) const;
     // REG_DWORD; nullopt when missing; any other type throws halvix::Error.
     std::optional<std::uint32_t> readInteger(std::string_view name) const;
     // The value's bytes when it exists and holds at most maxBytes.

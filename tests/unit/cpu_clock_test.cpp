@@ -22,7 +22,8 @@ TEST(MeasureCPUClock, CountsPerMicrosecondOverTheWhole64BitDifference) {
         double mhz;
     } cases[] = {
         {1000, 1000 + 1400000000ull, 2800.0},
-        {0, 250000, 0.5},
+        {0, 500000, 1.0},                   // the slowest figure taken
+        {0, 50000000000ull, 100000.0},      // the fastest
         {0x00000001FFFFFF00ull, 0x00000001FFFFFF00ull + 1400000000ull, 2800.0},  // the low word wraps
         // 2^32 counts and more: 8.59 GHz or a sleep that overran; no wrap.
         {0, (1ull << 32) + 1400000000ull, 11389.934592},
@@ -37,6 +38,32 @@ TEST(MeasureCPUClock, CountsPerMicrosecondOverTheWhole64BitDifference) {
         EXPECT_DOUBLE_EQ(*mhz, c.mhz) << c.second - c.first;
         EXPECT_EQ(f.system.sleeps, std::vector<std::uint32_t>{500});
         EXPECT_TRUE(f.processor.tscReadings.empty());
+    }
+}
+
+// A counter that stood still or ran backwards made the figure overflow, and
+// the digit display drew "-2147" from it.
+TEST(MeasureCPUClock, AReadingThatCannotBeRightIsNoMeasurement) {
+    struct Case {
+        const char* name;
+        std::uint64_t first, second;
+    } cases[] = {
+        {"backwards", 1000 + 1400000000ull, 1000},
+        {"backwards by one", 1000, 999},
+        {"backwards across the top", 10, 0xFFFFFFFFFFFFFF00ull},
+        {"standing still", 5000, 5000},
+        {"below 1 MHz", 0, 499999},
+        {"above 100,000 MHz", 0, 50000000001ull},
+        {"the counter's whole range", 0, 0xFFFFFFFFFFFFFFFFull},
+    };
+    for (const Case& c : cases) {
+        fakes::FakePlatform f;
+        giveTimeStampCounter(f.processor);
+        f.processor.tscReadings = {c.first, c.second};
+        f.system.priorityClass = PriorityClass::High;
+        EXPECT_FALSE(MeasureCPUClock(f.platform).has_value()) << c.name;
+        EXPECT_EQ(f.system.sleeps, std::vector<std::uint32_t>{500}) << c.name;
+        EXPECT_EQ(f.system.priorityClass, PriorityClass::High) << c.name << ": priorities put back";
     }
 }
 

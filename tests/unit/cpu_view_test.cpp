@@ -152,19 +152,22 @@ TEST(CpuWindowRefresh, OneInstanceWithOnePropertyCountsAsNone) {
     EXPECT_EQ(w.text("CPUBrand1"), "");
 }
 
-TEST(CpuWindowRefresh, WithoutCpuidNothingIsExecutedAndTheIdentificationStaysEmpty) {
+// Without CPUID the window dropped the processor count and the division
+// test too, though neither needs CPUID.
+TEST(CpuWindowRefresh, WithoutCpuidTheIdentificationStaysEmptyButTheCountAndFdivRemain) {
     fakes::FakePlatform f;
     f.processor.loadDump(kCoppermine);
     f.processor.idFlag = false;
+    f.system.info.numberOfProcessors = 2;
     addProcessor(f, "From WMI");
     MemoryCpuWindow w;
     RefreshCpuWindow(f.platform, w);
     EXPECT_TRUE(f.processor.asked.empty());
-    for (const char* row : {"CPUInfo", "Info1", "Info2", "Info3", "Info5", "Info6", "Info7"})
-        EXPECT_EQ(w.text(row), "") << row;
+    for (const char* row : {"Info1", "Info2", "Info3", "Info5", "Info6", "Info7"}) EXPECT_EQ(w.text(row), "") << row;
+    EXPECT_EQ(w.text("CPUInfo"), "2 x ") << "the count, and an empty chip name";
     EXPECT_EQ(w.text("CPUBrand1"), "From WMI");
     EXPECT_EQ(w.text("info10"), "866 MHz");
-    EXPECT_TRUE(w.features.empty());
+    EXPECT_EQ(w.features, (std::vector<FeatureItem>{{"FDIV Bug", false}}));
 }
 
 TEST(CpuWindowRefresh, EveryRowIsWrittenAndTheRowsTableNamesThemAll) {
@@ -267,6 +270,30 @@ TEST(CpuWindowTimer, ATickDrawsTheClockAndTheCounter) {
     EXPECT_EQ(f.system.priorityClass, platform::PriorityClass::Normal) << "priorities put back";
 }
 
+// A counter that ran backwards drew "-2147" from an overflowing conversion;
+// now the display keeps the last good figure.
+TEST(CpuWindowTimer, AnImplausibleClockKeepsTheLastGoodFigure) {
+    fakes::FakePlatform f;
+    withCounter(f);
+    f.processor.tscReadings = {1000, 1000 + 1396700000ULL, 1,  // a good tick: 2793 MHz
+                               5000000000ULL, 1000, 2,         // backwards
+                               8000, 8000, 3,                  // standing still
+                               0, 60000000000ULL, 4};          // 120,000 MHz
+    CpuTicker ticker(f.platform);
+    FakeDisplays d;
+    ticker.Tick(d);
+    ASSERT_EQ(digitsDrawn(d.clock), "02793");
+    const std::size_t fills = d.clock.calls().size();
+    for (int i = 0; i < 3; ++i) ticker.Tick(d);
+    EXPECT_EQ(d.clock.calls().size(), fills) << "nothing drawn over the good figure";
+    EXPECT_EQ(digitsDrawn(d.counter), "0000000000000001000000000000000200000000000000030000000000000004")
+        << "the counter group still ran";
+    // CPU Speed alike.
+    f.processor.tscReadings = {9000, 100};
+    EXPECT_EQ(ticker.MeasureClock(d), "");
+    EXPECT_EQ(d.clock.calls().size(), fills);
+}
+
 TEST(CpuWindowTimer, TheLoadComesFromTheSecondTickOn) {
     fakes::FakePlatform f;
     withCounter(f);
@@ -330,6 +357,55 @@ TEST(OneAtATime, ARunThatArrivesWhileAnotherRunsIsSkipped) {
     EXPECT_FALSE(guard.running());
     EXPECT_THROW(guard.run([] { throw std::runtime_error("x"); }), std::runtime_error);
     EXPECT_TRUE(guard.run([&] { ran.push_back("after an error"); })) << "an error frees the guard";
+}
+
+// A Refresh or CPU Speed clicked during a tick was dropped: about every
+// other click did nothing.
+TEST(OneAtATime, ACommandThatArrivesWhileAnotherRunsRunsOnceItHasFinished) {
+    OneAtATime guard;
+    std::vector<std::string> ran;
+    guard.run([&] {
+        ran.push_back("tick begins");
+        guard.runOrWait(1, [&] {
+            ran.push_back("refresh");
+            EXPECT_TRUE(guard.running()) << "still guarded while it runs";
+            EXPECT_FALSE(guard.run([&] { ran.push_back("tick inside the refresh"); }));
+            guard.runOrWait(2, [&] { ran.push_back("speed clicked during the refresh"); });
+        });
+        guard.runOrWait(2, [&] { ran.push_back("speed"); });
+        guard.runOrWait(1, [&] { ran.push_back("second refresh click"); });  // already waits: one Refresh
+        EXPECT_EQ(guard.waiting(), 2u);
+        ran.push_back("tick ends");
+    });
+    EXPECT_EQ(ran, (std::vector<std::string>{"tick begins", "tick ends", "refresh", "speed"}))
+        << "speed waited already when the refresh clicked it again";
+    EXPECT_FALSE(guard.running());
+    EXPECT_EQ(guard.waiting(), 0u);
+
+    // With nothing running a command runs at once.
+    ran.clear();
+    guard.runOrWait(1, [&] { ran.push_back("now"); });
+    EXPECT_EQ(ran, std::vector<std::string>{"now"});
+}
+
+TEST(OneAtATime, AnErrorDropsWhatWaitedAndFreesTheGuard) {
+    OneAtATime guard;
+    std::vector<std::string> ran;
+    EXPECT_THROW(guard.run([&] {
+        guard.runOrWait(1, [&] { ran.push_back("refresh"); });
+        throw std::runtime_error("tick failed");
+    }),
+                 std::runtime_error);
+    EXPECT_THROW(guard.runOrWait(1, [&] {
+        guard.runOrWait(2, [&] { throw std::runtime_error("speed failed"); });
+        guard.runOrWait(3, [&] { ran.push_back("after the failing one"); });
+    }),
+                 std::runtime_error);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_FALSE(guard.running());
+    EXPECT_EQ(guard.waiting(), 0u);
+    guard.runOrWait(1, [&] { ran.push_back("refresh"); });
+    EXPECT_EQ(ran, std::vector<std::string>{"refresh"});
 }
 
 }  // namespace

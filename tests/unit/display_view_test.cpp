@@ -108,6 +108,82 @@ TEST(ReadDisplayView, LegacyBranchFollowsTheLink) {
     EXPECT_EQ(v.bios, " ()");  // no BIOS values: an empty pair of parentheses
 }
 
+// A value of the wrong type kept the window shut with "Invalid data type for
+// 'Class'" (or 'DriverDesc', 'ChipType', 'VideoBiosDate'); it now counts as
+// absent and the rest shows.
+constexpr const char* kWrongTypes = R"reg(REGEDIT4
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E965-E325-11CE-BFC1-08002BE10318}]
+"Class"=dword:00000001
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E966-E325-11CE-BFC1-08002BE10318}]
+"Class"=hex(7):44,69,73,70,6c,61,79,00,00
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E966-E325-11CE-BFC1-08002BE10318}\0000]
+"DriverDesc"="Not a display class"
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}]
+"Class"="Display"
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0000]
+"DriverDesc"=dword:00000007
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0001]
+"DriverDesc"="RADEON 9200"
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0001\INFO]
+"ChipType"=dword:00005960
+"DACType"="Internal DAC(400MHz)"
+"VideoMemory"=dword:08000000
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0002]
+"DriverDesc"="GeForce2 MX"
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0002\INFO]
+"ChipType"="NV11"
+"Revision"=dword:000000b2
+"DACType"=hex:01,02
+
+[HKEY_LOCAL_MACHINE\HARDWARE\DESCRIPTION\System]
+"VideoBiosVersion"=hex(7):41,54,49,20,42,49,4f,53,00,00
+"VideoBiosDate"=dword:20030912
+)reg";
+
+TEST(ReadDisplayView, AValueOfTheWrongTypeCountsAsAbsent) {
+    fakes::FakePlatform f;
+    f.registry.load(kWrongTypes);
+    const DisplayView v = ReadDisplayView(f.platform);
+    // The classes whose Class is a number or a multi-string are passed over;
+    // the adapter whose DriverDesc is a number is left out.
+    EXPECT_EQ(v.adapters, (std::vector<std::string>{"RADEON 9200", "GeForce2 MX"}));
+    const AdapterRows first = AdapterRowsOf(v, 0, true);
+    EXPECT_EQ(first.chipset, kNa) << "ChipType a number";
+    EXPECT_EQ(first.dac, "Internal DAC(400MHz)");
+    EXPECT_EQ(first.memory, "134217728 bytes");
+    const AdapterRows second = AdapterRowsOf(v, 1, false);
+    EXPECT_EQ(second.chipset, "NV11") << "a Revision that is a number adds nothing";
+    EXPECT_EQ(second.dac, kNa) << "DACType binary";
+    EXPECT_EQ(v.bios, "ATI BIOS ()") << "VideoBiosDate a number";
+}
+
+TEST(ReadDisplayView, ALegacyClassWithoutAUsableLinkListsNothing) {
+    for (const char* link : {"\"Link\"=dword:00000001", "\"Link\"=\"\"", ""}) {
+        fakes::FakePlatform f;
+        f.system.versionInfo = {4, 10, 0x040A08AE, 1, " A "};
+        f.registry.load(std::string(R"reg(REGEDIT4
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Services\Class\Display]
+"Class"="Display"
+)reg") + link + R"reg(
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Services\Class\Display\0000]
+"DriverDesc"="S3 Trio64V+"
+)reg");
+        const DisplayView v = ReadDisplayView(f.platform);
+        EXPECT_TRUE(v.adapters.empty()) << link;
+    }
+}
+
 // Two adapters, no INFO key: the video port's key gives the first adapter's figures.
 constexpr const char* kFallback = R"reg(REGEDIT4
 

@@ -186,7 +186,7 @@ TEST(GetCPUSpeed, FromTimeStampReadings) {
     } cases[] = {
         {1000, 1000 + 1400000000ull, '.', "2800.0 MHz"},
         {1000, 1000 + 1396550000ull, ',', "2793,1 MHz"},
-        {0, 250000, '.', " 0.5 MHz"},                                      // at least four characters
+        {0, 500000, '.', " 1.0 MHz"},                                      // at least four characters
         {0x00000001FFFFFF00ull, 0x00000001FFFFFF00ull + 1400000000ull, '.', "2800.0 MHz"},  // low word wraps
         {0, (1ull << 32) + 1400000000ull, '.', "11389.9 MHz"},            // the whole difference: no wrap at 2^32
     };
@@ -197,6 +197,18 @@ TEST(GetCPUSpeed, FromTimeStampReadings) {
         f.locale.decimal = c.decimal;
         EXPECT_EQ(GetCPUSpeed(f.platform), c.expected) << c.second - c.first;
         EXPECT_EQ(f.system.sleeps, std::vector<std::uint32_t>{500});
+    }
+}
+
+// The row showed "-36893488147419,1 MHz" or the like when the counter went backwards.
+TEST(GetCPUSpeed, AnImplausibleMeasurementLeavesTheRowEmpty) {
+    const std::pair<std::uint64_t, std::uint64_t> readings[] = {
+        {1000 + 1400000000ull, 1000}, {7, 7}, {0, 100}, {0, 0xFFFFFFFFFFFFFFFFull}};
+    for (const auto& [first, second] : readings) {
+        fakes::FakePlatform f;
+        giveTimeStampCounter(f.processor);
+        f.processor.tscReadings = {first, second};
+        EXPECT_EQ(GetCPUSpeed(f.platform), "") << first << " to " << second;
     }
 }
 

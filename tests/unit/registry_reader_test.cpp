@@ -58,6 +58,12 @@ TEST_F(RegistryReaderTest, NonTextValuesRaiseTheRegistryClassError) {
     EXPECT_FALSE(key.readInteger("Missing"));
 }
 
+TEST_F(RegistryReaderTest, TextIfStringTakesOtherTypesAsAbsent) {
+    EXPECT_EQ(key.readTextIfString("Path"), "C:\\Program Files\\\"quoted\"");
+    EXPECT_EQ(key.readTextIfString("Expand"), "%WIN%");
+    for (const char* name : {"Count", "Blob", "Modems", "Missing"}) EXPECT_EQ(key.readTextIfString(name), std::nullopt) << name;
+}
+
 TEST_F(RegistryReaderTest, RawBytesAcrossContinuationLinesAndTheBufferLimit) {
     const auto modems = key.raw("Modems");
     ASSERT_TRUE(modems);

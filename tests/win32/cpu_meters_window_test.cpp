@@ -318,31 +318,62 @@ TEST_F(CpuMetersWindowTest, TheButtonTheLinkAndTheWheelOfTheCpuWindow) {
     EXPECT_TRUE(errors.empty());
 }
 
-// The tick handles messages while it runs; a Refresh or CPU Speed that comes
-// then is skipped, not run inside the tick.
-TEST_F(CpuMetersWindowTest, ARefreshArrivingDuringATickIsSkipped) {
+// Waits until input sent with SendInput is in this thread's queue, without taking it.
+bool keysQueued() {
+    const DWORD start = GetTickCount();
+    while (HIWORD(GetQueueStatus(QS_KEY)) == 0) {
+        if (GetTickCount() - start > 3000) return false;
+        Sleep(5);
+    }
+    return true;
+}
+
+// The tick handles messages while it measures; a Refresh or CPU Speed chosen
+// from the menu then was dropped by the one-at-a-time guard, so about every
+// other choice did nothing. It runs once the tick has finished, not inside it.
+TEST_F(CpuMetersWindowTest, ACommandChosenDuringATickRunsOnceTheTickHasFinished) {
     openCpuWithF11();
     stopTimer(cpu(), cpu().Timer1);
-    // A tick of the real timer may have come before it was stopped.
-    const std::size_t queries = fake.wmi.queries.size(), sleeps = fake.system.sleeps.size();
-    fake.processor.tscReadings = {0, 1500000000, 7};
-    bool posted = false;
-    fake.system.onSleep = [&](std::uint32_t) {
-        // Inside the clock measurement: the commands wait in the queue.
-        if (posted) return;
-        posted = true;
-        PostMessageA(cpu().hwnd(), WM_COMMAND, cpu_cmd::Refresh1, 0);
-        PostMessageA(cpu().hwnd(), WM_COMMAND, cpu_cmd::CPUSpeed1, 0);
-    };
-    tick(cpu(), cpu().Timer1);
-    ASSERT_TRUE(posted);
-    EXPECT_TRUE(cpuRanCommand(cpu_cmd::CPUSpeed1)) << "both commands reached the window";
-    EXPECT_EQ(fake.wmi.queries.size(), queries) << "no Refresh ran inside the tick";
-    EXPECT_EQ(fake.system.sleeps.size(), sleeps + 1) << "no second measurement inside the tick";
-    EXPECT_EQ(digitsShown(*cpuPart<ui::PaintBox>("ptBoxTotTracks"), 5), "03000");
-    // Afterwards the Refresh runs again as usual.
-    cpu().Refresh1Click();
-    EXPECT_EQ(fake.wmi.queries.size(), queries + 1);
+    struct Case {
+        int item;
+        ui::CommandId command;
+    } cases[] = {{0, cpu_cmd::Refresh1}, {1, cpu_cmd::CPUSpeed1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        bringToFront(cpu().hwnd());
+        cpuRan.clear();
+        addProcessor(c.command == cpu_cmd::Refresh1 ? "Chosen during a tick" : "Unchanged");
+        const std::size_t queries = fake.wmi.queries.size(), sleeps = fake.system.sleeps.size();
+        // The tick: 3000 MHz and the counter at 7; then CPU Speed, if it runs: 2000 MHz.
+        fake.processor.tscReadings = {0, 1500000000, 7, 0, 1000000000};
+        bool chosen = false, queued = false;
+        fake.system.onSleep = [&](std::uint32_t) {
+            if (chosen) return;
+            chosen = true;
+            // View > the item, with the keys; the tick handles them after its sleep.
+            chooseMenuItem(1, c.item);
+            queued = keysQueued();
+        };
+        tick(cpu(), cpu().Timer1);
+        ASSERT_TRUE(chosen);
+        ASSERT_TRUE(queued) << "the keys did not reach the queue during the tick";
+        ASSERT_TRUE(cpuRanCommand(c.command)) << "the menu did not send the command";
+        pumpFor(50);
+        EXPECT_EQ(digitsShown(*cpuPart<ui::PaintBox>("PaintBox1"), 16), "0000000000000007")
+            << "the tick ran to its end first";
+        if (c.command == cpu_cmd::Refresh1) {
+            EXPECT_EQ(fake.wmi.queries.size(), queries + 1) << "one Refresh";
+            EXPECT_EQ(cpu().textOf("CPUBrand1"), "Chosen during a tick");
+            EXPECT_EQ(fake.system.sleeps.size(), sleeps + 1);
+        } else {
+            EXPECT_EQ(fake.system.sleeps.size(), sleeps + 2) << "the tick's measurement, then CPU Speed's";
+            EXPECT_EQ(digitsShown(*cpuPart<ui::PaintBox>("ptBoxTotTracks"), 5), "02000");
+            EXPECT_EQ(fake.wmi.queries.size(), queries);
+        }
+        fake.processor.tscReadings.clear();
+        fake.system.onSleep = nullptr;
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 // The mended fault: View > CPU Meters with the meters already open brings them

@@ -284,13 +284,16 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
     ASSERT_TRUE(ranCommand(SpeedButton1));
     EXPECT_EQ(fake.multimedia.beeps, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{440, 1000}}));
     // An emptied field and a tone of a day: the error box names the text, no tone.
-    for (const char* duration : {"", "86400000"}) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "'' is not a valid integer value"},
+        {"86400000", "'86400000' is not a valid duration: enter 1 to 10000 ms"}};
+    for (const auto& [duration, message] : refused) {
         ran.clear();
         sound.findAs<ui::Control>("Edit2")->setText(duration);
         click("SpeedButton1");
         ASSERT_TRUE(ranCommand(SpeedButton1));
         ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); }));
-        EXPECT_EQ(errors.back(), "'" + std::string(duration) + "' is not a valid integer value");
+        EXPECT_EQ(errors.back(), message);
         errors.clear();
     }
     EXPECT_EQ(fake.multimedia.beeps.size(), 1u);
@@ -316,6 +319,83 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
     EXPECT_TRUE(pumpUntil([&] { return !sound.visible(); }));
     EXPECT_TRUE(windows->Form1->visible()) << "F12 here closes the sound window, not the program";
     EXPECT_TRUE(errors.empty());
+}
+
+// The texts of the message boxes this thread shows, each closed once read.
+std::vector<std::string> boxTexts;
+BOOL CALLBACK takeStaticText(HWND child, LPARAM out) {
+    char kind[16] = {};
+    GetClassNameA(child, kind, sizeof kind);
+    std::vector<char> buffer(static_cast<std::size_t>(GetWindowTextLengthA(child)) + 1);
+    GetWindowTextA(child, buffer.data(), static_cast<int>(buffer.size()));
+    if (lstrcmpiA(kind, "Static") == 0 && buffer[0]) *reinterpret_cast<std::string*>(out) = buffer.data();
+    return TRUE;
+}
+BOOL CALLBACK readAndCloseIfBox(HWND w, LPARAM) {
+    char cls[16] = {};
+    GetClassNameA(w, cls, sizeof cls);
+    if (std::string(cls) != "#32770" || !IsWindowVisible(w)) return TRUE;
+    std::string text;
+    EnumChildWindows(w, takeStaticText, reinterpret_cast<LPARAM>(&text));
+    boxTexts.push_back(text);
+    PostMessageA(w, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+void CALLBACK readAndCloseBox(HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(GetCurrentThreadId(), readAndCloseIfBox, 0);
+}
+
+// The tone's fields refused a duration of 0 as "not a valid integer value",
+// took a negative frequency silently, and quoted a 100,000-character entry
+// whole: the 64-bit message box hung for a minute drawing it, then faulted.
+// Real keys and clicks, and the program's own error box, read while it is up.
+TEST_F(DetailWindowInputTest, SoundToneFieldsAreRefusedWithTheRangeAndAShortQuote) {
+    startShown();
+    ui::Application::instance().errorSink = nullptr;  // the real box
+    boxTexts.clear();
+    const UINT_PTR watcher = SetTimer(nullptr, 0, 100, readAndCloseBox);
+    auto& sound = windows->frmSound;
+    auto* button = form().findAs<ui::ToolButton>("ToolButton4");
+    open(sound, [&] { clickAt(centreOf(button->toolbar(), button->rect())); });
+    auto field = [&](const char* name) { return sound.findAs<ui::Control>(name)->hwnd(); };
+    // Clears a field and types into it as a person does.
+    auto retype = [&](const char* name, std::initializer_list<WORD> keys) {
+        bringToFront(sound.hwnd());
+        clickAt(centreOf(field(name)));
+        typeKey(VK_END);
+        typeKey(VK_BACK, 12);
+        typeKeys(keys);
+    };
+    // Clicks Test and waits for its box.
+    auto test = [&]() -> std::string {
+        boxTexts.clear();
+        ran.clear();
+        clickAt(centreOf(field("SpeedButton1")));
+        if (!ranCommand(hardware::sound_cmd::SpeedButton1) || !pumpUntil([] { return !boxTexts.empty(); }, 10000))
+            return "(no box)";
+        return boxTexts.front();
+    };
+
+    retype("Edit1", {VK_OEM_MINUS, '5'});
+    ASSERT_TRUE(pumpUntil([&] { return sound.textOf("Edit1") == "-5"; }));
+    EXPECT_EQ(test(), "'-5' is not a valid frequency: enter 37 to 32767 Hz");
+    retype("Edit1", {'4', '4', '0'});
+    retype("Edit2", {'0'});
+    ASSERT_TRUE(pumpUntil([&] { return sound.textOf("Edit2") == "0"; }));
+    EXPECT_EQ(test(), "'0' is not a valid duration: enter 1 to 10000 ms");
+
+    // Typing stops at the fields' length.
+    retype("Edit2", {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', '2'});
+    ASSERT_TRUE(pumpUntil([&] { return sound.textOf("Edit2") == "1234567890"; })) << sound.textOf("Edit2");
+    EXPECT_EQ(test(), "'1234567890' is not a valid duration: enter 1 to 10000 ms");
+
+    // Another program's text of any length: the box quotes its beginning.
+    SendMessageA(field("Edit1"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(std::string(100000, '9').c_str()));
+    ASSERT_EQ(GetWindowTextLengthA(field("Edit1")), 100000);
+    EXPECT_EQ(test(), "'" + std::string(32, '9') + "...' is not a valid integer value");
+
+    KillTimer(nullptr, watcher);
+    EXPECT_TRUE(fake.multimedia.beeps.empty()) << "no tone for a refused entry";
 }
 
 }  // namespace

@@ -222,6 +222,32 @@ TEST_F(DiskWindowInputTest, WithNoDefaultEntryNothingIsGathered) {
     EXPECT_TRUE(fake.devices.openRequests.empty());
 }
 
+// A Refresh that left no entry selected kept the previous drive's figures,
+// flags, icon and SMART rows beside the empty drive box.
+TEST_F(DiskWindowInputTest, ARefreshWithNoEntrySelectedClearsWhatTheLastDriveShowed) {
+    openWithF9();
+    ASSERT_EQ(shown("info1"), "Fixed - NTFS");
+    ASSERT_FALSE(shown("Edit12").empty()) << "the disk's model";
+    ASSERT_GT(SendMessageA(control("ListView").hwnd(), LVM_GETITEMCOUNT, 0, 0), 0);
+    // Wine's shell gives a root no icon: one of our own stands for the drive's.
+    ui::setIcon(control("imgDrive"), CopyIcon(LoadIcon(nullptr, IDI_APPLICATION)));
+    // C: is gone; A: and D: leave no default entry.
+    fake.system.driveStrings = std::string("A:\\\0D:\\\0\0", 9);
+    ran.clear();
+    chooseMenuItem(1, 0);  // View > Refresh
+    ASSERT_TRUE(ranCommand(dcmd::Refresh1));
+    ASSERT_TRUE(pumpUntil([&] { return ui::listCount(control("cbDrive")) == 2; }));
+    EXPECT_EQ(ui::listSelection(control("cbDrive")), -1);
+    expectShows(hardware::ShowDrive(fake.platform, std::nullopt));
+    for (const char* name : {"info1", "info2", "info3", "info4", "info5", "info6", "Info7", "Info8", "Info9", "Edit18",
+                             "Edit15", "Edit12", "Edit6", "Edit14", "Edit20"})
+        EXPECT_EQ(shown(name), "") << name;
+    EXPECT_EQ(ui::iconOf(control("imgDrive")), nullptr);
+    EXPECT_TRUE(ui::checkItemsOf(control("clbFlags")).empty());
+    EXPECT_EQ(shown("Label6"), "0%");
+    EXPECT_TRUE(errors.empty());
+}
+
 // Over the real system: the capacity and free space of the default drive are
 // what GetDiskFreeSpaceEx reports for it.
 TEST(DiskWin32, TheDefaultDrivesSizesAreTheSystemsFigures) {

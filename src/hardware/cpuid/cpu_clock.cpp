@@ -1,5 +1,7 @@
 #include "hardware/cpuid/cpu_clock.h"
 
+#include <cstdint>
+
 #include "hardware/cpuid/cpuid_record.h"
 #include "summary/os_probes.h"
 
@@ -43,8 +45,15 @@ std::optional<double> MeasureCPUClock(platform::Platform& p) {
     p.system.sleep(500);
     const std::uint64_t end = p.processor.readTimeStampCounter();
     // The whole 64-bit difference: its low 32 bits alone wrap above 8.59 GHz
-    // (2^32 counts in 500 ms), or sooner when the sleep overruns.
-    return static_cast<double>(end - start) / 500000.0;
+    // (2^32 counts in 500 ms), or sooner when the sleep overruns. Taken as
+    // signed, it stays right across the counter's own wrap.
+    const auto elapsed = static_cast<std::int64_t>(end - start);
+    // A counter that stood still or ran backwards (the thread moved to a
+    // processor whose counter lags, power management reset it) measured nothing.
+    if (elapsed <= 0) return std::nullopt;
+    const double mhz = static_cast<double>(elapsed) / 500000.0;
+    if (mhz < kSlowestPlausibleMHz || mhz > kFastestPlausibleMHz) return std::nullopt;
+    return mhz;
 }
 
 }  // namespace halvix::hardware

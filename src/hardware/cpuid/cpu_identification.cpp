@@ -7,13 +7,14 @@ namespace halvix::hardware {
 
 CpuIdentification IdentifyProcessor(const CpuidRecord& record) {
     CpuIdentification id;
+    // The division test is plain arithmetic: every processor can run it.
+    id.fdivFlaw = HasFdivFlaw();
     if (!record.hasCpuid) return id;
     id.hasCpuid = true;
     id.signature = ReadSignature(record);
     id.vendor = ReadVendor(record);
     ReadFeatures(record, id.features);
     id.identificationText = ReadIdentificationText(record);
-    id.fdivFlaw = HasFdivFlaw();
     ReadCacheSizes(record, id.cache);
     const CpuSignature& s = id.signature;
     id.chip = IdentifyChip(id.vendor.index, s.family, s.model, id.cache.Level2, s.processorType, s.brandIndex);

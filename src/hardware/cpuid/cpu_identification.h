@@ -15,12 +15,12 @@
 namespace halvix::hardware {
 
 struct CpuIdentification {
+    bool fdivFlaw = false;  // needs no CPUID
     bool hasCpuid = false;  // false: every value below stays empty
     CpuSignature signature;
     CpuVendor vendor;
     TCPUFeatures features;
     std::string identificationText;
-    bool fdivFlaw = false;
     TCPUCache cache;
     ChipIdentity chip;
     std::string brand;
@@ -29,7 +29,7 @@ struct CpuIdentification {
 
 // The window's refresh order: ReadSignature, ReadVendor, ReadFeatures,
 // ReadIdentificationText, HasFdivFlaw, ReadCacheSizes, IdentifyChip, the
-// brand string, FeatureLines. Without CPUID nothing is decoded.
+// brand string, FeatureLines. Without CPUID only the division test runs.
 CpuIdentification IdentifyProcessor(const CpuidRecord& record);
 
 }  // namespace halvix::hardware
