@@ -142,11 +142,14 @@ scripts/setup.sh </dev/null 2>&1 | tee "$LOGS/setup.log"
 [ "${PIPESTATUS[0]}" -eq 0 ] || stop 0 "setup"
 
 # The three builds share the cores; each ninja holds back when the load is high already.
-stage "build"
+# The Wine prefix template (made once, by wineboot) needs none of them.
+stage "build and Wine prefix template"
 export HALVIX_NINJA_LOAD=${HALVIX_NINJA_LOAD:-$(nproc)}
 in_parallel "build native:$LOGS/build-native.log:scripts/build.sh native" \
     "build x64:$LOGS/build-x64.log:scripts/build.sh x64" \
-    "build i686:$LOGS/build-i686.log:scripts/build.sh i686" || stop 0 "build"
+    "build i686:$LOGS/build-i686.log:scripts/build.sh i686" \
+    "Wine prefix template:$LOGS/prefix-template.log:. scripts/wine-env.sh && halvix_template_ready" ||
+    stop 0 "build and Wine prefix template"
 
 # One check per executable, counted by its ok:/FAIL: line.
 stage "import check"
@@ -163,9 +166,6 @@ COUNTED_TOTAL=0
 if [ "$rc" -ne 0 ] || [ "$COUNTED_TOTAL" -eq 0 ]; then
     stop "${COUNTED_FAILURES:-0}" "unit tests (native) (exit code $rc, log build/test-logs/unit.log)"
 fi
-
-stage "Wine prefix template and display"
-halvix_template_ready || stop 0 "Wine prefix template"
 
 SLOTS=${HALVIX_SLOTS:-$(nproc)}
 stage "Win32 tests (x64 and i686, $SLOTS slots)"
