@@ -84,4 +84,17 @@ std::string fromFixedField(const void* data, std::size_t size) {
     return std::string(p, nul ? static_cast<const char*>(nul) - p : size);
 }
 
+std::string shownText(std::string_view s, std::size_t maxLength) {
+    // The system turns the undefined bytes into the C1 control characters
+    // U+0081 and so on, which fonts draw as a box or not at all; a blank looks
+    // the same everywhere and keeps the columns of the text where they were.
+    const std::size_t n = s.size() < maxLength ? s.size() : maxLength;
+    std::string out(s.substr(0, n));
+    for (char& c : out) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) c = ' ';
+    }
+    return out;
+}
+
 }  // namespace halvix::text

@@ -31,4 +31,15 @@ std::string groupThousands(std::uint64_t value, char separator);
 // Text up to the first NUL of a fixed-size field.
 std::string fromFixedField(const void* data, std::size_t size);
 
+// The text limit of an edit control that no one has changed (EM_GETLIMITTEXT):
+// what a row's edit holds.
+constexpr std::size_t kEditTextLimit = 30000;
+
+// A text as a window shows it in a row, a list cell or a drop-down entry: each
+// control character (0-31, 127) and each byte that code page 1252 leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) becomes one blank, and the text
+// ends after maxLength characters. Only the first maxLength characters are
+// read. Files and the clipboard take the text as it is, never this.
+std::string shownText(std::string_view s, std::size_t maxLength = kEditTextLimit);
+
 }  // namespace halvix::text

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "app/config.h"
+#include "common/text.h"
 #include "ui/detail_controls.h"
 #include "ui/dialogs.h"
 
@@ -185,7 +186,7 @@ void TfrmDisk::showView(const DiskView& v) {
     set("info3", v.serial);
     auto& combo = *findAs<ui::Control>("cbDrive");
     const int selected = ui::listSelection(combo);
-    if (v.gathered && selected >= 0 && ui::listEntry(combo, selected) != v.entry)
+    if (v.gathered && selected >= 0 && ui::listEntry(combo, selected) != text::shownText(v.entry))
         ui::replaceListEntry(combo, selected, v.entry);
     set("info4", v.capacity);
     set("info5", v.freeSpace);

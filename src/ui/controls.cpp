@@ -4,6 +4,8 @@
 #include <map>
 #include <tuple>
 
+#include "common/text.h"
+
 namespace halvix::ui {
 
 namespace {
@@ -54,6 +56,8 @@ std::string Control::text() const {
 }
 
 void Control::setText(const std::string& text) { SetWindowTextA(hwnd_, text.c_str()); }
+
+void Edit::setText(const std::string& text) { Control::setText(text::shownText(text)); }
 
 void Control::setBounds(int left, int top, int width, int height) {
     SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);

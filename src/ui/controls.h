@@ -81,6 +81,15 @@ private:
     HBRUSH brush_ = nullptr;
 };
 
+// An edit control. It shows a text as text::shownText makes it: control
+// characters as blanks and no more than an edit holds (the system's edit
+// control slows down with the square of a long text's number runs).
+class Edit : public Control {
+public:
+    using Control::Control;
+    void setText(const std::string& text) override;
+};
+
 // A label that opens a web address; shows the hand cursor while hovered.
 class LinkLabel : public Control {
 public:

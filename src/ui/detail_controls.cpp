@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/error.h"
+#include "common/text.h"
 #include "platform/win32/exports.h"
 
 namespace halvix::ui {
@@ -48,7 +49,10 @@ Control* addDropDownList(Form& form, HWND parent, const std::string& name, int l
 
 void setListEntries(Control& list, const std::vector<std::string>& entries) {
     SendMessageA(list.hwnd(), CB_RESETCONTENT, 0, 0);
-    for (const std::string& e : entries) SendMessageA(list.hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(e.c_str()));
+    for (const std::string& e : entries) {
+        const std::string shown = text::shownText(e);
+        SendMessageA(list.hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+    }
 }
 
 int listSelection(const Control& list) { return static_cast<int>(SendMessageA(list.hwnd(), CB_GETCURSEL, 0, 0)); }
@@ -69,7 +73,8 @@ std::string listEntry(const Control& list, int index) {
 void replaceListEntry(Control& list, int index, const std::string& text) {
     const int selected = listSelection(list);
     SendMessageA(list.hwnd(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
-    SendMessageA(list.hwnd(), CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+    const std::string shown = text::shownText(text);
+    SendMessageA(list.hwnd(), CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(shown.c_str()));
     selectListEntry(list, selected);
 }
 
@@ -158,10 +163,11 @@ void setCheckItems(Control& list, const std::vector<CheckItem>& items) {
     HWND h = list.hwnd();
     SendMessageA(h, LVM_DELETEALLITEMS, 0, 0);
     for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string shown = text::shownText(items[i].text);
         LVITEMA item{};
         item.mask = LVIF_TEXT;
         item.iItem = static_cast<int>(i);
-        item.pszText = const_cast<char*>(items[i].text.c_str());
+        item.pszText = const_cast<char*>(shown.c_str());
         const auto at = SendMessageA(h, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
         LVITEMA state{};
         state.stateMask = LVIS_STATEIMAGEMASK;

@@ -26,7 +26,7 @@ void addRowPair(Form& form, HWND parent, const std::string& labelName, const std
 // A drop-down list whose selection changes send `command`.
 Control* addDropDownList(Form& form, HWND parent, const std::string& name, int left, int top, int width,
                          int listHeight, CommandId command);
-// The list's entries and selection; -1 selects nothing.
+// The list's entries (as text::shownText shows them) and selection; -1 selects nothing.
 void setListEntries(Control& list, const std::vector<std::string>& entries);
 int listSelection(const Control& list);
 void selectListEntry(Control& list, int index);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/error.h"
+#include "common/text.h"
 
 namespace halvix::ui {
 
@@ -93,14 +94,15 @@ void ListView::loadColumns() {
 
 void ListView::insertRow(std::size_t index) {
     const TableRow& row = model_->row(index);
+    const std::string caption = text::shownText(row.caption);
     LVITEMA item{};
     item.mask = LVIF_TEXT;
     item.iItem = static_cast<int>(index);
-    item.pszText = const_cast<char*>(row.caption.c_str());
+    item.pszText = const_cast<char*>(caption.c_str());
     const int at = static_cast<int>(SendMessageA(hwnd_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
     if (at < 0) return;
     for (int column = 1; column < columnCount_; ++column) {
-        const std::string text = row.cell(static_cast<std::size_t>(column));
+        const std::string text = text::shownText(row.cell(static_cast<std::size_t>(column)));
         LVITEMA sub{};
         sub.iSubItem = column;
         sub.pszText = const_cast<char*>(text.c_str());

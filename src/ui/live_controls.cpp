@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "common/text.h"
 #include "platform/win32/exports.h"
 #include "ui/application.h"
 
@@ -156,7 +157,8 @@ CheckListBox* CheckListBox::add(Form& form, HWND parent, const std::string& name
 void CheckListBox::clear() { SendMessageA(hwnd(), LB_RESETCONTENT, 0, 0); }
 
 void CheckListBox::addItem(const std::string& caption, bool checked) {
-    const LRESULT index = SendMessageA(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(caption.c_str()));
+    const std::string shown = text::shownText(caption);
+    const LRESULT index = SendMessageA(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
     if (index >= 0) SendMessageA(hwnd(), LB_SETITEMDATA, static_cast<WPARAM>(index), checked ? 1 : 0);
 }
 

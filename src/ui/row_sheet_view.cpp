@@ -14,7 +14,7 @@ constexpr int kDetailsLeft = 192;
 }  // namespace
 
 RowSheetView::RowSheetView(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout)
-    : form_(form), rows_(rows.begin(), rows.end()) {
+    : form_(form), rows_(rows.begin(), rows.end()), values_(rows_.size()) {
     form.addLabel(parent, "Label1", "Item", kItemLeft, kHeadingTop, kHeadingFont);
     form.addLabel(parent, "Label2", "Details", kDetailsLeft, kHeadingTop, kHeadingFont);
     int top = layout.rowTop;
@@ -43,11 +43,15 @@ std::string RowSheetView::label(int n) const { return edit(row(n).labelName)->te
 
 void RowSheetView::setLabel(int n, const std::string& text) { edit(row(n).labelName)->setText(text); }
 
-std::string RowSheetView::value(int n) const { return edit(row(n).valueName)->text(); }
+std::string RowSheetView::value(int n) const {
+    row(n);
+    return values_[static_cast<std::size_t>(n - 1)];
+}
 
 void RowSheetView::setValue(int n, const std::string& text) {
     Control* e = edit(row(n).valueName);
     e->setText(text);
+    values_[static_cast<std::size_t>(n - 1)] = text;
     RedrawWindow(e->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 

@@ -32,6 +32,8 @@ public:
     RowSheetView(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout);
     std::string label(int row) const override;
     void setLabel(int row, const std::string& text) override;
+    // The value as it was set: the edit shows it as text::shownText makes it,
+    // and the outputs take it as it is.
     std::string value(int row) const override;
     // Repaints the edit at once: a Refresh keeps the thread busy until its last row.
     void setValue(int row, const std::string& text) override;
@@ -43,6 +45,7 @@ private:
     const RowSheetRow& row(int n) const;
     Form& form_;
     std::vector<RowSheetRow> rows_;
+    std::vector<std::string> values_;
     int bottom_ = 0;
 };
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
+#include <sstream>
 
 #include "app/main_window_texts.h"
 #include "summary/summary_rows.h"
@@ -34,6 +37,88 @@ std::map<std::string, std::string> asMap(const std::vector<ComponentText>& texts
 const std::set<std::string> kNeverChanged = {
     "QuickPrint1", "SystemResourceMeters1", "FindComputer1", "GroupPolicy1", "English1", "French1", "Save2",
     "InfotoClipboard1", "Print2", "ExporttoHTML2", "CPUmeter1", "ransparentBackground2", "Label1", "Label2"};
+
+// tests/fixtures/languages/main_window.txt, written down independently of the
+// program's table: one line per component, its texts at start, in English
+// and in French, nothing where the language leaves it alone.
+struct ExpectedTexts {
+    std::string component;
+    std::string atStart;
+    std::optional<std::string> english, french;
+};
+
+// UTF-8 to code page 1252, which holds every character of these texts at its
+// Latin-1 code.
+std::string toCodePage1252(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+        } else if ((b == 0xC2 || b == 0xC3) && i + 1 < utf8.size()) {
+            out += static_cast<char>(((b & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+        } else {
+            ADD_FAILURE() << "a character beyond Latin-1 in the fixture: " << utf8;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> quoted(const std::string& field, const std::string& line) {
+    if (field == "-") return std::nullopt;
+    EXPECT_TRUE(field.size() >= 2 && field.front() == '"' && field.back() == '"') << line;
+    return toCodePage1252(field.substr(1, field.size() - 2));
+}
+
+std::vector<ExpectedTexts> expectedTexts() {
+    std::ifstream in(std::string(HALVIX_FIXTURES) + "/languages/main_window.txt", std::ios::binary);
+    EXPECT_TRUE(in) << "no fixture under " << HALVIX_FIXTURES;
+    std::vector<ExpectedTexts> out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string f; std::getline(split, f, '\t');) fields.push_back(f);
+        if (fields.size() != 4) {
+            ADD_FAILURE() << "not four fields: " << line;
+            continue;
+        }
+        out.push_back({fields[0], quoted(fields[1], line).value_or(""), quoted(fields[2], line),
+                       quoted(fields[3], line)});
+    }
+    return out;
+}
+
+TEST(MainWindowTexts, EveryCellAsWrittenDown) {
+    const std::vector<ExpectedTexts> expected = expectedTexts();
+    ASSERT_EQ(expected.size(), 124u) << "70 menu items, 11 tool buttons, 29 labels, 14 that never change";
+    const auto start = asMap(MainWindowStartTexts());
+    const auto english = asMap(MainWindowTexts(Language::English));
+    const auto french = asMap(MainWindowTexts(Language::French));
+    std::set<std::string> listed;
+    for (const ExpectedTexts& e : expected) {
+        listed.insert(e.component);
+        ASSERT_TRUE(start.count(e.component)) << "no start text for " << e.component;
+        EXPECT_EQ(start.at(e.component), e.atStart) << e.component << " at start";
+        struct Column {
+            const char* name;
+            const std::map<std::string, std::string>& table;
+            const std::optional<std::string>& text;
+        };
+        for (const Column& c : {Column{"English", english, e.english}, Column{"French", french, e.french}}) {
+            const auto it = c.table.find(e.component);
+            if (!c.text)
+                EXPECT_EQ(it, c.table.end()) << c.name << " must leave " << e.component << " alone";
+            else if (it == c.table.end())
+                ADD_FAILURE() << c.name << " lacks " << e.component;
+            else
+                EXPECT_EQ(it->second, *c.text) << c.name << ": " << e.component;
+        }
+    }
+    // Nothing beyond what is written down.
+    for (const auto* table : {&start, &english, &french})
+        for (const auto& [component, text] : *table) EXPECT_TRUE(listed.count(component)) << component;
+}
 
 TEST(MainWindowTexts, EachLanguageListsItsComponentsOnceAndNoneThatStaysTheSame) {
     const auto start = asMap(MainWindowStartTexts());

@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -63,48 +65,48 @@ TEST_F(DetailWindowInputTest, StartUpMakesNoControlsOfTheseWindows) {
 
 // --- memory ---------------------------------------------------------------
 
-void fillMemory(fakes::FakeSystem& s, std::uint64_t availPhys) {
-    s.memory.memoryLoad = 63;
+void fillMemory(fakes::FakeSystem& s, std::uint64_t availPhys, std::uint32_t load) {
+    s.memory.memoryLoad = load;
     s.memory.totalPhys = 536870912;
     s.memory.availPhys = availPhys;
     s.memory.totalPageFile = 4294967295ull;
     s.memory.availPageFile = 0;
     s.memory.totalVirtual = 8796092891136ull;  // a 64-bit program's 8 TiB
     s.memory.availVirtual = 8796000000000ull;
+    s.info.pageSize = 4096;
+    s.info.allocationGranularity = 65536;
+    s.info.minimumApplicationAddress = 0x10000;
+    s.info.maximumApplicationAddress = 0x7FFEFFFF;
 }
 
-void expectMemoryShows(ui::Form& f, const hardware::MemoryView& v) {
-    EXPECT_EQ(f.textOf("Info1"), v.physicalTotal);
-    EXPECT_EQ(f.textOf("Info2"), v.physicalFree);
-    EXPECT_EQ(f.textOf("Info3"), v.pageFileTotal);
-    EXPECT_EQ(f.textOf("Info4"), v.pageFileFree);
-    EXPECT_EQ(f.textOf("Info5"), v.virtualTotal);
-    EXPECT_EQ(f.textOf("Info6"), v.virtualFree);
-    EXPECT_EQ(f.findAs<ui::Gauge>("Gauge1")->progress(), v.memoryLoad);
-    EXPECT_EQ(f.textOf("Gauge1"), std::to_string(v.memoryLoad) + "%");
-    EXPECT_EQ(f.textOf("Info7"), v.allocationGranularity);
-    EXPECT_EQ(f.textOf("Info8"), v.addressRange);
-    EXPECT_EQ(f.textOf("Info9"), v.pageSize);
+// Every row as a person reads it, for the figures of fillMemory.
+void expectMemoryShows(ui::Form& f, const std::string& physicalFree, int load) {
+    EXPECT_EQ(f.textOf("Info1"), "536,870,912 bytes   (513 MB)");
+    EXPECT_EQ(f.textOf("Info2"), physicalFree);
+    EXPECT_EQ(f.textOf("Info3"), "4,294,967,295 bytes   (4096 MB)");
+    EXPECT_EQ(f.textOf("Info4"), " bytes   (1 MB)");  // no digit for zero
+    EXPECT_EQ(f.textOf("Info5"), "8,796,092,891,136 bytes   (8388608 MB)");
+    EXPECT_EQ(f.textOf("Info6"), "8,796,000,000,000 bytes   (8388520 MB)");
+    EXPECT_EQ(f.findAs<ui::Gauge>("Gauge1")->progress(), load);
+    EXPECT_EQ(f.textOf("Gauge1"), std::to_string(load) + "%");
+    EXPECT_EQ(f.textOf("Info7"), "65,536 bytes");
+    EXPECT_EQ(f.textOf("Info8"), "00010000 - 7FFEFFFF");
+    EXPECT_EQ(f.textOf("Info9"), "4,096 bytes");
 }
 
-TEST_F(DetailWindowInputTest, MemoryWindowByF7ShowsTheModelAndEveryMenuItemWorks) {
-    fillMemory(fake.system, 268435456);
+TEST_F(DetailWindowInputTest, MemoryWindowByF7ShowsTheFiguresAndEveryMenuItemWorks) {
+    fillMemory(fake.system, 268435456, 63);
     startShown();
     auto& memory = windows->frmMemory;
     open(memory, [] { typeKey(VK_F7); });
-    expectMemoryShows(memory, hardware::ReadMemoryView(fake.platform));
-    EXPECT_EQ(memory.textOf("Info1"), "536,870,912 bytes   (513 MB)");
-    EXPECT_EQ(memory.textOf("Info4"), " bytes   (1 MB)");
-    EXPECT_EQ(memory.textOf("Info5"), "8,796,092,891,136 bytes   (8388608 MB)");
+    expectMemoryShows(memory, "268,435,456 bytes   (257 MB)", 63);
 
     // View > Refresh reads the figures anew.
-    fillMemory(fake.system, 1048576);
-    fake.system.memory.memoryLoad = 100;
+    fillMemory(fake.system, 1048576, 100);
     chooseMenuItem(1, 0);
     ASSERT_TRUE(ranCommand(hardware::memory_cmd::Refresh1));
     ASSERT_TRUE(pumpUntil([&] { return memory.textOf("Info2") == "1,048,576 bytes   (2 MB)"; }));
-    expectMemoryShows(memory, hardware::ReadMemoryView(fake.platform));
-    EXPECT_EQ(memory.textOf("Gauge1"), "100%");
+    expectMemoryShows(memory, "1,048,576 bytes   (2 MB)", 100);
 
     chooseMenuItem(0, 0);  // Quick Print: no printer here, the command is what shows
     EXPECT_TRUE(ranCommand(hardware::memory_cmd::Print1));
@@ -119,6 +121,31 @@ TEST_F(DetailWindowInputTest, MemoryWindowByF7ShowsTheModelAndEveryMenuItemWorks
     EXPECT_TRUE(errors.empty());
 }
 
+// A byte text read back as a person reads it: digits in groups of three
+// joined by the separator, " bytes", and with the suffix "   (N MB)".
+struct ReadBack {
+    std::string digits;
+    std::string megabytes;
+};
+ReadBack readByteText(const std::string& text, char separator, bool withSuffix) {
+    const std::size_t bytes = text.find(" bytes");
+    if (bytes == std::string::npos) return {};
+    const std::string grouped = text.substr(0, bytes);
+    ReadBack r;
+    for (std::size_t i = 0; i < grouped.size(); ++i) {
+        // From the right: every fourth character is the separator.
+        const bool separatorPlace = (grouped.size() - i) % 4 == 0;
+        if (separatorPlace ? grouped[i] != separator : !std::isdigit(static_cast<unsigned char>(grouped[i])))
+            return {};
+        if (!separatorPlace) r.digits += grouped[i];
+    }
+    const std::string rest = text.substr(bytes + 6);
+    if (!withSuffix) return rest.empty() ? r : ReadBack{};
+    if (rest.rfind("   (", 0) != 0 || rest.size() < 8 || rest.substr(rest.size() - 4) != " MB)") return {};
+    r.megabytes = rest.substr(4, rest.size() - 8);
+    return r;
+}
+
 // Over the real system: the rows are the figures GlobalMemoryStatusEx reports.
 TEST(MemoryWin32, PhysicalTotalIsTheExtendedStatusFigure) {
     platform::win32::Win32Platform w;
@@ -127,15 +154,20 @@ TEST(MemoryWin32, PhysicalTotalIsTheExtendedStatusFigure) {
     ASSERT_TRUE(GlobalMemoryStatusEx(&status));
     const hardware::MemoryView v = hardware::ReadMemoryView(w.platform);
     const char sep = w.platform.locale.thousandSeparator();
-    EXPECT_EQ(v.physicalTotal, hardware::MemoryByteText(status.ullTotalPhys, sep) +
-                                   hardware::MegabyteSuffix(status.ullTotalPhys));
-    EXPECT_EQ(v.virtualTotal, hardware::MemoryByteText(status.ullTotalVirtual, sep) +
-                                  hardware::MegabyteSuffix(status.ullTotalVirtual));
+    for (const auto& [text, figure] : {std::pair{v.physicalTotal, status.ullTotalPhys},
+                                       std::pair{v.virtualTotal, status.ullTotalVirtual}}) {
+        const ReadBack r = readByteText(text, sep, true);
+        EXPECT_EQ(r.digits, std::to_string(figure)) << text;
+        EXPECT_EQ(r.megabytes, std::to_string(figure / (1024 * 1024) + 1)) << text;
+    }
     SYSTEM_INFO si{};
     GetSystemInfo(&si);
-    EXPECT_EQ(v.addressRange,
-              hardware::AddressText(reinterpret_cast<std::uintptr_t>(si.lpMinimumApplicationAddress)) + " - " +
-                  hardware::AddressText(reinterpret_cast<std::uintptr_t>(si.lpMaximumApplicationAddress)));
+    EXPECT_EQ(readByteText(v.pageSize, sep, false).digits, std::to_string(si.dwPageSize)) << v.pageSize;
+    char range[64];
+    std::snprintf(range, sizeof range, "%08llX - %08llX",
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(si.lpMinimumApplicationAddress)),
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(si.lpMaximumApplicationAddress)));
+    EXPECT_EQ(v.addressRange, range);
     std::printf("physical %s, range %s\n", v.physicalTotal.c_str(), v.addressRange.c_str());
 }
 

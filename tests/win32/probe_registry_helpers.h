@@ -65,4 +65,46 @@ private:
     std::vector<std::string> written_;
 };
 
+// One string value set for the life of the object; what was there before
+// (another value or none) is put back afterwards. The key must exist.
+class ReplacedValue {
+public:
+    ReplacedValue(HKEY root, const std::string& path, const std::string& name, const std::string& value)
+        : name_(name) {
+        if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ | KEY_WRITE, &key_) != ERROR_SUCCESS) {
+            key_ = nullptr;
+            return;
+        }
+        DWORD size = 0;
+        if (RegQueryValueExA(key_, name.c_str(), nullptr, &type_, nullptr, &size) == ERROR_SUCCESS) {
+            old_.resize(size);
+            had_ = RegQueryValueExA(key_, name.c_str(), nullptr, &type_, size ? old_.data() : nullptr, &size) ==
+                   ERROR_SUCCESS;
+            old_.resize(size);
+        }
+        ok_ = RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                             static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
+    }
+    ~ReplacedValue() {
+        if (!key_) return;
+        if (had_)
+            RegSetValueExA(key_, name_.c_str(), 0, type_, old_.empty() ? nullptr : old_.data(),
+                           static_cast<DWORD>(old_.size()));
+        else
+            RegDeleteValueA(key_, name_.c_str());
+        RegCloseKey(key_);
+    }
+    ReplacedValue(const ReplacedValue&) = delete;
+    ReplacedValue& operator=(const ReplacedValue&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    std::string name_;
+    HKEY key_ = nullptr;
+    DWORD type_ = 0;
+    std::vector<BYTE> old_;
+    bool had_ = false;
+    bool ok_ = false;
+};
+
 }  // namespace halvix::wintest
