@@ -43,10 +43,10 @@ std::optional<AdapterDetails> infoDetails(platform::Registry& registry, const st
     const RegKey info = RegKey::open(registry, RootKey::LocalMachine, deviceKey + "\\INFO");
     if (!info) return std::nullopt;
     AdapterDetails d;
-    if (info.hasValue("DACType")) d.dac = info.readString("DACType");
-    if (info.hasValue("ChipType")) {
-        d.chipset = info.readString("ChipType");
-        if (info.hasValue("Revision")) *d.chipset += " Rev " + info.readString("Revision");
+    d.dac = info.readStringIfPresent("DACType");
+    d.chipset = info.readStringIfPresent("ChipType");
+    if (d.chipset) {
+        if (const auto revision = info.readStringIfPresent("Revision")) *d.chipset += " Rev " + *revision;
     }
     d.memory = sizeText(info, "VideoMemory");
     return d;
@@ -57,8 +57,8 @@ std::optional<AdapterDetails> video0Details(platform::Registry& registry) {
     std::string path;
     try {
         const RegKey map = RegKey::open(registry, RootKey::LocalMachine, "HARDWARE\\DEVICEMAP\\VIDEO");
-        path = map.hasValue("\\Device\\Video0") ? map.readString("\\Device\\Video0")
-                                                : map.readString("\\\\Device\\\\Video0");
+        const auto video0 = map.readStringIfPresent("\\Device\\Video0");
+        path = video0 ? *video0 : map.readString("\\\\Device\\\\Video0");
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -84,6 +84,12 @@ std::string RegKey::readString(const RegistryName& name) const {
     return key_ ? stringOf(key_->value(name), name.text) : std::string();
 }
 
+std::optional<std::string> RegKey::readStringIfPresent(std::string_view name) const {
+    const auto value = raw(name);
+    if (!value) return std::nullopt;
+    return stringOf(value, name);
+}
+
 std::string RegKey::readTextOrEmpty(std::string_view name) const { return textOrEmptyOf(raw(name)); }
 
 std::string RegKey::readTextOrEmpty(const RegistryName& name) const {

@@ -46,6 +46,8 @@ public:
     // any other type throws halvix::Error.
     std::string readString(std::string_view name) const;
     std::string readString(const platform::RegistryName& name) const;
+    // The same in one read, but nullopt when the value does not exist.
+    std::optional<std::string> readStringIfPresent(std::string_view name) const;
     // The same, but a value of any other type reads as "" too: for lists
     // that must not end at one odd value.
     std::string readTextOrEmpty(std::string_view name) const;

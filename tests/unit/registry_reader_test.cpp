@@ -95,6 +95,11 @@ TEST_F(RegistryReaderTest, EachTextIsReadOnce) {
         (key.*c.read)(c.name);
         EXPECT_EQ(registry.valueReads, 1u) << c.name;
     }
+    registry.valueReads = 0;
+    EXPECT_EQ(key.readStringIfPresent("Zeta"), "last");
+    EXPECT_EQ(key.readStringIfPresent("Missing"), std::nullopt);
+    EXPECT_THROW(key.readStringIfPresent("Count"), Error);
+    EXPECT_EQ(registry.valueReads, 3u);
 }
 
 TEST(FakeRegistry, NamesOutsideTheCodePageAndWithANulAreTheirOwnKeys) {

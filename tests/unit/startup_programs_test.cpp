@@ -162,7 +162,9 @@ TEST(StartupProgramsViews, BothMachineViewsAndEveryValueByItsExactName) {
                                               "Registry (HKLM) - Run Once|Once32|C:\\once32.exe",
                                               "Registry (HKCU) - Run|Mine|C:\\mine.exe"}));
     for (const auto& call : fake.registry.openCalls) {
-        if (call.root == platform::RootKey::CurrentUser) EXPECT_EQ(call.view, platform::RegistryView::Own) << call.path;
+        if (call.root == platform::RootKey::CurrentUser) {
+            EXPECT_EQ(call.view, platform::RegistryView::Own) << call.path;
+        }
     }
 }
 
