@@ -18,6 +18,9 @@ struct TableColumn {
 struct TableRow {
     std::string caption;
     std::vector<std::string> subItems;
+    // The filler's own reference to what the row stands for (which registry
+    // key, say); it follows the row through sorting. Never shown.
+    std::size_t tag = 0;
     // Column 0 is the caption, column i the sub-item i-1; empty past the last.
     std::string cell(std::size_t column) const;
 };

@@ -36,8 +36,9 @@ void DeviceDrivers::Refresh() {
         }
     }
     std::vector<TableRow> rows;
-    for (const std::string& name : classes.subkeyNames()) {
-        const RegKey first = RegKey::open(platform_.registry, RootKey::LocalMachine, basePath_ + name + "\\0000");
+    for (const platform::RegistryName& name : classes.subkeys()) {
+        // By the class key's exact name: a look-alike name would read another class.
+        const RegKey first = classes.subkey(name).subkey("0000");
         if (!first) continue;
         // A value that is not text reads as nothing rather than ending the list.
         std::string description = first.readTextOrEmpty("DriverDesc");

@@ -46,8 +46,9 @@ std::optional<AdapterDetails> infoDetails(platform::Registry& registry, const st
     AdapterDetails d;
     d.dac = info.readTextIfString("DACType");
     d.chipset = info.readTextIfString("ChipType");
-    if (d.chipset)
+    if (d.chipset) {
         if (const auto revision = info.readTextIfString("Revision")) *d.chipset += " Rev " + *revision;
+    }
     d.memory = sizeText(info, "VideoMemory");
     return d;
 }
@@ -57,8 +58,8 @@ std::optional<AdapterDetails> video0Details(platform::Registry& registry) {
     std::string path;
     try {
         const RegKey map = RegKey::open(registry, RootKey::LocalMachine, "HARDWARE\\DEVICEMAP\\VIDEO");
-        path = map.hasValue("\\Device\\Video0") ? map.readString("\\Device\\Video0")
-                                                : map.readString("\\\\Device\\\\Video0");
+        const auto video0 = map.readStringIfPresent("\\Device\\Video0");
+        path = video0 ? *video0 : map.readString("\\\\Device\\\\Video0");
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/text.h"
 #include "readers/registry_reader.h"
 
 namespace halvix::software {
@@ -27,19 +26,26 @@ InstalledApps::InstalledApps(platform::Platform& platform) : platform_(platform)
 
 void InstalledApps::Refresh() {
     table_.clear();
+    entries_.clear();
     std::vector<TableRow> rows;
-    // Read access only: a user without administrator rights still sees the list.
-    const RegKey uninstall = RegKey::open(platform_.registry, RootKey::LocalMachine, kUninstallKey);
-    for (const std::string& name : uninstall.subkeyNames()) {
-        const RegKey entry = RegKey::open(platform_.registry, RootKey::LocalMachine, std::string(kUninstallKey) + name);
-        if (!entry) continue;
-        // A number stored where text belongs reads as nothing rather than ending the list.
-        std::string displayName = entry.readTextOrEmpty("DisplayName");
-        if (displayName.empty()) continue;
-        TableRow row{std::move(displayName), {}};
-        for (const char* value : kEntryValues) row.subItems.push_back(entry.readTextOrEmpty(value));
-        row.subItems.push_back(name);
-        rows.push_back(std::move(row));
+    for (const platform::RegistryView view : platform_.registry.views()) {
+        // Read access only: a user without administrator rights still sees the list.
+        const RegKey uninstall = RegKey::open(platform_.registry, RootKey::LocalMachine, kUninstallKey, view);
+        for (const platform::RegistryName& name : uninstall.subkeys()) {
+            // Opened below the uninstall key by its exact name: a full path
+            // of ANSI names would reach a look-alike key, and one past 260
+            // characters would not open at all.
+            const RegKey entry = uninstall.subkey(name);
+            if (!entry) continue;
+            // A number stored where text belongs reads as nothing rather than ending the list.
+            std::string displayName = entry.readTextOrEmpty("DisplayName");
+            if (displayName.empty()) continue;
+            TableRow row{std::move(displayName), {}, entries_.size() + 1};
+            for (const char* value : kEntryValues) row.subItems.push_back(entry.readTextOrEmpty(value));
+            row.subItems.push_back(name.text);
+            rows.push_back(std::move(row));
+            entries_.push_back({view, name});
+        }
     }
     // Sorted, then filled in one go: the rows that sorting on every insertion
     // gives, without the list redrawing per row.
@@ -76,27 +82,25 @@ void InstalledApps::Open(std::optional<std::size_t> row, AppColumn column) {
 void InstalledApps::DeleteEntry(std::optional<std::size_t> row, const std::function<bool(const std::string&)>& confirm,
                                 const std::function<void(const std::string&)>& show) {
     const TableRow* r = selected(row);
-    if (!r) return;
-    const std::string subkey = r->cell(kAppSubkey);
-    const RegKey uninstall = RegKey::open(platform_.registry, RootKey::LocalMachine, kUninstallKey);
+    // A row that no Refresh gave (tag 0) stands for no key.
+    if (!r || r->tag == 0 || r->tag > entries_.size()) return;
+    const Entry entry = entries_[r->tag - 1];
+    const RegKey uninstall = RegKey::open(platform_.registry, RootKey::LocalMachine, kUninstallKey, entry.view);
     if (!uninstall) return;
     if (!confirm(kDeleteEntryQuestion)) {
         show(kNotDeleted);
         return;
     }
-    // Only an existing direct child: an empty name or a path would reach the
-    // uninstall key itself or keys elsewhere.
-    const auto children = uninstall.subkeyNames();
-    const bool isChild = !subkey.empty() && subkey.find('\\') == std::string::npos &&
-                         std::any_of(children.begin(), children.end(),
-                                     [&](const std::string& c) { return text::equalsIgnoreCase(c, subkey); });
-    // The access that deleting needs is asked for here only.
-    if (!isChild || !platform_.registry.deleteTree(RootKey::LocalMachine, std::string(kUninstallKey) + subkey)) {
+    // Only a direct child that is still there, by its exact name: the
+    // access that deleting needs is asked for there only, key by key.
+    const auto children = uninstall.subkeys();
+    const bool isChild = std::find(children.begin(), children.end(), entry.subkey) != children.end();
+    if (!isChild || !uninstall.deleteTree(entry.subkey)) {
         show(kNotDeleted);
         return;
     }
     Refresh();
-    show(EntryRemovedMessage(subkey));
+    show(EntryRemovedMessage(entry.subkey.text));
 }
 
 }  // namespace halvix::software

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/table_model.h"
 #include "platform/platform.h"
@@ -33,7 +34,8 @@ public:
     const TableModel& table() const { return table_; }
     std::string countText() const { return CountText(table_.rowCount()); }
 
-    // Every entry with a display name, sorted by it.
+    // Every entry with a display name, sorted by it; on a 64-bit system from
+    // both registry views, each entry once per view it is in.
     void Refresh();
     // Sorted by caption from now on, as the system compares texts.
     void Sort();
@@ -41,15 +43,23 @@ public:
     void Uninstall(std::optional<std::size_t> row, const std::function<void()>& processMessages);
     // Opens the row's text in `column` through the shell; nothing when empty.
     void Open(std::optional<std::size_t> row, AppColumn column);
-    // Removes the row's uninstall key and its subkeys after `confirm` said yes;
-    // `show` gets the message that follows.
+    // Removes the row's uninstall key and its subkeys after `confirm` said yes,
+    // in the view it was listed from and by its exact name; the whole tree or
+    // nothing. `show` gets the message that follows.
     void DeleteEntry(std::optional<std::size_t> row, const std::function<bool(const std::string&)>& confirm,
                      const std::function<void(const std::string&)>& show);
 
 private:
+    // What a row was read from: the view and the key's exact name, which the
+    // shown name (last column) may not tell apart from another key's.
+    struct Entry {
+        platform::RegistryView view;
+        platform::RegistryName subkey;
+    };
     const TableRow* selected(std::optional<std::size_t> row) const;
     platform::Platform& platform_;
     TableModel table_;
+    std::vector<Entry> entries_;  // a row's tag is its index + 1
 };
 
 }  // namespace halvix::software

@@ -67,16 +67,23 @@ void StartupPrograms::Refresh(const std::function<void()>& afterRow) {
     if (refreshing_) return;
     Running running(refreshing_);
     table_.clear();
+    const std::vector<platform::RegistryView> ownView{platform::RegistryView::Own};
     for (const RegistrySource& source : kRegistrySources) {
-        // Read access only: the machine's keys refuse full access to most users.
-        const RegKey key = RegKey::open(platform_.registry, source.root, source.key);
-        if (!key) continue;
-        for (const std::string& name : key.valueNames()) {
-            // Not text (RunOnceEx's "Flags" number): passed over, not the end of the refresh.
-            std::string value = key.readTextOrEmpty(name);
-            if (value.empty()) continue;
-            table_.addRow({source.label, {name, std::move(value)}});
-            if (afterRow) afterRow();
+        // The machine's keys from both views of a 64-bit system (32-bit
+        // programs register in their own); the user's keys have one.
+        const auto views = source.root == RootKey::LocalMachine ? platform_.registry.views() : ownView;
+        for (const platform::RegistryView view : views) {
+            // Read access only: the machine's keys refuse full access to most users.
+            const RegKey key = RegKey::open(platform_.registry, source.root, source.key, view);
+            if (!key) continue;
+            for (const platform::RegistryName& name : key.values()) {
+                // By its exact name: a look-alike name would read another value.
+                // Not text (RunOnceEx's "Flags" number): passed over, not the end of the refresh.
+                std::string value = key.readTextOrEmpty(name);
+                if (value.empty()) continue;
+                table_.addRow({source.label, {name.text, std::move(value)}});
+                if (afterRow) afterRow();
+            }
         }
     }
     addFolder(commonStartupFolder(), kCommonLabel);

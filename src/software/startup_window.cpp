@@ -7,6 +7,8 @@ namespace halvix::software {
 using namespace startup_cmd;
 
 namespace {
+constexpr DWORD kHandleEveryMs = 10;
+
 // Shows the rows held back however the refresh ends.
 struct ListViewHold {
     explicit ListViewHold(ui::ListView& list) : list_(list) { list_.holdRows(); }
@@ -35,14 +37,20 @@ void TfrmStartup::onCommand(ui::CommandId command) {
 void TfrmStartup::Refresh1Click() {
     makeComponents();
     if (startup_.refreshing()) return;  // asked for again while the list grows
-    // Messages are handled between rows; the list shows its new rows every
-    // tenth of a second rather than one by one.
+    // Messages are handled between rows, as often as a person can tell:
+    // each look at the queue is a call into the system (under Wine a round
+    // trip to its server), which row by row cost as much as the reading.
+    // The list shows its new rows every tenth of a second rather than one by one.
     ListViewHold hold(*list());
     DWORD shown = GetTickCount();
+    DWORD handled = shown - kHandleEveryMs;
     startup_.Refresh([&] {
-        if (GetTickCount() - shown >= 100) {
+        const DWORD now = GetTickCount();
+        if (now - handled < kHandleEveryMs) return;
+        handled = now;
+        if (now - shown >= 100) {
             list()->flushRows();
-            shown = GetTickCount();
+            shown = now;
         }
         ui::Application::instance().processMessages();
     });

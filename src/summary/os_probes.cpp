@@ -54,8 +54,8 @@ std::string GetWindowsVersionText(platform::Platform& p) {
 
 std::string GetIEVersion(platform::Platform& p) {
     const RegKey key = RegKey::open(p.registry, RootKey::LocalMachine, "Software\\Microsoft\\Internet Explorer");
-    if (!key.hasValue("Version")) return "Not Installed";
-    return key.readString("Version");  // a non-text value raises, and ends the Refresh
+    // A non-text value raises, and ends the Refresh.
+    return key.readStringIfPresent("Version").value_or("Not Installed");
 }
 
 std::string GetMemorySize(platform::Platform& p) {

@@ -7,24 +7,73 @@
 
 namespace halvix::fakes {
 
+using platform::RegistryAccess;
+using platform::RegistryName;
 using platform::RegistryType;
 using platform::RegistryValue;
+using platform::RegistryView;
 using platform::RootKey;
 
 namespace {
 
-std::vector<std::string> splitPath(std::string_view path) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (char c : path) {
-        if (c == '\\') {
-            if (!current.empty()) parts.push_back(current);
-            current.clear();
-        } else {
-            current += c;
+// A fixture's name: its bytes as Latin-1, "{U+XXXX}" as that code unit.
+std::u16string nameFromFixture(std::string_view s) {
+    std::u16string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s.substr(i, 3) == "{U+") {
+            const auto close = s.find('}', i);
+            if (close != std::string_view::npos && close - i >= 4 && close - i <= 7) {
+                out += static_cast<char16_t>(std::stoul(std::string(s.substr(i + 3, close - i - 3)), nullptr, 16));
+                i = close;
+                continue;
+            }
         }
+        out += static_cast<char16_t>(static_cast<unsigned char>(s[i]));
     }
-    if (!current.empty()) parts.push_back(current);
+    return out;
+}
+
+// As the Win32 registry shows a name: "?" for what the code page (Latin-1
+// here) lacks and for a NUL.
+std::string shownName(const std::u16string& name) {
+    std::string out;
+    for (char16_t c : name) out += c != 0 && c < 0x100 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+std::string exactName(const std::u16string& name) {
+    std::string out;
+    for (char16_t c : name) {
+        out += static_cast<char>(c & 0xFF);
+        out += static_cast<char>(c >> 8);
+    }
+    return out;
+}
+
+std::u16string fromExact(const std::string& exact) {
+    std::u16string out;
+    for (std::size_t i = 0; i + 1 < exact.size(); i += 2)
+        out += static_cast<char16_t>(static_cast<unsigned char>(exact[i]) | static_cast<unsigned char>(exact[i + 1]) << 8);
+    return out;
+}
+
+bool sameName(const std::u16string& a, const std::u16string& b) {
+    if (a.size() != b.size()) return false;
+    auto fold = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i])) return false;
+    return true;
+}
+
+std::vector<std::u16string> splitPath(std::string_view path) {
+    std::vector<std::u16string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('\\', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (end > start) parts.push_back(nameFromFixture(path.substr(start, end - start)));
+        start = end + 1;
+    }
     return parts;
 }
 
@@ -97,34 +146,74 @@ RegistryValue parseData(std::string_view data) {
     return v;
 }
 
+bool refusesDeletion(const FakeRegistry::Node& node) {
+    if (node.refusesDeletion) return true;
+    for (const auto& c : node.children)
+        if (refusesDeletion(*c)) return true;
+    return false;
+}
+
 class FakeKey : public platform::RegistryKey {
 public:
-    explicit FakeKey(FakeRegistry::Node* node) : node_(node) {}
-    std::vector<std::string> subkeyNames() override {
-        std::vector<std::string> names;
-        for (const auto& c : node_->children) names.push_back(c->name);
+    FakeKey(FakeRegistry& registry, FakeRegistry::Node* node, RootKey root, std::string path, RegistryView view)
+        : registry_(registry), node_(node), root_(root), path_(std::move(path)), view_(view) {}
+    std::vector<RegistryName> subkeys() override {
+        std::vector<RegistryName> names;
+        for (const auto& c : node_->children) names.push_back({shownName(c->name), exactName(c->name)});
         return names;
     }
-    std::vector<std::string> valueNames() override {
-        std::vector<std::string> names;
-        for (const auto& [n, v] : node_->values) names.push_back(n);
+    std::vector<RegistryName> valueNames() override {
+        std::vector<RegistryName> names;
+        for (const auto& [n, v] : node_->values) names.push_back({shownName(n), exactName(n)});
         return names;
     }
-    std::optional<RegistryValue> value(std::string_view name) override {
-        for (const auto& [n, v] : node_->values)
-            if (text::equalsIgnoreCase(n, name)) return v;
-        return std::nullopt;
+    std::optional<RegistryValue> value(std::string_view name) override { return find(nameFromFixture(name)); }
+    std::optional<RegistryValue> value(const RegistryName& name) override { return find(fromExact(name.exact)); }
+    std::unique_ptr<platform::RegistryKey> open(std::string_view path, RegistryAccess access) override {
+        FakeRegistry::Node* node = node_;
+        for (const auto& part : splitPath(path)) {
+            node = node->child(part);
+            if (!node) break;
+        }
+        return opened(node, path_ + "\\" + std::string(path), access);
+    }
+    std::unique_ptr<platform::RegistryKey> open(const RegistryName& name, RegistryAccess access) override {
+        return opened(node_->child(fromExact(name.exact)), path_ + "\\" + name.text, access);
+    }
+    bool deleteTree(const RegistryName& name) override {
+        auto& kids = node_->children;
+        const std::u16string n = fromExact(name.exact);
+        const auto it = std::find_if(kids.begin(), kids.end(), [&](const auto& c) { return sameName(c->name, n); });
+        if (it == kids.end() || refusesDeletion(**it)) return false;
+        kids.erase(it);
+        return true;
     }
 
 private:
+    std::optional<RegistryValue> find(const std::u16string& name) const {
+        ++registry_.valueReads;
+        for (const auto& [n, v] : node_->values)
+            if (sameName(n, name)) return v;
+        return std::nullopt;
+    }
+    std::unique_ptr<platform::RegistryKey> opened(FakeRegistry::Node* node, std::string path, RegistryAccess access) {
+        registry_.recordOpen({root_, path, access, view_});
+        if (!node || (access == RegistryAccess::Delete && node->refusesDeletion)) return nullptr;
+        return std::make_unique<FakeKey>(registry_, node, root_, std::move(path), view_);
+    }
+
+    FakeRegistry& registry_;
     FakeRegistry::Node* node_;
+    RootKey root_;
+    std::string path_;
+    RegistryView view_;
 };
 
 }  // namespace
 
-FakeRegistry::Node* FakeRegistry::Node::child(std::string_view n) const {
+FakeRegistry::Node* FakeRegistry::Node::child(const std::u16string& n) const {
     for (const auto& c : children)
-        if (text::equalsIgnoreCase(c->name, n)) return c.get();
+        if (sameName(c->name, n)) return c.get();
     return nullptr;
 }
 
@@ -198,12 +287,12 @@ void FakeRegistry::load(std::string_view textIn) {
             continue;
         }
         if (!key) throw std::runtime_error("value outside a key: " + line);
-        std::string name;
+        std::u16string name;
         std::size_t i = 0;
         if (line[0] == '@') {
             i = 1;
         } else if (line[0] == '"') {
-            name = parseQuoted(line, i);
+            name = nameFromFixture(parseQuoted(line, i));
         } else {
             throw std::runtime_error("bad value line: " + line);
         }
@@ -211,7 +300,7 @@ void FakeRegistry::load(std::string_view textIn) {
         const std::string data = line.substr(i + 1);
         auto& values = key->values;
         const auto existing = std::find_if(values.begin(), values.end(),
-                                           [&](const auto& p) { return text::equalsIgnoreCase(p.first, name); });
+                                           [&](const auto& p) { return sameName(p.first, name); });
         if (data == "-") {
             if (existing != values.end()) values.erase(existing);
             continue;
@@ -224,30 +313,56 @@ void FakeRegistry::load(std::string_view textIn) {
     }
 }
 
-std::unique_ptr<platform::RegistryKey> FakeRegistry::open(RootKey root, std::string_view path,
-                                                          platform::RegistryAccess access) {
-    openCalls.push_back({root, std::string(path), access});
-    Node* node = find(root, path);
-    if (!node) return nullptr;
-    return std::make_unique<FakeKey>(node);
+std::vector<RegistryView> FakeRegistry::views() {
+    if (twoViews) return {RegistryView::Bits64, RegistryView::Bits32};
+    return {RegistryView::Own};
+}
+
+std::unique_ptr<platform::RegistryKey> FakeRegistry::open(RootKey root, std::string_view path, RegistryAccess access,
+                                                          RegistryView view) {
+    openCalls.push_back({root, std::string(path), access, view});
+    std::string where(path);
+    if (twoViews && view == RegistryView::Bits32 && root == RootKey::LocalMachine) {
+        const auto parts = splitPath(path);
+        if (!parts.empty() && sameName(parts[0], u"Software")) {
+            std::size_t at = where.find_first_not_of('\\');
+            at = where.find('\\', at);
+            where = at == std::string::npos ? where + "\\Wow6432Node" : where.insert(at, "\\Wow6432Node");
+        }
+    }
+    Node* node = find(root, where);
+    if (!node || (access == RegistryAccess::Delete && node->refusesDeletion)) return nullptr;
+    while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
+    return std::make_unique<FakeKey>(*this, node, root, std::string(path), view);
 }
 
 bool FakeRegistry::exists(RootKey root, std::string_view path) const { return find(root, path) != nullptr; }
 
+void FakeRegistry::refuseDeletion(RootKey root, std::string_view path) {
+    if (Node* node = find(root, path)) node->refusesDeletion = true;
+}
+
+RegistryName FakeRegistry::nameOf(std::string_view fixtureName) {
+    const std::u16string n = nameFromFixture(fixtureName);
+    return {shownName(n), exactName(n)};
+}
+
 bool FakeRegistry::deleteTree(RootKey root, std::string_view path) {
     auto parts = splitPath(path);
     if (parts.empty()) return false;
-    const std::string leaf = parts.back();
+    const std::u16string leaf = parts.back();
     parts.pop_back();
-    std::string parentPath;
-    for (const auto& p : parts) parentPath += p + "\\";
-    Node* parent = find(root, parentPath);
-    if (!parent) return false;
+    auto it = roots_.find(root);
+    if (it == roots_.end()) return false;
+    Node* parent = it->second.get();
+    for (const auto& p : parts) {
+        parent = parent->child(p);
+        if (!parent) return false;
+    }
     auto& kids = parent->children;
-    const auto it = std::find_if(kids.begin(), kids.end(),
-                                 [&](const auto& c) { return text::equalsIgnoreCase(c->name, leaf); });
-    if (it == kids.end()) return false;
-    kids.erase(it);
+    const auto at = std::find_if(kids.begin(), kids.end(), [&](const auto& c) { return sameName(c->name, leaf); });
+    if (at == kids.end()) return false;
+    kids.erase(at);
     return true;
 }
 

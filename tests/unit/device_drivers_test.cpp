@@ -108,5 +108,21 @@ TEST(DeviceDrivers, RefreshReplacesTheRows) {
     EXPECT_EQ(d.table().rowCount(), 3u);
 }
 
+// Class keys whose names the code page shows alike each give their own driver.
+TEST(DeviceDriversNames, EachClassIsReadByItsExactName) {
+    fakes::FakePlatform fake;
+    fake.registry.load(R"(REGEDIT4
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\Net?\0000]
+"DriverDesc"="Question mark adapter"
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\Net{U+4E00}\0000]
+"DriverDesc"="CJK adapter"
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\Net{U+0000}x\0000]
+"DriverDesc"="NUL adapter"
+)");
+    DeviceDrivers devices(fake.platform);
+    devices.Refresh();
+    EXPECT_EQ(rowsOf(devices), (std::vector<std::string>{"CJK adapter||", "NUL adapter||", "Question mark adapter||"}));
+}
+
 }  // namespace
 }  // namespace halvix::hardware

@@ -209,28 +209,150 @@ TEST_F(InstalledAppsTest, DeleteCancelledLeavesTheRegistryAlone) {
     EXPECT_EQ(questions.size(), 1u);
 }
 
-// Mended: the name is joined to the uninstall key's path, so an empty name
-// would delete the uninstall key itself and a name with a backslash a key below another entry.
-TEST_F(InstalledAppsTest, DeleteRefusesNamesThatAreNotAnExistingDirectChild) {
+// Mended: the name was joined to the uninstall key's path, so an empty name
+// would delete the uninstall key itself and a name with a backslash a key
+// below another entry. Only a key that a Refresh listed is deleted now.
+TEST_F(InstalledAppsTest, DeleteRefusesRowsNoRefreshGaveAndEntriesGoneSinceTheRefresh) {
     apps.Refresh();
-    const char* names[] = {"", "alphaSuite\\Components", "..\\Uninstall", "Gone"};
+    const char* names[] = {"", "alphaSuite\\Components", "..\\Uninstall", "ZetaApp"};
     for (const char* name : names) {
         const auto row = apps.table().addRow({"Odd", {"", "", "", "", "", "", "", "", name}});
-        EXPECT_EQ(deleteEntry(row, true), std::vector<std::string>{"Not deleted"}) << name;
+        EXPECT_TRUE(deleteEntry(row, true).empty()) << name;
     }
+    EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(fake.registry.exists(RootKey::LocalMachine, kUninstallKey));
     EXPECT_TRUE(entryExists("alphaSuite\\Components"));
+    EXPECT_TRUE(entryExists("ZetaApp"));
     // An entry removed by someone else after the refresh is no child any more.
+    apps.Refresh();
     fake.registry.load(
         "REGEDIT4\n[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZetaApp]\n");
     EXPECT_EQ(deleteEntry(rowOf("ZetaApp"), true), std::vector<std::string>{"Not deleted"});
 }
 
-TEST_F(InstalledAppsTest, DeleteMatchesTheSubkeyIgnoringCase) {
+// Keys whose names the code page shows alike: "?" for U+4E00, for U+0100
+// (not the look-alike "A") and for a NUL (which cut the name short).
+constexpr const char* kLookAlikes = R"(REGEDIT4
+
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Tool?]
+"DisplayName"="Question mark tool"
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Tool?\Parts]
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Tool{U+4E00}]
+"DisplayName"="CJK tool"
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\ToolA]
+"DisplayName"="Letter A tool"
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Tool{U+0100}]
+"DisplayName"="A macron tool"
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Hid]
+"DisplayName"="Hid plain"
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Hid\Sub]
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Hid{U+0000}x]
+"DisplayName"="Hid with a NUL"
+)";
+
+const char* const kLookAlikeKeys[] = {"Tool?", "Tool{U+4E00}", "ToolA", "Tool{U+0100}", "Hid", "Hid{U+0000}x"};
+
+struct LookAlikeTest : ::testing::Test {
+    LookAlikeTest() { fake.registry.load(kLookAlikes); }
+    std::optional<std::size_t> rowOf(const std::string& caption) const {
+        for (std::size_t i = 0; i < apps.table().rowCount(); ++i)
+            if (apps.table().row(i).caption == caption) return i;
+        return std::nullopt;
+    }
+    fakes::FakePlatform fake;
+    InstalledApps apps{fake.platform};
+};
+
+TEST_F(LookAlikeTest, EveryEntryIsListedWithItsOwnDataAndItsNameAsShown) {
     apps.Refresh();
-    const auto row = apps.table().addRow({"Zeta again", {"", "", "", "", "", "", "", "", "zetaapp"}});
-    EXPECT_EQ(deleteEntry(row, true), std::vector<std::string>{"\"zetaapp\" entry removed."});
-    EXPECT_FALSE(entryExists("ZetaApp"));
+    std::vector<std::string> rows;
+    for (const TableRow& r : apps.table().rows()) rows.push_back(r.caption + "|" + r.cell(kAppSubkey));
+    EXPECT_EQ(rows, (std::vector<std::string>{"A macron tool|Tool?", "CJK tool|Tool?", "Hid plain|Hid",
+                                              "Hid with a NUL|Hid?x", "Letter A tool|ToolA",
+                                              "Question mark tool|Tool?"}));
+}
+
+TEST_F(LookAlikeTest, DeleteEntryRemovesExactlyTheKeyItWasListedFrom) {
+    const struct {
+        const char* caption;
+        const char* key;
+        const char* message;
+    } cases[] = {{"CJK tool", "Tool{U+4E00}", "\"Tool?\" entry removed."},
+                 {"A macron tool", "Tool{U+0100}", "\"Tool?\" entry removed."},
+                 {"Hid with a NUL", "Hid{U+0000}x", "\"Hid?x\" entry removed."},
+                 {"Question mark tool", "Tool?", "\"Tool?\" entry removed."},
+                 {"Hid plain", "Hid", "\"Hid\" entry removed."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        fakes::FakePlatform f;
+        f.registry.load(kLookAlikes);
+        InstalledApps a(f.platform);
+        a.Refresh();
+        std::optional<std::size_t> row;
+        for (std::size_t i = 0; i < a.table().rowCount(); ++i)
+            if (a.table().row(i).caption == c.caption) row = i;
+        ASSERT_TRUE(row);
+        std::vector<std::string> shown;
+        a.DeleteEntry(row, [](const std::string&) { return true; }, [&](const std::string& m) { shown.push_back(m); });
+        EXPECT_EQ(shown, std::vector<std::string>{c.message});
+        for (const char* key : kLookAlikeKeys)
+            EXPECT_EQ(f.registry.exists(RootKey::LocalMachine, std::string(kUninstallKey) + key),
+                      std::string(key) != c.key)
+                << key;
+        EXPECT_EQ(a.table().rowCount(), 5u);
+    }
+}
+
+// Mended: a subkey that could not be deleted left the entry with part of
+// its tree gone and said "Not deleted".
+TEST_F(LookAlikeTest, ATreeWithAKeyThatRefusesDeletionIsLeftWhole) {
+    fake.registry.load(R"(REGEDIT4
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Hid\Another]
+)");
+    fake.registry.refuseDeletion(RootKey::LocalMachine, std::string(kUninstallKey) + "Hid\\Sub");
+    apps.Refresh();
+    std::vector<std::string> shown;
+    apps.DeleteEntry(rowOf("Hid plain"), [](const std::string&) { return true; },
+                     [&](const std::string& m) { shown.push_back(m); });
+    EXPECT_EQ(shown, std::vector<std::string>{"Not deleted"});
+    EXPECT_TRUE(fake.registry.exists(RootKey::LocalMachine, std::string(kUninstallKey) + "Hid\\Sub"));
+    EXPECT_TRUE(fake.registry.exists(RootKey::LocalMachine, std::string(kUninstallKey) + "Hid\\Another"));
+    EXPECT_EQ(apps.table().rowCount(), 6u);
+}
+
+// A 64-bit system: 32-bit programs register under Wow6432Node, which the
+// program's own view does not show.
+constexpr const char* kTwoViews = R"(REGEDIT4
+
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Native]
+"DisplayName"="Native tool"
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Both]
+"DisplayName"="Both, 64-bit"
+[HKEY_LOCAL_MACHINE\SOFTWARE\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall\Old]
+"DisplayName"="Old 32-bit tool"
+[HKEY_LOCAL_MACHINE\SOFTWARE\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall\Both]
+"DisplayName"="Both, 32-bit"
+)";
+
+TEST(InstalledAppsViews, BothViewsAreListedAndDeleteWorksInTheViewListedFrom) {
+    fakes::FakePlatform fake;
+    fake.registry.twoViews = true;
+    fake.registry.load(kTwoViews);
+    InstalledApps apps(fake.platform);
+    apps.Refresh();
+    std::vector<std::string> rows;
+    for (const TableRow& r : apps.table().rows()) rows.push_back(r.caption + "|" + r.cell(kAppSubkey));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Both, 32-bit|Both", "Both, 64-bit|Both", "Native tool|Native",
+                                              "Old 32-bit tool|Old"}));
+    EXPECT_EQ(apps.countText(), "Count: 4");
+
+    std::vector<std::string> shown;
+    apps.DeleteEntry(0, [](const std::string&) { return true; }, [&](const std::string& m) { shown.push_back(m); });
+    EXPECT_EQ(shown, std::vector<std::string>{"\"Both\" entry removed."});
+    EXPECT_FALSE(fake.registry.exists(RootKey::LocalMachine,
+                                      "SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Both"));
+    EXPECT_TRUE(fake.registry.exists(RootKey::LocalMachine, std::string(kUninstallKey) + "Both"));
+    EXPECT_EQ(apps.countText(), "Count: 3");
 }
 
 }  // namespace

@@ -177,6 +177,18 @@ TEST(ReadProductId, ReadsWithReadAccessAndNeverCreatesTheKey) {
     EXPECT_EQ(ReadProductId(wrongType.platform), "");
 }
 
+TEST(ReadProductId, OnA64BitSystemTheProgramsOwnView) {
+    FakePlatform fp;
+    fp.registry.twoViews = true;
+    fp.registry.load(
+        "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion]\n"
+        "\"ProductId\"=\"own\"\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion]\n"
+        "\"ProductId\"=\"other\"\n");
+    EXPECT_EQ(ReadProductId(fp.platform), "own");
+    for (const auto& call : fp.registry.openCalls) EXPECT_EQ(call.view, platform::RegistryView::Own);
+}
+
 TEST(IsAdministrator, MembershipOfTheAdministratorsGroup) {
     struct Case {
         std::optional<std::vector<std::string>> groups;

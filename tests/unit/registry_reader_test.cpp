@@ -2,6 +2,9 @@
 // test loads its fixtures with.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/error.h"
 #include "readers/registry_reader.h"
 #include "fakes/fake_registry.h"
@@ -82,6 +85,47 @@ TEST_F(RegistryReaderTest, EnumerationKeepsTheExportsOrderAndDeletedKeysAreGone)
 TEST_F(RegistryReaderTest, KeysAreOpenedForReadingOnly) {
     ASSERT_FALSE(registry.openCalls.empty());
     for (const auto& call : registry.openCalls) EXPECT_EQ(call.access, platform::RegistryAccess::Read);
+}
+
+// Each read is a call into the system (under Wine a round trip to its
+// server): a text was read once to check its type and again for its text.
+TEST_F(RegistryReaderTest, EachTextIsReadOnce) {
+    const struct {
+        const char* name;
+        std::string (RegKey::*read)(std::string_view) const;
+    } cases[] = {{"Zeta", &RegKey::readString},       {"Zeta", &RegKey::readTextOrEmpty},
+                 {"Count", &RegKey::readTextOrEmpty}, {"Missing", &RegKey::readTextOrEmpty},
+                 {"Missing", &RegKey::readString}};
+    for (const auto& c : cases) {
+        registry.valueReads = 0;
+        (key.*c.read)(c.name);
+        EXPECT_EQ(registry.valueReads, 1u) << c.name;
+    }
+    registry.valueReads = 0;
+    EXPECT_EQ(key.readStringIfPresent("Zeta"), "last");
+    EXPECT_EQ(key.readStringIfPresent("Missing"), std::nullopt);
+    EXPECT_THROW(key.readStringIfPresent("Count"), Error);
+    EXPECT_EQ(registry.valueReads, 3u);
+}
+
+TEST(FakeRegistry, NamesOutsideTheCodePageAndWithANulAreTheirOwnKeys) {
+    fakes::FakeRegistry registry(R"(REGEDIT4
+[HKEY_CURRENT_USER\K\Tool?]
+"v"="question mark"
+[HKEY_CURRENT_USER\K\Tool{U+4E00}]
+"v"="one"
+[HKEY_CURRENT_USER\K\Hid{U+0000}x]
+"v"="nul"
+)");
+    const RegKey k = RegKey::open(registry, RootKey::CurrentUser, "K");
+    const auto names = k.subkeys();
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(k.subkeyNames(), (std::vector<std::string>{"Tool?", "Tool?", "Hid?x"}));
+    EXPECT_NE(names[0], names[1]);
+    EXPECT_EQ(k.subkey(names[0]).readString("v"), "question mark");
+    EXPECT_EQ(k.subkey(names[1]).readString("v"), "one");
+    EXPECT_EQ(k.subkey(names[2]).readString("v"), "nul");
+    EXPECT_EQ(k.subkey("Tool?").readString("v"), "question mark");
 }
 
 TEST(FakeRegistry, DeleteTreeRemovesAKeyWithItsSubkeys) {

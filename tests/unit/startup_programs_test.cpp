@@ -132,5 +132,41 @@ TEST_F(StartupProgramsTest, AnErrorInTheMiddleStillEndsTheRefresh) {
     EXPECT_EQ(startup.table().rowCount(), 11u);
 }
 
+// A 64-bit system: the machine's Run keys of 32-bit programs live under
+// Wow6432Node; the user's Run key has one view. Names the code page shows
+// alike each keep their own command.
+TEST(StartupProgramsViews, BothMachineViewsAndEveryValueByItsExactName) {
+    fakes::FakePlatform fake;
+    fake.registry.twoViews = true;
+    fake.registry.load(R"(REGEDIT4
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Run]
+"Val?"="C:\\question.exe"
+"Val{U+4E00}"="C:\\cjk.exe"
+"Nul{U+0000}x"="C:\\nul.exe"
+[HKEY_LOCAL_MACHINE\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Run]
+"Tray32"="C:\\tray32.exe"
+[HKEY_LOCAL_MACHINE\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\RunOnce]
+"Once32"="C:\\once32.exe"
+[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run]
+"Mine"="C:\\mine.exe"
+)");
+    StartupPrograms startup(fake.platform);
+    startup.Refresh();
+    std::vector<std::string> rows;
+    for (const TableRow& r : startup.table().rows())
+        if (r.caption.rfind("Registry", 0) == 0) rows.push_back(r.caption + "|" + r.cell(1) + "|" + r.cell(2));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Registry (HKLM) - Run|Val?|C:\\question.exe",
+                                              "Registry (HKLM) - Run|Val?|C:\\cjk.exe",
+                                              "Registry (HKLM) - Run|Nul?x|C:\\nul.exe",
+                                              "Registry (HKLM) - Run|Tray32|C:\\tray32.exe",
+                                              "Registry (HKLM) - Run Once|Once32|C:\\once32.exe",
+                                              "Registry (HKCU) - Run|Mine|C:\\mine.exe"}));
+    for (const auto& call : fake.registry.openCalls) {
+        if (call.root == platform::RootKey::CurrentUser) {
+            EXPECT_EQ(call.view, platform::RegistryView::Own) << call.path;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace halvix::software

@@ -71,6 +71,14 @@ TEST_F(RefreshTest, TheGroupsAreRowsEightToTwentyAndTwentyOneToTwentyThree) {
     }
 }
 
+// Only the list windows read both views of a 64-bit system.
+TEST_F(RefreshTest, OnA64BitSystemEveryRowReadsTheProgramsOwnView) {
+    fake.registry.twoViews = true;
+    RefreshRows(kSummaryRows, fake.platform, sheet, {});
+    ASSERT_FALSE(fake.registry.openCalls.empty());
+    for (const auto& call : fake.registry.openCalls) EXPECT_EQ(call.view, platform::RegistryView::Own) << call.path;
+}
+
 TEST_F(RefreshTest, NoComClearsRowThirteenWithoutReadingTheSerialPorts) {
     fake.registry.load("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM]\n\"\\\\Device\\\\Serial0\"=\"COM1\"\n");
     RefreshOptions options;
