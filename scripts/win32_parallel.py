@@ -121,6 +121,25 @@ class Displays:
         raise RuntimeError("no free X display for a slot")
 
 
+def in_threads(calls, daemon=True):
+    """Runs each (function, label) in a thread of its own and waits for all; returns the
+    errors raised, each with its label."""
+    errors = []
+
+    def run(fn, label):
+        try:
+            fn()
+        except Exception as e:  # noqa: BLE001 - the caller reports them
+            errors.append(f"{label}: {e}")
+
+    threads = [threading.Thread(target=run, args=c, daemon=daemon) for c in calls]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    return errors
+
+
 def read_times(paths):
     times = {}
     for path in paths:
@@ -288,19 +307,7 @@ class Runner:
         displays = Displays()
         wineserver = os.environ.get("HALVIX_WINESERVER", "wineserver")
         self.slots = [Slot(i, self.args.work, self.args.template, wineserver) for i in range(self.args.slots)]
-        errors = []
-
-        def up(slot):
-            try:
-                slot.up(displays)
-            except Exception as e:  # noqa: BLE001 - reported below, the run stops
-                errors.append(f"slot {slot.index}: {e}")
-
-        threads = [threading.Thread(target=up, args=(s,), daemon=True) for s in self.slots]
-        for t in threads:
-            t.start()
-        for t in threads:
-            t.join()
+        errors = in_threads([(lambda s=s: s.up(displays), f"slot {s.index}") for s in self.slots])
         if errors:
             print("\n".join(errors))
             return 1
@@ -309,17 +316,10 @@ class Runner:
         tests = {}
 
         def listing(i, name, wine, exe):
-            try:
-                tests[name] = list_tests(self.slots[i % len(self.slots)], wine, exe)
-            except Exception as e:  # noqa: BLE001 - reported below, the run stops
-                errors.append(str(e))
+            tests[name] = list_tests(self.slots[i % len(self.slots)], wine, exe)
 
-        threads = [threading.Thread(target=listing, args=(i, name, wine, exe), daemon=True)
-                   for i, (name, (wine, exe)) in enumerate(self.suites.items())]
-        for t in threads:
-            t.start()
-        for t in threads:
-            t.join()
+        errors = in_threads([(lambda i=i, n=n, w=w, e=e: listing(i, n, w, e), n)
+                             for i, (n, (w, e)) in enumerate(self.suites.items())])
         if errors:
             print("\n".join(errors))
             return 1
@@ -333,11 +333,7 @@ class Runner:
               f"({', '.join(f'{n} {len(v)}' for n, v in tests.items())})")
         sys.stdout.flush()
 
-        threads = [threading.Thread(target=self.worker, args=(s, q), daemon=True) for s in self.slots]
-        for t in threads:
-            t.start()
-        for t in threads:
-            t.join()
+        in_threads([(lambda s=s: self.worker(s, q), f"slot {s.index}") for s in self.slots])
 
         with open(os.path.join(self.args.logs, "win32-times.txt"), "w") as f:
             f.write("# suite:test seconds, measured by the last run of the Win32 stage\n")
@@ -389,18 +385,8 @@ def main():
         print("win32: interrupted")
         return 130
     finally:
-        def down(slot):
-            try:
-                slot.down()
-            except Exception:  # noqa: BLE001 - cleaning up as much as possible
-                pass
-
-        threads = [threading.Thread(target=down, args=(s,)) for s in runner.slots]
-        for t in threads:
-            t.start()
-        for t in threads:
-            t.join()
-
+        # Cleaning up as much as possible: one slot that fails to end does not keep the others.
+        in_threads([(s.down, f"slot {s.index}") for s in runner.slots], daemon=False)
 
 if __name__ == "__main__":
     sys.exit(main())
