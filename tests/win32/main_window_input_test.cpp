@@ -18,6 +18,7 @@
 #include "app/config.h"
 #include "app_fixture.h"
 #include "real_input.h"
+#include "ui/gdi_surface.h"
 #include "summary/summary_formats.h"
 
 namespace halvix::app {
@@ -195,7 +196,10 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
                 << "refreshed first";
             break;
         case cmd::QuickPrint1:
-            // No printer here: the bars are back all the same.
+            // No printer here: the error box says so, and the bars are back all the same.
+            EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); })) << route;
+            EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage}) << route;
+            errors.clear();
             EXPECT_TRUE(IsWindowVisible(form().findAs<ui::Control>("ScrollBox1")->hwnd()));
             EXPECT_TRUE(IsWindowVisible(form().findAs<ui::Control>("StatusBar1")->hwnd()));
             break;
@@ -216,7 +220,7 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             break;
         case cmd::Printers1:
             ASSERT_EQ(fake.shell.ran.size(), 1u);
-            EXPECT_EQ(fake.shell.ran[0].first, "C:\\WINDOWS\\CONTROL.EXE PRINTERS");
+            EXPECT_EQ(fake.shell.ran[0].first, "C:\\WINDOWS\\system32\\CONTROL.EXE PRINTERS") << "XP: the system folder";
             break;
         case cmd::SystemFileChecker1:
             ASSERT_EQ(fake.shell.opened.size(), 1u);
