@@ -124,7 +124,9 @@ TEST_F(ListPrintTest, ThePrinterPickedInTheDialogGetsTheJobAndTheNextDialogOpens
 }
 
 // The printer's settings as the dialog gave them, with the paper of the user's
-// choice: `landscape` says which orientation the user had picked.
+// choice: `landscape` says which orientation the user had picked. Changed in a
+// copy only: handing them to the driver here would make them its defaults
+// under Wine, which keeps the last settings it was given.
 std::vector<char> letterSettings(const std::string& printer, bool landscape) {
     HANDLE h = nullptr;
     if (!OpenPrinterA(const_cast<char*>(printer.c_str()), &h, nullptr)) return {};
@@ -137,7 +139,6 @@ std::vector<char> letterSettings(const std::string& printer, bool landscape) {
         dm->dmFields = (dm->dmFields | DM_PAPERSIZE | DM_ORIENTATION) & ~(DM_FORMNAME | DM_PAPERLENGTH | DM_PAPERWIDTH);
         dm->dmPaperSize = DMPAPER_LETTER;
         dm->dmOrientation = static_cast<short>(landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
-        if (DocumentPropertiesA(nullptr, h, name, dm, dm, DM_IN_BUFFER | DM_OUT_BUFFER) != IDOK) mode.clear();
     }
     ClosePrinter(h);
     return mode;

@@ -150,7 +150,6 @@ TEST_F(SummaryReportTest, ThePreviewPrintsOnThePrinterOfItsDialogOnA4Portrait) {
     mode->dmFields = (mode->dmFields | DM_PAPERSIZE | DM_ORIENTATION) & ~(DM_FORMNAME | DM_PAPERLENGTH | DM_PAPERWIDTH);
     mode->dmPaperSize = DMPAPER_LETTER;
     mode->dmOrientation = DMORIENT_LANDSCAPE;
-    ASSERT_EQ(DocumentPropertiesA(nullptr, h, name, mode, mode, DM_IN_BUFFER | DM_OUT_BUFFER), IDOK);
     ClosePrinter(h);
     int asked = 0;
     ui::PrintDialog::testAnswer = [&](ui::PrintDialog& d) {
