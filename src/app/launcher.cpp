@@ -3,18 +3,20 @@
 #include <iterator>
 
 #include "common/text.h"
+#include "platform/windows_version.h"
 
 namespace halvix::app {
 
 namespace {
 
-enum class Kind { Automation, ShellOpen, Applet, CommandLine, MonitorPower, Mci, Nothing };
+enum class Kind { Automation, Explore, ShellOpen, Applet, CommandLine, MonitorPower, Mci, Nothing };
 enum class Folder { None, Windows, System };
 
 // One row per menu item. Automation: `text` is the "Shell.Application" method.
-// ShellOpen: verb, file (in `folder` when one is named), parameters. Applet:
+// Explore: that method with the root of the drive that holds Windows. ShellOpen: verb, file (in `folder` when one is named), parameters. Applet:
 // the control panel file after kControlPanelCommand. CommandLine: `text` after
-// the Windows folder. MonitorPower: `value`. Mci: the command string.
+// the program folder of the family (the 9x family keeps CONTROL.EXE in the
+// Windows folder, the NT family in the system folder). MonitorPower: `value`. Mci: the command string.
 struct LaunchRow {
     LaunchItem item;
     Kind kind;
@@ -28,8 +30,8 @@ struct LaunchRow {
 using I = LaunchItem;
 const LaunchRow kLaunchTable[] = {
     {I::Run1, Kind::Automation, "FileRun"},
-    // The shell object's method for an Explorer window is Explore; this name is not one of its methods.
-    {I::Explorer1, Kind::Automation, "explorer"},
+    // "Explore" needs the folder to show: the shell has no method without one.
+    {I::Explorer1, Kind::Explore, "Explore"},
     {I::FindFiles1, Kind::Automation, "findfiles"},
     {I::FindComputer1, Kind::Automation, "findcomputer"},
     {I::MinimizeAll1, Kind::Automation, "MinimizeAll"},
@@ -89,11 +91,21 @@ std::string Launcher::inFolder(bool systemFolder, std::string_view file) {
     return folder + name;
 }
 
+// C:\ for Windows in C:\WINDOWS; the first drive when the folder has no
+// drive letter (it cannot be read, say).
+std::string Launcher::windowsDrive() {
+    const std::string folder = platform_.system.windowsDirectory();
+    const bool letter = !folder.empty() && ((folder[0] >= 'A' && folder[0] <= 'Z') || (folder[0] >= 'a' && folder[0] <= 'z'));
+    if (letter && folder.size() >= 2 && folder[1] == ':') return folder.substr(0, 2) + "\\";
+    return "C:\\";
+}
+
 void Launcher::launch(LaunchItem item) {
     const LaunchRow* row = rowOf(item);
     if (!row) return;
     switch (row->kind) {
-        case Kind::Automation: platform_.shell.automation(row->text); return;
+        case Kind::Automation: platform_.shell.automation(row->text, std::nullopt); return;
+        case Kind::Explore: platform_.shell.automation(row->text, windowsDrive()); return;
         case Kind::ShellOpen: {
             platform::ShellOpenRequest request{row->verb, row->text, row->parameters, "", platform::kShowNormal};
             if (row->folder != Folder::None) request.file = inFolder(row->folder == Folder::System, row->text);
@@ -107,7 +119,11 @@ void Launcher::launch(LaunchItem item) {
         case Kind::Applet:
             platform_.shell.run(std::string(kControlPanelCommand) + row->text, platform::kShowNormal);
             return;
-        case Kind::CommandLine: platform_.shell.run(inFolder(false, row->text), platform::kShowNormal); return;
+        case Kind::CommandLine: {
+            const bool nt = platform::classifyWindows(platform_.system.version()).isNT();
+            platform_.shell.run(inFolder(nt, row->text), platform::kShowNormal);
+            return;
+        }
         case Kind::MonitorPower: platform_.desktop.monitorPower(mainWindow_, row->value); return;
         case Kind::Mci: platform_.desktop.mciCommand(row->text, mainWindow_); return;
         case Kind::Nothing: return;

@@ -55,6 +55,7 @@ public:
 
 private:
     std::string inFolder(bool systemFolder, std::string_view file);
+    std::string windowsDrive();
 
     platform::Platform& platform_;
     ShowMessage showMessage_;

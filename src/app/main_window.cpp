@@ -384,7 +384,11 @@ void TForm1::Save1Click() {
 
 void TForm1::CopytoClipboard1Click() {
     Refresh1Click();
-    ui::setClipboardText(hwnd(), summary::ClipboardText(summary::readRows(sheet())));
+    switch (ui::setClipboardText(hwnd(), summary::ClipboardText(summary::readRows(sheet())))) {
+        case ui::ClipboardResult::Copied: break;
+        case ui::ClipboardResult::Busy: throw Error(summary::kClipboardBusyMessage);
+        case ui::ClipboardResult::Failed: throw Error(summary::kClipboardFailedMessage);
+    }
     ui::Application::instance().messageBox(summary::kCopiedToClipboardMessage, MB_OK | MB_ICONINFORMATION);
 }
 
@@ -439,7 +443,7 @@ void TForm1::QuickPrint1Click() {
     UpdateWindow(hwnd());
     RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (beforeQuickPrint) beforeQuickPrint();
-    ui::printWindowImage(hwnd(), "Halvix");  // no printer, no message: the printout's own behaviour
+    ui::printWindowImage(hwnd(), "Halvix");
 }
 
 void TForm1::FormResize() {

@@ -30,9 +30,10 @@ public:
     virtual void open(const ShellOpenRequest& request) = 0;
     // WinExec.
     virtual void run(std::string_view commandLine, int show) = 0;
-    // Late-bound call of a "Shell.Application" method without arguments;
-    // throws halvix::Error with the automation error's text on failure.
-    virtual void automation(std::string_view method) = 0;
+    // Late-bound call of a "Shell.Application" method, without arguments or
+    // with one text argument; throws halvix::Error with the automation error's
+    // text on failure.
+    virtual void automation(std::string_view method, const std::optional<std::string>& argument) = 0;
     // The folder's path as the system names it, without a trailing
     // backslash; nullopt where the system has no such folder (the common
     // Startup folder on the 9x family, say).

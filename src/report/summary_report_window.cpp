@@ -124,8 +124,14 @@ void TQuickReport4::WholePage1Click() {
 
 void TQuickReport4::Print1Click() {
     if (!shown_) return;
+    if (!PrintDialog1.execute(hwnd())) return;
     ui::PrintJob job;
     job.title = "Halvix";
+    job.printer = PrintDialog1.printerName;
+    job.copies = PrintDialog1.copies;
+    job.settings = PrintDialog1.settings;
+    job.orientation = ui::PageOrientation::Portrait;
+    job.paperSize = DMPAPER_A4;
     ui::PrinterSurface printer(job);
     shown_->render(printer, ReportScale::forPrinter(printer));
     printer.finish();

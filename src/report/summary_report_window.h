@@ -9,6 +9,7 @@
 
 #include "report/summary_report.h"
 #include "ui/detail_form.h"
+#include "ui/dialogs.h"
 
 namespace halvix::ui {
 class BitmapSurface;
@@ -38,7 +39,8 @@ public:
     void ZoomIn1Click();
     void ZoomOut1Click();
     void WholePage1Click();
-    // Prints the page shown on the default printer; halvix::Error when it cannot.
+    // Asks for the printer and copies, then prints the page shown on A4 in
+    // portrait, as the report is laid out; halvix::Error when it cannot.
     void Print1Click();
 
     int zoomPercent() const { return zoomPercent_; }
@@ -61,6 +63,7 @@ private:
     void scroll(int bar, int code);
     RECT pageArea() const;
 
+    ui::PrintDialog PrintDialog1;
     SummaryReport report_;
     std::optional<SummaryReport> shown_;
     std::unique_ptr<ui::BitmapSurface> page_;  // the shown page at the current zoom

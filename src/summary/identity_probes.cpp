@@ -120,8 +120,9 @@ bool IsWindowsNT(platform::Platform& p) {
     return orFallback(
         [&] {
             const auto v = p.system.version();
-            return platform::classifyWindows(v).isNT() && v.major >= 3 &&
-                   v.major <= 5;
+            // Vista and later keep the NT registry layout: the class keys and
+            // HARDWARE\DESCRIPTION stand where NT 4 put them.
+            return platform::classifyWindows(v).isNT() && v.major >= 3;
         },
         false);
 }

@@ -47,5 +47,8 @@ std::string CannotCreateFileMessage(const platform::FileError& error);
 std::string HtmlExportErrorMessage(std::uint32_t systemErrorCode);
 
 constexpr const char* kCopiedToClipboardMessage = "System Information copied to clipboard.";
+constexpr const char* kClipboardBusyMessage =
+    "The clipboard is in use by another program. System Information was not copied.";
+constexpr const char* kClipboardFailedMessage = "System Information could not be placed on the clipboard.";
 
 }  // namespace halvix::summary

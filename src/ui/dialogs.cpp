@@ -1,11 +1,17 @@
 #include "ui/dialogs.h"
 
+#include <cderr.h>
 #include <commdlg.h>
+#include <winspool.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "common/error.h"
+#include "common/text.h"
 #include "platform/win32/system_win32.h"
+#include "ui/gdi_surface.h"
 
 namespace halvix::ui {
 
@@ -83,9 +89,12 @@ bool openClipboard(HWND owner) {
 }
 }  // namespace
 
-bool setClipboardText(HWND owner, const std::string& text) {
-    if (!openClipboard(owner)) return false;
-    EmptyClipboard();
+ClipboardResult setClipboardText(HWND owner, const std::string& text) {
+    if (!openClipboard(owner)) return ClipboardResult::Busy;
+    if (!EmptyClipboard()) {
+        CloseClipboard();
+        return ClipboardResult::Failed;
+    }
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
     bool ok = false;
     if (memory) {
@@ -97,7 +106,7 @@ bool setClipboardText(HWND owner, const std::string& text) {
         if (!ok) GlobalFree(memory);  // the clipboard owns it only on success
     }
     CloseClipboard();
-    return ok;
+    return ok ? ClipboardResult::Copied : ClipboardResult::Failed;
 }
 
 std::string clipboardText(HWND owner) {
@@ -113,13 +122,7 @@ std::string clipboardText(HWND owner) {
     return out;
 }
 
-bool printWindowImage(HWND window, const std::string& jobTitle) {
-    PRINTDLGA pd{};
-    pd.lStructSize = sizeof pd;
-    pd.Flags = PD_RETURNDEFAULT | PD_RETURNDC;
-    if (!PrintDlgA(&pd) || !pd.hDC) return false;
-    HDC printer = pd.hDC;
-
+void printWindowImage(HWND window, const std::string& jobTitle) {
     // Capture the client area as drawn on screen.
     RECT client{};
     GetClientRect(window, &client);
@@ -135,29 +138,30 @@ bool printWindowImage(HWND window, const std::string& jobTitle) {
     bi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, dib);
-    BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-
-    // Scale by the ratio of the printer's resolution to the screen's.
-    const int sx = GetDeviceCaps(printer, LOGPIXELSX), sy = GetDeviceCaps(printer, LOGPIXELSY);
+    HGDIOBJ old = dib ? SelectObject(memory, dib) : nullptr;
+    if (dib) BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+    if (old) SelectObject(memory, old);
     const int dx = GetDeviceCaps(screen, LOGPIXELSX), dy = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(window, screen);
-    DOCINFOA doc{};
-    doc.cbSize = sizeof doc;
-    doc.lpszDocName = jobTitle.c_str();
-    bool ok = StartDocA(printer, &doc) > 0 && StartPage(printer) > 0;
-    if (ok) {
-        StretchDIBits(printer, 0, 0, MulDiv(w, sx, dx ? dx : 96), MulDiv(h, sy, dy ? dy : 96), 0, 0, w, h, bits, &bi,
-                      DIB_RGB_COLORS, SRCCOPY);
-        ok = EndPage(printer) > 0 && EndDoc(printer) > 0;
-    }
-    DeleteObject(dib);
     DeleteDC(memory);
-    DeleteDC(printer);
-    if (pd.hDevMode) GlobalFree(pd.hDevMode);
-    if (pd.hDevNames) GlobalFree(pd.hDevNames);
-    return ok;
+    struct Bitmap {
+        HBITMAP handle;
+        ~Bitmap() {
+            if (handle) DeleteObject(handle);
+        }
+    } picture{dib};
+    if (!dib) throw Error("Cannot create a bitmap of " + std::to_string(w) + " x " + std::to_string(h));
+
+    // The default printer as it is set up; scaled by the ratio of the
+    // printer's resolution to the screen's.
+    PrintJob job;
+    job.title = jobTitle;
+    PrinterSurface printer(job);
+    const int sx = GetDeviceCaps(printer.dc(), LOGPIXELSX), sy = GetDeviceCaps(printer.dc(), LOGPIXELSY);
+    if (StretchDIBits(printer.dc(), 0, 0, MulDiv(w, sx, dx ? dx : 96), MulDiv(h, sy, dy ? dy : 96), 0, 0, w, h, bits,
+                      &bi, DIB_RGB_COLORS, SRCCOPY) == 0)
+        throw Error("The window's picture cannot be printed.");
+    printer.finish();
 }
 
 }  // namespace halvix::ui
@@ -166,32 +170,130 @@ namespace halvix::ui {
 
 std::function<bool(PrintDialog&)> PrintDialog::testAnswer;
 
-bool PrintDialog::execute(HWND owner) {
-    if (testAnswer) return testAnswer(*this);
-    PRINTDLGA pd{};
+namespace {
+// The printer and settings last confirmed in a print dialog of this run.
+struct PrinterChoice {
+    std::string driver, device, port;  // DEVNAMES
+    std::vector<char> settings;        // DEVMODE
+    int copies = 1;
+};
+std::optional<PrinterChoice> lastChoice;
+
+HGLOBAL globalCopy(const void* data, std::size_t size) {
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!memory) return nullptr;
+    if (void* p = GlobalLock(memory)) {
+        std::memcpy(p, data, size);
+        GlobalUnlock(memory);
+        return memory;
+    }
+    GlobalFree(memory);
+    return nullptr;
+}
+
+HGLOBAL devNamesOf(const PrinterChoice& choice) {
+    const std::size_t header = sizeof(DEVNAMES);
+    std::vector<char> block(header);
+    auto add = [&](const std::string& s) {
+        const std::size_t at = block.size();
+        block.insert(block.end(), s.begin(), s.end());
+        block.push_back('\0');
+        return static_cast<WORD>(at);
+    };
+    const WORD driver = add(choice.driver), device = add(choice.device), port = add(choice.port);
+    auto* names = reinterpret_cast<DEVNAMES*>(block.data());
+    names->wDriverOffset = driver;
+    names->wDeviceOffset = device;
+    names->wOutputOffset = port;
+    names->wDefault = 0;
+    return globalCopy(block.data(), block.size());
+}
+
+std::vector<char> bytesOf(HGLOBAL memory) {
+    std::vector<char> out;
+    if (!memory) return out;
+    if (const void* p = GlobalLock(memory)) {
+        out.assign(static_cast<const char*>(p), static_cast<const char*>(p) + GlobalSize(memory));
+        GlobalUnlock(memory);
+    }
+    return out;
+}
+
+// The dialog once; its extended error when it did not confirm (0: cancelled).
+DWORD runPrintDialog(PRINTDLGA& pd, HWND owner, const std::optional<PrinterChoice>& start) {
+    pd = {};
     pd.lStructSize = sizeof pd;
     pd.hwndOwner = owner;
-    pd.Flags = PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE;
-    pd.nCopies = static_cast<WORD>(copies > 0 ? copies : 1);
-    if (!PrintDlgA(&pd)) return false;
+    // No box of the dialog's own: a missing printer is reported like every other error.
+    pd.Flags = PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_NOWARNING;
+    pd.nCopies = static_cast<WORD>(start && start->copies > 0 ? start->copies : 1);
+    if (start) {
+        pd.hDevNames = devNamesOf(*start);
+        if (!start->settings.empty()) pd.hDevMode = globalCopy(start->settings.data(), start->settings.size());
+    }
+    const bool confirmed = PrintDlgA(&pd) != 0;
+    const DWORD error = confirmed ? 0 : CommDlgExtendedError();
+    if (!confirmed) {
+        if (pd.hDevMode) GlobalFree(pd.hDevMode);
+        if (pd.hDevNames) GlobalFree(pd.hDevNames);
+        pd.hDevMode = pd.hDevNames = nullptr;
+    }
+    return confirmed ? 0 : (error ? error : static_cast<DWORD>(-1));
+}
+}  // namespace
+
+void PrintDialog::forgetLastChoice() { lastChoice.reset(); }
+
+bool anyPrinterInstalled() {
+    if (!defaultPrinterName().empty()) return true;
+    // Level 5 is the one every named system lists; local covers the 9x family's whole list.
+    DWORD needed = 0, count = 0;
+    EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 5, nullptr, 0, &needed, &count);
+    if (needed == 0) return false;
+    std::vector<BYTE> buffer(needed);
+    return EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 5, buffer.data(), needed, &needed,
+                         &count) &&
+           count > 0;
+}
+
+bool PrintDialog::execute(HWND owner) {
+    if (testAnswer) return testAnswer(*this);
+    // Some dialogs open on an empty list rather than say that there is no printer.
+    if (!anyPrinterInstalled()) throw Error(kNoPrinterMessage);
+    PRINTDLGA pd{};
+    DWORD error = runPrintDialog(pd, owner, lastChoice);
+    // The printer chosen last may have been removed since: open on the default one.
+    if (error != 0 && error != static_cast<DWORD>(-1) && lastChoice) {
+        lastChoice.reset();
+        error = runPrintDialog(pd, owner, lastChoice);
+    }
+    if (error == static_cast<DWORD>(-1)) return false;  // cancelled
+    if (error == PDERR_NODEFAULTPRN || error == PDERR_NODEVICES) throw Error(kNoPrinterMessage);
+    if (error != 0) throw Error(text::format("The print dialog cannot be opened (error %lu).", error));
+
+    PrinterChoice choice;
+    choice.settings = bytesOf(pd.hDevMode);
+    if (const auto* names = pd.hDevNames ? static_cast<const DEVNAMES*>(GlobalLock(pd.hDevNames)) : nullptr) {
+        const char* base = reinterpret_cast<const char*>(names);
+        choice.driver = base + names->wDriverOffset;
+        choice.device = base + names->wDeviceOffset;
+        choice.port = base + names->wOutputOffset;
+        GlobalUnlock(pd.hDevNames);
+    }
+    if (pd.hDevMode) GlobalFree(pd.hDevMode);
+    if (pd.hDevNames) GlobalFree(pd.hDevNames);
     // The count is in nCopies when the program makes the copies, in the
     // settings' dmCopies when the driver does.
     int count = pd.nCopies;
-    if (pd.hDevMode) {
-        if (const auto* mode = static_cast<const DEVMODEA*>(GlobalLock(pd.hDevMode))) {
-            if ((mode->dmFields & DM_COPIES) && mode->dmCopies > count) count = mode->dmCopies;
-            GlobalUnlock(pd.hDevMode);
-        }
-        GlobalFree(pd.hDevMode);
-    }
-    if (pd.hDevNames) {
-        if (const auto* names = static_cast<const DEVNAMES*>(GlobalLock(pd.hDevNames))) {
-            printerName = reinterpret_cast<const char*>(names) + names->wDeviceOffset;
-            GlobalUnlock(pd.hDevNames);
-        }
-        GlobalFree(pd.hDevNames);
+    if (choice.settings.size() >= sizeof(DEVMODEA)) {
+        const auto* mode = reinterpret_cast<const DEVMODEA*>(choice.settings.data());
+        if ((mode->dmFields & DM_COPIES) && mode->dmCopies > count) count = mode->dmCopies;
     }
     copies = count > 0 ? count : 1;
+    choice.copies = copies;
+    printerName = choice.device;
+    settings = choice.settings;
+    lastChoice = std::move(choice);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/windows_version.h"
 
@@ -48,31 +49,45 @@ private:
     std::string filter_;
 };
 
-// The print dialog: which printer and how many copies; keeps the last choice.
+// The print dialog: which printer, its settings (paper, tray, quality...)
+// and how many copies. It opens on the printer and settings chosen last in
+// any print dialog of this run.
 class PrintDialog {
 public:
-    // False when the user cancels.
+    // False when the user cancels. Throws halvix::Error when there is no
+    // printer (kNoPrinterMessage) or the dialog cannot open.
     bool execute(HWND owner);
 
     std::string printerName;  // empty: the default printer
     int copies = 1;
+    std::vector<char> settings;  // the chosen printer's DEVMODE; empty: its defaults
 
-    // Tests answer in place of the user: fill printerName and copies, return
-    // false to cancel.
+    // Tests answer in place of the user: fill printerName, copies and
+    // settings, return false to cancel.
     static std::function<bool(PrintDialog&)> testAnswer;
+    // Forgets the last choice, so that the next dialog opens on the default printer.
+    static void forgetLastChoice();
 };
 
 // The OPENFILENAME size that the save dialog of the system `version` accepts: the
 // record grew in Windows 2000, and the 9x family and NT4 refuse the larger one.
 DWORD openFileNameSize(const platform::WindowsVersion& version);
 
+enum class ClipboardResult {
+    Copied,
+    Busy,    // another program holds the clipboard open; nothing changed
+    Failed,  // opened, but the text could not be placed there
+};
 // Places the text on the clipboard as CF_TEXT, replacing what was there.
-bool setClipboardText(HWND owner, const std::string& text);
+ClipboardResult setClipboardText(HWND owner, const std::string& text);
 std::string clipboardText(HWND owner);
 
+// Whether the system has any printer at all.
+bool anyPrinterInstalled();
+
 // Prints the window's client area as it is drawn now on the default printer,
-// scaled in proportion to the printer's resolution. False when there is no
-// printer or printing fails.
-bool printWindowImage(HWND window, const std::string& jobTitle);
+// scaled in proportion to the printer's resolution. Throws halvix::Error when
+// there is no printer (kNoPrinterMessage) or printing fails.
+void printWindowImage(HWND window, const std::string& jobTitle);
 
 }  // namespace halvix::ui

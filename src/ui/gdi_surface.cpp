@@ -164,19 +164,50 @@ std::string defaultPrinterName() {
 }
 
 namespace {
-// The printer's default settings with the job's orientation and copies.
+[[noreturn]] void settingsRefused(const std::string& name) {
+    throw Error("The print settings cannot be applied to the printer \"" + name + "\".");
+}
+
+// The dialog's settings (or the printer's defaults) with the job's
+// orientation, paper and copies, as the driver accepts them. A driver that
+// refuses them, or gives back another orientation or paper, is an error: the
+// page would come out otherwise than asked.
 std::vector<char> jobSettings(HANDLE printer, const std::string& name, const PrintJob& job) {
     char* printerName = const_cast<char*>(name.c_str());
     const LONG size = DocumentPropertiesA(nullptr, printer, printerName, nullptr, nullptr, 0);
-    if (size < static_cast<LONG>(sizeof(DEVMODEA))) return {};
-    std::vector<char> buffer(static_cast<std::size_t>(size));
-    auto* mode = reinterpret_cast<DEVMODEA*>(buffer.data());
-    if (DocumentPropertiesA(nullptr, printer, printerName, mode, nullptr, DM_OUT_BUFFER) != IDOK) return {};
-    mode->dmFields |= DM_ORIENTATION | DM_COPIES;
-    mode->dmOrientation = static_cast<short>(job.landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
-    mode->dmCopies = static_cast<short>(job.copies > 0 ? job.copies : 1);
-    if (DocumentPropertiesA(nullptr, printer, printerName, mode, mode, DM_IN_BUFFER | DM_OUT_BUFFER) != IDOK) return {};
-    return buffer;
+    if (size < static_cast<LONG>(sizeof(DEVMODEA))) settingsRefused(name);
+    std::vector<char> input;
+    if (job.settings.size() >= sizeof(DEVMODEA)) {
+        input = job.settings;
+    } else {
+        input.resize(static_cast<std::size_t>(size));
+        if (DocumentPropertiesA(nullptr, printer, printerName, reinterpret_cast<DEVMODEA*>(input.data()), nullptr,
+                                DM_OUT_BUFFER) != IDOK)
+            settingsRefused(name);
+    }
+    auto* in = reinterpret_cast<DEVMODEA*>(input.data());
+    if (job.orientation != PageOrientation::AsSet) {
+        in->dmFields |= DM_ORIENTATION;
+        in->dmOrientation =
+            static_cast<short>(job.orientation == PageOrientation::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+    }
+    if (job.paperSize != 0) {
+        // A form name or a length and width of their own would win over the size.
+        in->dmFields = (in->dmFields | DM_PAPERSIZE) & ~(DM_FORMNAME | DM_PAPERLENGTH | DM_PAPERWIDTH);
+        in->dmPaperSize = job.paperSize;
+    }
+    in->dmFields |= DM_COPIES;
+    in->dmCopies = static_cast<short>(job.copies > 0 ? job.copies : 1);
+    std::vector<char> output(static_cast<std::size_t>(size));
+    auto* out = reinterpret_cast<DEVMODEA*>(output.data());
+    if (DocumentPropertiesA(nullptr, printer, printerName, out, in, DM_IN_BUFFER | DM_OUT_BUFFER) != IDOK)
+        settingsRefused(name);
+    if (job.orientation != PageOrientation::AsSet && (out->dmFields & DM_ORIENTATION) &&
+        out->dmOrientation != in->dmOrientation)
+        settingsRefused(name);
+    if (job.paperSize != 0 && (out->dmFields & DM_PAPERSIZE) && out->dmPaperSize != job.paperSize)
+        settingsRefused(name);
+    return output;
 }
 
 // GDI ignores the driver name for printers on the NT family; the 9x family needs it.
@@ -195,14 +226,14 @@ draw::Size printablePage(HDC dc) { return {GetDeviceCaps(dc, HORZRES), GetDevice
 
 PrinterContext::PrinterContext(const PrintJob& job)
     : printerName(job.printer.empty() ? defaultPrinterName() : job.printer) {
-    if (printerName.empty()) throw Error("No printer is installed.");
+    if (printerName.empty()) throw Error(kNoPrinterMessage);
     HANDLE printer = nullptr;
     if (!OpenPrinterA(const_cast<char*>(printerName.c_str()), &printer, nullptr))
         throw Error("The printer \"" + printerName + "\" cannot be opened.");
     const std::vector<char> settings = jobSettings(printer, printerName, job);
     const std::string driver = driverName(printer);
     ClosePrinter(printer);
-    const auto* mode = settings.empty() ? nullptr : reinterpret_cast<const DEVMODEA*>(settings.data());
+    const auto* mode = reinterpret_cast<const DEVMODEA*>(settings.data());
     printerDc = CreateDCA(driver.empty() ? nullptr : driver.c_str(), printerName.c_str(), nullptr, mode);
     if (!printerDc) throw Error("The printer \"" + printerName + "\" cannot be opened.");
 }
@@ -233,8 +264,12 @@ PrinterSurface::~PrinterSurface() {
 
 void PrinterSurface::newPage() {
     if (!open_) return;
-    EndPage(printerDc);
-    StartPage(printerDc);
+    if (EndPage(printerDc) <= 0 || StartPage(printerDc) <= 0) {
+        const DWORD error = GetLastError();
+        AbortDoc(printerDc);
+        open_ = false;
+        throw Error(text::format("Printing on \"%s\" failed (error %lu).", printerName.c_str(), error));
+    }
     reselect();
     ++pageNumber_;
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "draw/surface.h"
 
@@ -83,11 +84,20 @@ public:
     draw::Colour pixel(int x, int y) const;
 };
 
+// What every printing command shows when the system has no printer.
+constexpr const char* kNoPrinterMessage = "No printer is installed.";
+
+enum class PageOrientation { AsSet, Portrait, Landscape };
+
 struct PrintJob {
     std::string printer;     // empty: the default printer
     std::string title;       // the job's name in the print queue
     std::string outputFile;  // empty: the printer's own port
-    bool landscape = false;
+    // The print dialog's device settings (a DEVMODE with its driver's part);
+    // empty: the printer's defaults. Orientation and paper below win over them.
+    std::vector<char> settings;
+    PageOrientation orientation = PageOrientation::AsSet;
+    short paperSize = 0;  // a DMPAPER_ value; 0: as the settings say
     int copies = 1;
 };
 
@@ -108,7 +118,8 @@ struct PrinterContext {
 
 // One print job: the document and its first page start when it is made;
 // finish() ends both. Destroyed unfinished (an error while drawing), the job
-// is aborted. Throws halvix::Error when the printer or the job cannot start.
+// is aborted. Throws halvix::Error when the printer, its settings or the job
+// cannot start, and when a page cannot be ended or begun.
 class PrinterSurface : private PrinterContext, public GdiSurface {
 public:
     explicit PrinterSurface(const PrintJob& job);

@@ -12,7 +12,8 @@ void PrintListView(HWND owner, const TableModel& table, const std::string& title
     job.printer = dialog.printerName;
     job.title = title;
     job.copies = dialog.copies;
-    job.landscape = true;  // after the dialog: landscape whatever was chosen there
+    job.settings = dialog.settings;  // paper, tray, quality, duplex as chosen there
+    job.orientation = ui::PageOrientation::Landscape;  // whatever was chosen there
     PrinterSurface surface(job);
     software::PrintListView(table, title, platform.locale.shortDate(platform.system.localTime()), surface);
     surface.finish();

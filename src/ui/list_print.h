@@ -1,5 +1,5 @@
 // Prints a list window's table through the print dialog: the user chooses
-// the printer and copies; the page is always landscape.
+// the printer, its settings and copies; the page is always landscape.
 #pragma once
 
 #include <windows.h>

@@ -250,8 +250,8 @@ std::vector<std::string> FakeSystem::findFiles(std::string_view pattern) {
     return {};
 }
 
-void FakeShell::automation(std::string_view method) {
-    automationCalls.emplace_back(method);
+void FakeShell::automation(std::string_view method, const std::optional<std::string>& argument) {
+    automationCalls.emplace_back(argument ? std::string(method) + "(" + *argument + ")" : std::string(method));
     if (!automationError.empty()) throw Error(automationError);
 }
 

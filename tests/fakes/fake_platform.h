@@ -185,11 +185,11 @@ struct FakeMultimedia : platform::Multimedia {
 struct FakeShell : platform::Shell {
     std::vector<platform::ShellOpenRequest> opened;
     std::vector<std::pair<std::string, int>> ran;
-    std::vector<std::string> automationCalls;
+    std::vector<std::string> automationCalls;  // "Method", or "Method(argument)"
     std::string automationError;  // non-empty: automation throws this text
     void open(const platform::ShellOpenRequest& r) override { opened.push_back(r); }
     void run(std::string_view commandLine, int show) override { ran.emplace_back(std::string(commandLine), show); }
-    void automation(std::string_view method) override;
+    void automation(std::string_view method, const std::optional<std::string>& argument) override;
     std::map<platform::ShellFolder, std::string> shellFolders;  // absent: the system cannot say
     std::optional<std::string> folderPath(platform::ShellFolder folder) override;
 };

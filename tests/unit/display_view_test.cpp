@@ -74,6 +74,18 @@ TEST(ReadDisplayView, NtBranchEachAdapterFromItsOwnKey) {
     EXPECT_EQ(v.pixelDiagonal, "51");
 }
 
+// Windows 7 and 10 keep the NT class keys: the adapters are listed there too.
+TEST(ReadDisplayView, NtBranchOnWindowsSevenAndTen) {
+    for (const platform::VersionInfo version : {platform::VersionInfo{6, 1, 7601, 2, "Service Pack 1"},
+                                                platform::VersionInfo{10, 0, 19045, 2, ""}}) {
+        fakes::FakePlatform f;
+        f.system.versionInfo = version;
+        f.registry.load(kNtTwoAdapters);
+        const DisplayView v = ReadDisplayView(withScreen(f).platform);
+        EXPECT_EQ(v.adapters, (std::vector<std::string>{"RADEON 9200", "GeForce2 MX"})) << version.major;
+    }
+}
+
 TEST(ReadDisplayView, LegacyBranchFollowsTheLink) {
     fakes::FakePlatform f;
     f.system.versionInfo = {4, 10, 0x040A08AE, 1, " A "};

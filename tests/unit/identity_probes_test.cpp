@@ -69,13 +69,14 @@ TEST(GetACPowerStatus, LineStatus) {
     }
 }
 
-TEST(IsWindowsNT, OnlyNtPlatformVersionsThreeToFive) {
+// Vista, 7, 8 and 10/11 (6.x and 10.0) are NT too: they keep the NT registry layout.
+TEST(IsWindowsNT, EveryNtPlatformVersionFromThreeOn) {
     struct Case {
         std::uint32_t platformId, major;
         bool nt;
     } cases[] = {
-        {2, 3, true}, {2, 4, true}, {2, 5, true}, {2, 6, false}, {2, 10, false},
-        {2, 2, false}, {1, 4, false}, {0, 3, false},
+        {2, 3, true}, {2, 4, true}, {2, 5, true}, {2, 6, true}, {2, 10, true},
+        {2, 2, false}, {1, 4, false}, {1, 6, false}, {0, 3, false}, {3, 10, false},
     };
     for (const auto& c : cases) {
         FakePlatform f;
@@ -95,6 +96,15 @@ TEST(GetBIOSInfo, NtReadsTheSystemKeyAndFirstLineOfTheVersion) {
     // What the row shows after its two strips.
     EXPECT_EQ(StripTrailingSeparator(StripTrailingSeparator(GetBIOSInfo(f.platform))),
               "AT/AT COMPATIBLE | 06/23/99 | ASUS - 1");
+}
+
+// Windows 10 reports 10.0: row 25 comes from the registry as on XP, not
+// from the legacy BIOS area that the NT family cannot read.
+TEST(GetBIOSInfo, WindowsTenReadsTheSystemKey) {
+    FakePlatform f;
+    f.system.versionInfo = {10, 0, 19045, 2, ""};
+    f.registry.load(kSystemKey + "\"Identifier\"=\"AT/AT COMPATIBLE\"\n\"SystemBiosDate\"=\"06/23/99\"\n");
+    EXPECT_EQ(GetBIOSInfo(f.platform), "AT/AT COMPATIBLE | 06/23/99 |  |  | ");
 }
 
 TEST(GetBIOSInfo, VersionMustFitTheBuffer) {
@@ -193,7 +203,7 @@ TEST(GetBIOSInfo, LegacyPathUnreadableIsEmpty) {
         platform::VersionInfo version;
     } cases[] = {
         {{4, 10, 0x040A08AE, 1, " A "}},         // Windows 98
-        {{6, 0, 6000, 2, ""}},                   // NT 6.0 counts as not NT
+        {{4, 90, 0x045A0BB8, 1, " "}},           // Windows Me
     };
     for (const auto& c : cases) {
         FakePlatform f;

@@ -54,7 +54,7 @@ TEST_F(LauncherTest, EveryItemStartsExactlyWhatItsRowSays) {
     fake.system.systemDir = winnt + "\\system32";
     const std::vector<std::pair<I, std::string>> rows = {
         {I::Run1, "automation FileRun"},
-        {I::Explorer1, "automation explorer"},
+        {I::Explorer1, "automation Explore(D:\\)"},
         {I::FindFiles1, "automation findfiles"},
         {I::FindComputer1, "automation findcomputer"},
         {I::MinimizeAll1, "automation MinimizeAll"},
@@ -77,7 +77,7 @@ TEST_F(LauncherTest, EveryItemStartsExactlyWhatItsRowSays) {
         {I::Network1, applet("Netcpl.cpl")},
         {I::ODBC1, applet("Odbccp32.cpl")},
         {I::Password1, applet("Password.cpl")},
-        {I::Printers1, "run \"D:\\WINNT\\CONTROL.EXE PRINTERS\" 1"},
+        {I::Printers1, "run \"D:\\WINNT\\system32\\CONTROL.EXE PRINTERS\" 1"},
         {I::System2, applet("Sysdm.cpl")},
         {I::heme1, applet("Themes.cpl")},
         {I::imeDate1, applet("Timedate.cpl")},
@@ -112,18 +112,28 @@ TEST_F(LauncherTest, EveryItemStartsExactlyWhatItsRowSays) {
     }
 }
 
-// The 9x family keeps its programs in SYSTEM, not system32; a trailing
-// backslash (Windows at a drive's root) is not doubled.
+// The 9x family keeps its programs in SYSTEM, not system32, and CONTROL.EXE in
+// the Windows folder; the NT family keeps CONTROL.EXE in the system folder. A
+// trailing backslash (Windows at a drive's root) is not doubled.
 TEST_F(LauncherTest, ProgramsInTheSystemFolderFollowTheSystemsOwnFolders) {
+    const platform::VersionInfo win98{4, 10, 2222, 1, " A "}, xp{5, 1, 2600, 2, "Service Pack 3"},
+        win10{10, 0, 19045, 2, ""};
     const struct {
+        platform::VersionInfo version;
         std::string windows, system, sfc, printers;
     } cases[] = {
-        {"C:\\WINDOWS", "C:\\WINDOWS\\SYSTEM", "C:\\WINDOWS\\SYSTEM\\sfc.exe", "C:\\WINDOWS\\CONTROL.EXE PRINTERS"},
-        {"E:\\", "E:\\system32", "E:\\system32\\sfc.exe", "E:\\CONTROL.EXE PRINTERS"},
-        {"", "", "sfc.exe", "CONTROL.EXE PRINTERS"},
+        {win98, "C:\\WINDOWS", "C:\\WINDOWS\\SYSTEM", "C:\\WINDOWS\\SYSTEM\\sfc.exe", "C:\\WINDOWS\\CONTROL.EXE PRINTERS"},
+        {xp, "C:\\WINDOWS", "C:\\WINDOWS\\system32", "C:\\WINDOWS\\system32\\sfc.exe",
+         "C:\\WINDOWS\\system32\\CONTROL.EXE PRINTERS"},
+        {win10, "C:\\Windows", "C:\\Windows\\system32", "C:\\Windows\\system32\\sfc.exe",
+         "C:\\Windows\\system32\\CONTROL.EXE PRINTERS"},
+        {win98, "E:\\", "E:\\SYSTEM", "E:\\SYSTEM\\sfc.exe", "E:\\CONTROL.EXE PRINTERS"},
+        {xp, "E:\\", "E:\\system32", "E:\\system32\\sfc.exe", "E:\\system32\\CONTROL.EXE PRINTERS"},
+        {xp, "", "", "sfc.exe", "CONTROL.EXE PRINTERS"},
     };
     for (const auto& c : cases) {
         fake.shell = {};
+        fake.system.versionInfo = c.version;
         fake.system.windowsDir = c.windows;
         fake.system.systemDir = c.system;
         launcher.launch(LaunchItem::SystemFileChecker1);
@@ -132,6 +142,25 @@ TEST_F(LauncherTest, ProgramsInTheSystemFolderFollowTheSystemsOwnFolders) {
         EXPECT_EQ(fake.shell.opened[0].file, c.sfc);
         ASSERT_EQ(fake.shell.ran.size(), 1u);
         EXPECT_EQ(fake.shell.ran[0].first, c.printers);
+    }
+}
+
+// Explorer opens the drive that holds the Windows folder, through the shell's
+// Explore method (the object has no method that opens a window without a folder).
+TEST_F(LauncherTest, ExplorerExploresTheDriveOfTheWindowsFolder) {
+    const struct {
+        std::string windows, call;
+    } cases[] = {
+        {"C:\\WINDOWS", "Explore(C:\\)"},
+        {"d:\\winnt", "Explore(d:\\)"},
+        {"E:\\", "Explore(E:\\)"},
+        {"", "Explore(C:\\)"},
+    };
+    for (const auto& c : cases) {
+        fake.shell = {};
+        fake.system.windowsDir = c.windows;
+        launcher.launch(LaunchItem::Explorer1);
+        EXPECT_EQ(fake.shell.automationCalls, std::vector<std::string>{c.call}) << c.windows;
     }
 }
 

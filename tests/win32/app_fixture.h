@@ -21,6 +21,7 @@ namespace halvix::app {
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        ui::PrintDialog::forgetLastChoice();
         ui::Application::instance().reset();
         ui::Application::instance().errorSink = [this](const std::string& m) { errors.push_back(m); };
         ui::Application::instance().messageSink = [this](const std::string& m, UINT) {
@@ -31,6 +32,8 @@ protected:
     void TearDown() override {
         ui::SaveDialog::testAnswer = nullptr;
         ui::OpenDialog::testAnswer = nullptr;
+        ui::PrintDialog::testAnswer = nullptr;
+        ui::PrintDialog::forgetLastChoice();
         windows.reset();
         ui::Application::instance().reset();
     }

@@ -8,7 +8,12 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,7 @@
 #include "hardware/cpu_view.h"
 #include "hardware/live_display.h"
 #include "real_input.h"
+#include "ui/gdi_surface.h"
 
 namespace halvix::app {
 namespace {
@@ -237,33 +243,160 @@ TEST_F(CpuMetersWindowTest, EveryMenuItemOfTheCpuWindowRunsItsCommand) {
                 EXPECT_TRUE(pumpUntil([&] { return !cpu().visible(); }));
                 EXPECT_FALSE(cpu().Timer1->enabled());
                 break;
-            default: break;  // Print: no printer here; reaching it is what counts
+            default:  // Print: no printer here, and the error box says so
+                EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+                EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage});
+                errors.clear();
+                break;
         }
     }
     EXPECT_TRUE(errors.empty());
 }
 
-// File > Print prints the window's picture on the default printer.
-TEST_F(CpuMetersWindowTest, PrintChosenFromTheMenuPrintsTheWindowsImage) {
-    const wintest::PrintFolder folder("halvix-cpu-print");
-    const std::string& unixDir = folder.unix;
-    const std::string output = folder.windows + "\\cpu.ps";
-    {
-        wintest::FilePrinter printer("Halvix CPU Window Printer", unixDir + "/cpu.ps");
-        ASSERT_TRUE(printer.ok()) << GetLastError();
-        printer.makeDefault();
-        openCpuWithF11();
-        stopTimer(cpu(), cpu().Timer1);
-        chooseMenuItem(0, 0);
-        ASSERT_TRUE(cpuRanCommand(cpu_cmd::Print1));
-        EXPECT_TRUE(pumpUntil([&] { return GetFileAttributesA(output.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000));
-        pumpFor(500);
+// An RGB picture, top row first.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    const std::uint8_t* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+};
+
+// The window's client area as the screen shows it now.
+Picture capture(HWND window) {
+    RECT r{};
+    GetClientRect(window, &r);
+    Picture p;
+    p.width = r.right;
+    p.height = r.bottom;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof bi.bmiHeader, p.width, -p.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, dib);
+    BitBlt(memory, 0, 0, p.width, p.height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* px = static_cast<const std::uint8_t*>(bits);
+    for (int i = 0; i < p.width * p.height; ++i) p.rgb.insert(p.rgb.end(), {px[4 * i + 2], px[4 * i + 1], px[4 * i]});
+    SelectObject(memory, old);
+    DeleteObject(dib);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return p;
+}
+
+// A binary PPM (P6, maximum 255) as Ghostscript's ppmraw device writes it.
+std::optional<Picture> readPpm(const std::string& path) {
+    const std::string data = wintest::readWholeFile(path);
+    std::size_t at = 0;
+    auto token = [&]() {
+        while (at < data.size() && (std::isspace(static_cast<unsigned char>(data[at])) || data[at] == '#')) {
+            if (data[at] == '#') at = data.find('\n', at);
+            if (at == std::string::npos) return std::string();
+            ++at;
+        }
+        const std::size_t start = at;
+        while (at < data.size() && !std::isspace(static_cast<unsigned char>(data[at]))) ++at;
+        return data.substr(start, at - start);
+    };
+    if (token() != "P6") return std::nullopt;
+    Picture p;
+    p.width = std::atoi(token().c_str());
+    p.height = std::atoi(token().c_str());
+    if (token() != "255" || p.width <= 0 || p.height <= 0) return std::nullopt;
+    ++at;  // the one blank after the maximum
+    const std::size_t size = static_cast<std::size_t>(p.width) * p.height * 3;
+    if (data.size() < at + size) return std::nullopt;
+    p.rgb.assign(data.begin() + static_cast<std::ptrdiff_t>(at), data.begin() + static_cast<std::ptrdiff_t>(at + size));
+    return p;
+}
+
+// Mean colour of each cell of a cols x rows grid over the rectangle (x, y,
+// w, h) of the picture; a cell's border (a tenth of it) is left out, where
+// scaling blurs the edges.
+std::vector<std::array<double, 3>> gridMeans(const Picture& p, double x, double y, double w, double h, int cols,
+                                             int rows) {
+    std::vector<std::array<double, 3>> means;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const double cw = w / cols, ch = h / rows;
+            const int x0 = static_cast<int>(x + c * cw + cw / 10), x1 = static_cast<int>(x + (c + 1) * cw - cw / 10);
+            const int y0 = static_cast<int>(y + r * ch + ch / 10), y1 = static_cast<int>(y + (r + 1) * ch - ch / 10);
+            std::array<double, 3> sum{};
+            int n = 0;
+            for (int yy = y0; yy < y1; ++yy)
+                for (int xx = x0; xx < x1; ++xx) {
+                    if (xx < 0 || yy < 0 || xx >= p.width || yy >= p.height) continue;
+                    for (int k = 0; k < 3; ++k) sum[k] += p.at(xx, yy)[k];
+                    ++n;
+                }
+            for (double& v : sum) v = n ? v / n : 0;
+            means.push_back(sum);
+        }
+    return means;
+}
+
+double largestDifference(const std::vector<std::array<double, 3>>& a, const std::vector<std::array<double, 3>>& b,
+                         int* cellsOver = nullptr, double tolerance = 0) {
+    double worst = 0;
+    int over = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        double d = 0;
+        for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(a[i][k] - b[i][k]));
+        worst = std::max(worst, d);
+        if (d > tolerance) ++over;
     }
+    if (cellsOver) *cellsOver = over;
+    return worst;
+}
+
+// File > Print puts the window's own picture on the default printer's page:
+// the page, rendered by Ghostscript, matches the window region by region.
+TEST_F(CpuMetersWindowTest, PrintChosenFromTheMenuPutsTheWindowsPictureOnThePage) {
+    wintest::PrintFolder folder;
+    wintest::FilePrinter printer("Halvix CPU Window Printer", folder.unix + "/cpu.ps");
+    ASSERT_TRUE(printer.ok()) << GetLastError();
+    printer.makeDefault();
+    openCpuWithF11();
+    stopTimer(cpu(), cpu().Timer1);
+    bringToFront(cpu().hwnd());
+    pumpFor(200);
+    const Picture window = capture(cpu().hwnd());
+    chooseMenuItem(0, 0);
+    ASSERT_TRUE(cpuRanCommand(cpu_cmd::Print1));
+    const std::string output = folder.windows + "\\cpu.ps";
+    ASSERT_TRUE(pumpUntil([&] { return wintest::readWholeFile(output).find("%%EOF") != std::string::npos; }, 10000));
+    EXPECT_TRUE(errors.empty()) << errors.front();
     const std::string ps = wintest::readWholeFile(output);
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
     EXPECT_NE(ps.find("CPU Info"), std::string::npos) << "the job's title";
-    EXPECT_NE(ps.find("image"), std::string::npos) << "a picture, not text";
-    EXPECT_TRUE(errors.empty());
+
+    // At 96 dpi a page point is 4/3 pixel, and the picture, printed at the ratio of
+    // the printer's resolution to the screen's, as large as on screen. The test
+    // PPD's printable area starts 18 points from the left and 36 from the top.
+    const auto rendered = wintest::runUnixScript(
+        "command -v gs >/dev/null || exit 0; echo GS; gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=ppmraw -r96 "
+        "-sOutputFile='" + folder.unix + "/page.ppm' '" + folder.unix + "/cpu.ps'",
+        folder.unix, folder.windows);
+    if (!rendered || rendered->rfind("GS", 0) != 0) GTEST_SKIP() << "Ghostscript not available";
+    const auto page = readPpm(folder.windows + "\\page.ppm");
+    ASSERT_TRUE(page) << *rendered;
+    EXPECT_EQ(page->width, 793);  // A4: 595 points
+    const double left = 18 * 96.0 / 72, top = 36 * 96.0 / 72;
+    constexpr int kCols = 12, kRows = 14;
+    const auto expected = gridMeans(window, 0, 0, window.width, window.height, kCols, kRows);
+    const auto printed = gridMeans(*page, left, top, window.width, window.height, kCols, kRows);
+    constexpr double kTolerance = 24;  // of 255, per channel and cell: scaling and colour rounding
+    int cellsOver = 0;
+    const double worst = largestDifference(expected, printed, &cellsOver, kTolerance);
+    EXPECT_EQ(cellsOver, 0) << "largest difference " << worst;
+
+    // The measure tells pictures apart: the window turned upside down, or a
+    // blank page, is far from what was printed.
+    std::vector<std::array<double, 3>> upsideDown(expected.rbegin(), expected.rend());
+    EXPECT_GT(largestDifference(upsideDown, printed), 4 * kTolerance);
+    const std::vector<std::array<double, 3>> blank(expected.size(), {255, 255, 255});
+    EXPECT_GT(largestDifference(blank, printed), 4 * kTolerance);
 }
 
 TEST_F(CpuMetersWindowTest, F12ClosesTheCpuWindowAndStopsItsTimer) {

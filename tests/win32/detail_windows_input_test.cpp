@@ -18,6 +18,7 @@
 #include "hardware/sound_view.h"
 #include "platform/win32/win32_platform.h"
 #include "real_input.h"
+#include "ui/gdi_surface.h"
 #include "ui/detail_controls.h"
 
 namespace halvix::app {
@@ -108,8 +109,11 @@ TEST_F(DetailWindowInputTest, MemoryWindowByF7ShowsTheFiguresAndEveryMenuItemWor
     ASSERT_TRUE(pumpUntil([&] { return memory.textOf("Info2") == "1,048,576 bytes   (2 MB)"; }));
     expectMemoryShows(memory, "1,048,576 bytes   (2 MB)", 100);
 
-    chooseMenuItem(0, 0);  // Quick Print: no printer here, the command is what shows
+    chooseMenuItem(0, 0);  // Quick Print: no printer here, and the error box says so
     EXPECT_TRUE(ranCommand(hardware::memory_cmd::Print1));
+    EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage});
+    errors.clear();
     clickAt(centreOf(memory.findAs<ui::Control>("Label3")->hwnd()));
     ASSERT_TRUE(ranCommand(hardware::memory_cmd::Label3));
     ASSERT_EQ(fake.shell.opened.size(), 1u);
@@ -243,8 +247,11 @@ TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked
     EXPECT_TRUE(pumpUntil([&] { return display.textOf("Info3") == "RV280"; }));
     EXPECT_EQ(ui::listCount(list), 2);
 
-    chooseMenuItem(0, 0);  // Print: no printer here, the command is what shows
+    chooseMenuItem(0, 0);  // Print: no printer here, and the error box says so
     EXPECT_TRUE(ranCommand(hardware::display_cmd::Print1));
+    EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage});
+    errors.clear();
     clickAt(centreOf(display.findAs<ui::Control>("Label3")->hwnd()));
     ASSERT_TRUE(ranCommand(hardware::display_cmd::Label3));
     ASSERT_EQ(fake.shell.opened.size(), 1u);

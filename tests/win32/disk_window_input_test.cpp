@@ -17,6 +17,7 @@
 #include "hardware/disk_view.h"
 #include "platform/win32/win32_platform.h"
 #include "real_input.h"
+#include "ui/gdi_surface.h"
 #include "ui/detail_controls.h"
 
 namespace halvix::app {
@@ -158,9 +159,12 @@ TEST_F(DiskWindowInputTest, EveryMenuItemAndShortCutReachesItsCommand) {
     expectShows(hardware::ShowDrive(fake.platform, std::string("C:")));
     EXPECT_EQ(shown("info5"), "20,003,880,960 bytes");
 
-    // File > Print: no printer here, so nothing but the command to see.
+    // File > Print: no printer here, and the error box says so.
     chooseMenuItem(0, 0);
     EXPECT_TRUE(ranCommand(dcmd::Print1));
+    EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage});
+    errors.clear();
     // File > Exit and F10 hide the window.
     chooseMenuItem(0, 1);
     ASSERT_TRUE(ranCommand(dcmd::Exit1));

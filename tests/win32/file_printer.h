@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -14,8 +15,22 @@
 
 namespace halvix::wintest {
 
-// A4 with a printable area that starts 18 x 36 points in from the edge, so
-// that the physical offset is not zero.
+// A tag that no other run picks: test printers, their drivers and print
+// folders carry one, so that runs in parallel (two wineservers hand out the
+// same process ids) and tests left half-done never share a name.
+inline std::string uniqueTag() {
+    static LONG counter = 0;
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    char tag[48];
+    std::snprintf(tag, sizeof tag, "%08lx%04lx%lx", static_cast<unsigned long>(now.LowPart),
+                  static_cast<unsigned long>(GetTickCount() & 0xFFFF),
+                  static_cast<unsigned long>(InterlockedIncrement(&counter)));
+    return tag;
+}
+
+// A4 (the default) and Letter, with a printable area that starts 18 x 36
+// points in from the edge, so that the physical offset is not zero.
 constexpr const char* kTestPpd =
     "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
     "*LanguageEncoding: ISOLatin1\n*PCFileName: \"HALVIXDR.PPD\"\n*Manufacturer: \"Halvix\"\n"
@@ -23,14 +38,17 @@ constexpr const char* kTestPpd =
     "*ShortNickName: \"Halvix Drawing Test\"\n*NickName: \"Halvix Drawing Test\"\n*PSVersion: \"(3010) 0\"\n"
     "*LanguageLevel: \"3\"\n*ColorDevice: True\n*DefaultColorSpace: RGB\n*DefaultResolution: 300dpi\n"
     "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n*PageSize A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+    "*PageSize Letter: \"<</PageSize[612 792]>>setpagedevice\"\n"
     "*CloseUI: *PageSize\n*DefaultImageableArea: A4\n*ImageableArea A4: \"18 36 577 806\"\n"
-    "*DefaultPaperDimension: A4\n*PaperDimension A4: \"595 842\"\n";
+    "*ImageableArea Letter: \"18 36 594 756\"\n"
+    "*DefaultPaperDimension: A4\n*PaperDimension A4: \"595 842\"\n*PaperDimension Letter: \"612 792\"\n";
 
 class FilePrinter {
 public:
-    static constexpr const char* kDriver = "Halvix Drawing PostScript";
-    // `port`: a Unix path (the printer writes there) or "FILE:".
-    FilePrinter(std::string name, const std::string& port) : name_(std::move(name)) {
+    // `port`: a Unix path (the printer writes there) or "FILE:". The printer's
+    // name is `name` with a tag of this run after it.
+    FilePrinter(const std::string& name, const std::string& port)
+        : tag_(uniqueTag()), name_(name + " " + tag_), driverName_("Halvix Drawing PostScript " + tag_) {
         GetProfileStringA("windows", "device", "", previousDefault_, sizeof previousDefault_);
         char dir[MAX_PATH] = {};
         DWORD needed = 0;
@@ -40,7 +58,7 @@ public:
         std::ofstream(ppdPath(), std::ios::binary) << kTestPpd;
         DRIVER_INFO_3A driver{};
         driver.cVersion = 3;
-        driver.pName = const_cast<char*>(kDriver);
+        driver.pName = const_cast<char*>(driverName_.c_str());
         driver.pDriverPath = const_cast<char*>("wineps.drv");
         driver.pConfigFile = const_cast<char*>("wineps.drv");
         const std::string ppd = ppdPath();
@@ -62,9 +80,9 @@ public:
             WriteProfileStringA("windows", "device", previousDefault_[0] ? previousDefault_ : nullptr);
         }
         if (dir_.empty()) return;
-        DeletePrinterDriverA(nullptr, nullptr, const_cast<char*>(kDriver));
+        DeletePrinterDriverA(nullptr, nullptr, const_cast<char*>(driverName_.c_str()));
         DeleteFileA(ppdPath().c_str());
-        DeleteFileA((dir_ + "\\3\\halvix-drawing-test.ppd").c_str());  // the spooler's copy
+        DeleteFileA((dir_ + "\\3\\" + ppdFile()).c_str());  // the spooler's copy
     }
     FilePrinter(const FilePrinter&) = delete;
     FilePrinter& operator=(const FilePrinter&) = delete;
@@ -76,8 +94,11 @@ public:
     }
 
 private:
-    std::string ppdPath() const { return dir_ + "\\halvix-drawing-test.ppd"; }
+    std::string ppdFile() const { return "halvix-" + tag_ + ".ppd"; }
+    std::string ppdPath() const { return dir_ + "\\" + ppdFile(); }
+    std::string tag_;
     std::string name_;
+    std::string driverName_;
     std::string port_;
     HANDLE printer_ = nullptr;
     std::string dir_;
@@ -125,12 +146,8 @@ inline std::string newUnixFolder(const std::string& stem) {
     char base[MAX_PATH] = {};
     if (!GetEnvironmentVariableA("HALVIX_TEST_TMP", base, sizeof base) || base[0] != '/')
         lstrcpyA(base, "/tmp");
-    static unsigned counter = 0;
     for (;;) {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        const std::string unix = std::string(base) + "/" + stem + "-" + std::to_string(GetCurrentProcessId()) + "-" +
-                                 std::to_string(now.QuadPart) + "-" + std::to_string(++counter);
+        const std::string unix = std::string(base) + "/" + stem + "-" + uniqueTag();
         const std::string windows = "Z:" + std::regex_replace(unix, std::regex("/"), "\\");
         if (CreateDirectoryA(windows.c_str(), nullptr)) return unix;
         if (GetLastError() != ERROR_ALREADY_EXISTS) return unix;

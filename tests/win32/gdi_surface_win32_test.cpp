@@ -226,7 +226,7 @@ TEST(PrinterSurface, DefaultPrinterInLandscapeToANamedFile) {
         PrintJob job;
         job.title = "Halvix landscape";
         job.outputFile = folder.windows + "\\landscape.ps";
-        job.landscape = true;
+        job.orientation = PageOrientation::Landscape;
         PrinterSurface s(job);
         EXPECT_GT(s.pageSize().cx, s.pageSize().cy);
         printTwoPages(s);

@@ -271,23 +271,22 @@ TEST(IdentityProbesWin32, ModemsFromTheUnimodemFriendlyNames) {
 
 // A PostScript printer printing to a file, added for one test and removed
 // again; the previous default printer comes back afterwards.
-constexpr const char* kTestPrinterName = "Halvix Test Printer";
-
 TEST(IdentityProbesWin32, DefaultPrinterFromThePrinterList) {
     Win32Platform w;
+    std::string name;
     {
-        wintest::FilePrinter printer(kTestPrinterName, "FILE:");
+        wintest::FilePrinter printer("Halvix Test Printer", "FILE:");
+        name = printer.name();
         ASSERT_TRUE(printer.ok()) << GetLastError();
         printer.makeDefault();
         // Windows 9x lists a printer once per port, as "<name> on <port>".
         OSVERSIONINFOA v{};
         v.dwOSVersionInfoSize = sizeof v;
         GetVersionExA(&v);
-        const std::string name = kTestPrinterName;
         EXPECT_EQ(rowValue(w, 12), v.dwPlatformId == VER_PLATFORM_WIN32_NT ? name : name + " on FILE:");
     }
     HANDLE gone = nullptr;
-    EXPECT_FALSE(OpenPrinterA(const_cast<char*>(kTestPrinterName), &gone, nullptr));
+    EXPECT_FALSE(OpenPrinterA(const_cast<char*>(name.c_str()), &gone, nullptr));
     char device[256] = {};
     GetProfileStringA("windows", "device", "", device, sizeof device);
     if (device[0] == '\0') {
@@ -320,12 +319,13 @@ TEST(IdentityProbesWin32, DevicesAndMetrics) {
     if (device[0] == '\0') {
         EXPECT_EQ(rowValue(w, 12), "");
     }
-    // Legacy BIOS memory cannot be read from user mode, and NT 6 and later take that path.
+    // NT 6 and later read the BIOS row from the registry as NT 5 does (Wine
+    // gives only the identifier); the legacy BIOS area is not read there.
     OSVERSIONINFOA v{};
     v.dwOSVersionInfoSize = sizeof v;
     GetVersionExA(&v);
-    if (v.dwMajorVersion >= 6) {
-        EXPECT_EQ(rowValue(w, 25), "");
+    if (v.dwPlatformId == VER_PLATFORM_WIN32_NT && v.dwMajorVersion >= 6) {
+        EXPECT_EQ(rowValue(w, 25).rfind("AT compatible", 0), 0u) << rowValue(w, 25);
     }
 }
 

@@ -23,7 +23,7 @@ using namespace halvix::testing;
 TEST(Win32ShellAutomation, ANameTheObjectDoesNotHaveRaisesTheAutomationErrorText) {
     platform::win32::Win32Shell shell;
     try {
-        shell.automation("explorer");
+        shell.automation("explorer", std::nullopt);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_NE(std::string(e.what()).find("nknown name"), std::string::npos) << e.what();
@@ -35,10 +35,21 @@ TEST(Win32ShellAutomation, NamesAreFoundIgnoringCase) {
     platform::win32::Win32Shell shell;
     for (const char* name : {"findfiles", "findcomputer", "FileRun", "MinimizeAll", "TrayProperties"}) {
         try {
-            shell.automation(name);
+            shell.automation(name, std::nullopt);
         } catch (const Error& e) {
             EXPECT_EQ(std::string(e.what()).find("nknown name"), std::string::npos) << name << ": " << e.what();
         }
+    }
+}
+
+// System > Explorer calls Explore with a folder: the name is found, whatever
+// the method answers.
+TEST(Win32ShellAutomation, ExploreWithAFolderIsFound) {
+    platform::win32::Win32Shell shell;
+    try {
+        shell.automation("Explore", std::string("C:\\"));
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()).find("nknown name"), std::string::npos) << e.what();
     }
 }
 

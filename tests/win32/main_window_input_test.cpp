@@ -18,6 +18,7 @@
 #include "app/config.h"
 #include "app_fixture.h"
 #include "real_input.h"
+#include "ui/gdi_surface.h"
 #include "summary/summary_formats.h"
 
 namespace halvix::app {
@@ -44,7 +45,7 @@ void CALLBACK closeModals(HWND, UINT, UINT_PTR, DWORD) {
 // The fixture's Windows folder is C:\WINDOWS, its system folder C:\WINDOWS\system32.
 const std::map<ui::CommandId, std::string> kLaunches = {
     {cmd::Run1, "automation FileRun"},
-    {cmd::Explorer1, "automation explorer"},
+    {cmd::Explorer1, "automation Explore(C:\\)"},  // the root of the Windows folder's drive
     {cmd::FindFiles1, "automation findfiles"},
     {cmd::FindComputer1, "automation findcomputer"},
     {cmd::MinimizeAll1, "automation MinimizeAll"},
@@ -66,7 +67,7 @@ const std::map<ui::CommandId, std::string> kLaunches = {
     {cmd::Network1, "run rundll32.exe shell32.dll, Control_RunDLL Netcpl.cpl"},
     {cmd::ODBC1, "run rundll32.exe shell32.dll, Control_RunDLL Odbccp32.cpl"},
     {cmd::Password1, "run rundll32.exe shell32.dll, Control_RunDLL Password.cpl"},
-    {cmd::Printers1, "run C:\\WINDOWS\\CONTROL.EXE PRINTERS"},
+    {cmd::Printers1, "run C:\\WINDOWS\\system32\\CONTROL.EXE PRINTERS"},  // XP: in the system folder
     {cmd::System2, "run rundll32.exe shell32.dll, Control_RunDLL Sysdm.cpl"},
     {cmd::heme1, "run rundll32.exe shell32.dll, Control_RunDLL Themes.cpl"},
     {cmd::imeDate1, "run rundll32.exe shell32.dll, Control_RunDLL Timedate.cpl"},
@@ -249,7 +250,10 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
                 << "refreshed first";
             break;
         case cmd::QuickPrint1:
-            // No printer here: the bars are back all the same.
+            // No printer here: the error box says so, and the bars are back all the same.
+            EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); })) << route;
+            EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage}) << route;
+            errors.clear();
             EXPECT_TRUE(IsWindowVisible(form().findAs<ui::Control>("ScrollBox1")->hwnd()));
             EXPECT_TRUE(IsWindowVisible(form().findAs<ui::Control>("StatusBar1")->hwnd()));
             break;

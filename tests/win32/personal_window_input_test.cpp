@@ -10,6 +10,7 @@
 #include "app/config.h"
 #include "app_fixture.h"
 #include "real_input.h"
+#include "ui/gdi_surface.h"
 
 namespace halvix::app {
 namespace {
@@ -65,12 +66,12 @@ TEST_F(PersonalWindowInputTest, CloseHidesTheWindowWithoutDestroyingIt) {
     EXPECT_TRUE(IsWindow(personal().hwnd()));
 }
 
-TEST_F(PersonalWindowInputTest, QuickPrintWithoutAPrinterShowsNoError) {
+TEST_F(PersonalWindowInputTest, QuickPrintWithoutAPrinterSaysSo) {
     open();
     chooseMenuItem(0, 0);  // File > Quick Print
     ASSERT_TRUE(ranCommand(menuCommand(0, 0)));
-    pumpFor(200);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage});
 }
 
 TEST_F(PersonalWindowInputTest, TheLinkOpensTheHomePage) {

@@ -11,9 +11,12 @@
 
 #include "app_fixture.h"
 #include "file_printer.h"
+#include "print_dialog_input.h"
 #include "real_input.h"
 #include "common/error.h"
+#include "ui/dialogs.h"
 #include "ui/gdi_surface.h"
+#include <winspool.h>
 #include <commctrl.h>
 
 namespace halvix::app {
@@ -102,12 +105,19 @@ TEST_F(SummaryReportTest, ThePreviewsButtonsZoomAndItsPrintButtonPrintsThePage) 
     EXPECT_TRUE(pumpUntil([&] { return preview().zoomPercent() == 100; }));
     clickAt(centreOf(preview().findAs<ui::Control>("WholePage1")->hwnd()));
     EXPECT_TRUE(pumpUntil([&] { return preview().zoomPercent() < 100; }));
+    // Print asks for the printer first: the system's print dialog, answered with real input.
+    wintest::PrintDialogAnswer answer(printer.name());
     clickAt(centreOf(preview().findAs<ui::Control>("Print1")->hwnd()));
     const std::string path = folder.windows + "\\report.ps";
-    EXPECT_TRUE(pumpUntil([&] { return wintest::readWholeFile(path).find("%%EOF") != std::string::npos; }, 10000));
+    EXPECT_TRUE(pumpUntil([&] { return wintest::readWholeFile(path).find("%%EOF") != std::string::npos; }, 20000));
+    answer.join();
+    EXPECT_TRUE(answer.appeared()) << answer.problem();
+    EXPECT_EQ(answer.problem(), "");
     EXPECT_TRUE(errors.empty()) << errors.front();
     const std::string ps = wintest::readWholeFile(path);
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
+    EXPECT_NE(ps.find("%%BeginFeature: *PageSize A4"), std::string::npos);
+    EXPECT_NE(ps.find("%%Orientation: Portrait"), std::string::npos);
 
     const auto reading = ghostscriptReading(folder, "report.ps");
     if (!reading || reading->rfind("GS", 0) != 0) GTEST_SKIP() << "Ghostscript not available";
@@ -119,6 +129,64 @@ TEST_F(SummaryReportTest, ThePreviewsButtonsZoomAndItsPrintButtonPrintsThePage) 
     EXPECT_EQ(lastLine(*reading), "1") << *reading;
     clickAt(centreOf(preview().findAs<ui::Control>("Close1")->hwnd()));
     EXPECT_TRUE(pumpUntil([&] { return !preview().visible(); }));
+}
+
+// The printer and copies come from the dialog; the paper is A4 in portrait,
+// as the report is laid out, whatever the dialog's settings say.
+TEST_F(SummaryReportTest, ThePreviewPrintsOnThePrinterOfItsDialogOnA4Portrait) {
+    PrintFolder folder;
+    wintest::FilePrinter other("Halvix Report Default", folder.unix + "/default.ps");
+    wintest::FilePrinter printer("Halvix Report Chosen", folder.unix + "/chosen.ps");
+    ASSERT_TRUE(other.ok() && printer.ok()) << GetLastError();
+    other.makeDefault();
+    // The chosen printer's settings with Letter in landscape, as a user might have left them.
+    std::vector<char> settings;
+    HANDLE h = nullptr;
+    ASSERT_TRUE(OpenPrinterA(const_cast<char*>(printer.name().c_str()), &h, nullptr));
+    char* name = const_cast<char*>(printer.name().c_str());
+    settings.resize(static_cast<std::size_t>(DocumentPropertiesA(nullptr, h, name, nullptr, nullptr, 0)));
+    auto* mode = reinterpret_cast<DEVMODEA*>(settings.data());
+    ASSERT_EQ(DocumentPropertiesA(nullptr, h, name, mode, nullptr, DM_OUT_BUFFER), IDOK);
+    mode->dmFields = (mode->dmFields | DM_PAPERSIZE | DM_ORIENTATION) & ~(DM_FORMNAME | DM_PAPERLENGTH | DM_PAPERWIDTH);
+    mode->dmPaperSize = DMPAPER_LETTER;
+    mode->dmOrientation = DMORIENT_LANDSCAPE;
+    ClosePrinter(h);
+    int asked = 0;
+    ui::PrintDialog::testAnswer = [&](ui::PrintDialog& d) {
+        ++asked;
+        d.printerName = printer.name();
+        d.settings = settings;
+        return true;
+    };
+    send(cmd::Print1);
+    ASSERT_TRUE(preview().visible());
+    SendMessageA(preview().hwnd(), WM_COMMAND, report::cmd::Print1, 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    const std::string ps = wintest::readWholeFile(folder.windows + "\\chosen.ps");
+    ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
+    EXPECT_NE(ps.find("%%BeginFeature: *PageSize A4"), std::string::npos) << ps.substr(0, 1500);
+    EXPECT_NE(ps.find("%%Orientation: Portrait"), std::string::npos);
+    EXPECT_EQ(GetFileAttributesA((folder.windows + "\\default.ps").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    // Cancelled: nothing printed, nothing said.
+    DeleteFileA((folder.windows + "\\chosen.ps").c_str());
+    ui::PrintDialog::testAnswer = [](ui::PrintDialog&) { return false; };
+    SendMessageA(preview().hwnd(), WM_COMMAND, report::cmd::Print1, 0);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(GetFileAttributesA((folder.windows + "\\chosen.ps").c_str()), INVALID_FILE_ATTRIBUTES);
+    preview().hide();
+}
+
+TEST_F(SummaryReportTest, WithoutAPrinterThePreviewsPrintButtonSaysSo) {
+    send(cmd::Print1);
+    ASSERT_TRUE(preview().visible());
+    bringToFront(preview().hwnd());
+    wintest::PrintDialogAnswer cancel("", false);  // should a printer be left over from elsewhere
+    clickAt(centreOf(preview().findAs<ui::Control>("Print1")->hwnd()));
+    EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage});
+    preview().hide();
 }
 
 TEST_F(SummaryReportTest, QuickPrintPrintsTheWindowWithoutItsBarsAndPutsThemBack) {
@@ -165,12 +233,12 @@ TEST_F(SummaryReportTest, QuickPrintPutsTheBarsBackWhenPrintingFails) {
     EXPECT_FALSE(IsZoomed(form().hwnd()));
     EXPECT_TRUE(IsWindowVisible(coolBar));
     EXPECT_TRUE(IsWindowVisible(status));
-    // Without any printer the printout fails quietly, and the same holds.
+    // Without any printer the error box says so, and the same holds.
     form().beforeQuickPrint = nullptr;
     errors.clear();
     SendMessageA(form().hwnd(), WM_COMMAND, cmd::QuickPrint1, 0);
     EXPECT_FALSE(IsZoomed(form().hwnd()));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage});
     EXPECT_TRUE(IsWindowVisible(coolBar));
     EXPECT_TRUE(IsWindowVisible(status));
 }

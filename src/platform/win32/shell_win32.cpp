@@ -55,7 +55,7 @@ void Win32Shell::run(std::string_view commandLine, int show) {
 
 // A new object per call: nothing is cached between clicks. Names are looked
 // up ignoring case, as IDispatch::GetIDsOfNames does.
-void Win32Shell::automation(std::string_view method) {
+void Win32Shell::automation(std::string_view method, const std::optional<std::string>& argument) {
     ComScope com;
     CLSID clsid{};
     HRESULT hr = CLSIDFromProgID(L"Shell.Application", &clsid);
@@ -69,9 +69,21 @@ void Win32Shell::automation(std::string_view method) {
     std::string description;
     hr = shell->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
     if (SUCCEEDED(hr)) {
-        DISPPARAMS none{};
+        VARIANT value;
+        VariantInit(&value);
+        DISPPARAMS params{};
+        if (argument) {
+            const int size = MultiByteToWideChar(CP_ACP, 0, argument->c_str(), -1, nullptr, 0);
+            std::wstring wide(size > 0 ? static_cast<std::size_t>(size) : 1, L'\0');
+            if (size > 0) MultiByteToWideChar(CP_ACP, 0, argument->c_str(), -1, wide.data(), size);
+            value.vt = VT_BSTR;
+            value.bstrVal = SysAllocString(wide.c_str());
+            params.rgvarg = &value;
+            params.cArgs = 1;
+        }
         EXCEPINFO info{};
-        hr = shell->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &none, nullptr, &info, nullptr);
+        hr = shell->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, nullptr, &info, nullptr);
+        VariantClear(&value);
         // The method's own failure: its description, else the text of its code.
         if (hr == DISP_E_EXCEPTION) {
             if (info.pfnDeferredFillIn) info.pfnDeferredFillIn(&info);

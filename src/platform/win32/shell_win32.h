@@ -9,7 +9,7 @@ class Win32Shell : public Shell {
 public:
     void open(const ShellOpenRequest& request) override;
     void run(std::string_view commandLine, int show) override;
-    void automation(std::string_view method) override;
+    void automation(std::string_view method, const std::optional<std::string>& argument) override;
     std::optional<std::string> folderPath(ShellFolder folder) override;
 };
 
