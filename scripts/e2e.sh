@@ -226,8 +226,8 @@ done
 # Windows 10 tells its true version only to a program whose manifest names it;
 # the NT branch then fills row 25 from the registry.
 EXPECT=(--row "1=Windows NT10.0 (Build 18362) " --filled 25)
-VERSION=win10 in_prefix_copy win10 set_windows_version check_unattended \
-    "/AUTO under Windows version win10 reads NT10.0" "$WORK" "$OUT" /AUTO "$OUT_WIN"
+VERSION=win10 spawn win10 set_windows_version check_unattended \
+    "/AUTO under Windows version win10 reads NT10.0" "$WORK" "$(out win10)" /AUTO "$(out_win win10)"
 EXPECT=()
 
 wait "${PIDS[@]}"

@@ -192,9 +192,11 @@ stage "end-to-end checks (x64 and i686)"
 in_parallel "e2e x64:$LOGS/e2e-x64.log:scripts/e2e.sh build/x64 wine64" \
     "e2e i686:$LOGS/e2e-i686.log:scripts/e2e.sh build/i686 wine"
 rc=$?
+e2e_failures=0
 for b in x64 i686; do
     grep -E '^(ok|FAIL): ' "$LOGS/e2e-$b.log" | sed "s/^/$b /"
     count_lines "$LOGS/e2e-$b.log"
+    e2e_failures=$((e2e_failures + COUNTED_FAILURES))
 done
-[ "$rc" -eq 0 ] || stop 1 "end-to-end checks"
+[ "$rc" -eq 0 ] || stop "$e2e_failures" "end-to-end checks"
 stage_done
