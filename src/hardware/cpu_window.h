@@ -8,7 +8,7 @@
 #include "hardware/meters_window.h"
 #include "platform/platform.h"
 #include "ui/detail_form.h"
-#include "ui/live_controls.h"
+#include "ui/check_list.h"
 #include "ui/row_sheet_view.h"
 
 namespace halvix::hardware {

@@ -4,7 +4,7 @@
 
 #include "app/config.h"
 #include "common/text.h"
-#include "ui/detail_controls.h"
+#include "ui/drop_down_list.h"
 #include "ui/dialogs.h"
 
 namespace halvix::hardware {

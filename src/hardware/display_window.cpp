@@ -1,7 +1,7 @@
 #include "hardware/display_window.h"
 
 #include "app/config.h"
-#include "ui/detail_controls.h"
+#include "ui/drop_down_list.h"
 #include "ui/dialogs.h"
 
 namespace halvix::hardware {

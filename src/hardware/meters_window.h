@@ -5,7 +5,7 @@
 #include "hardware/meters_view.h"
 #include "platform/platform.h"
 #include "ui/detail_form.h"
-#include "ui/live_controls.h"
+#include "ui/check_list.h"
 
 namespace halvix::hardware {
 

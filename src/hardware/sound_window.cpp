@@ -1,7 +1,7 @@
 #include "hardware/sound_window.h"
 
 #include "app/config.h"
-#include "ui/detail_controls.h"
+#include "ui/drop_down_list.h"
 
 namespace halvix::hardware {
 

@@ -6,7 +6,7 @@
 
 #include "common/text.h"
 #include "ui/application.h"
-#include "ui/detail_controls.h"
+#include "ui/drop_down_list.h"
 #include "ui/tool_bar.h"
 
 namespace halvix::ui {

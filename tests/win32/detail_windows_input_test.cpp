@@ -18,7 +18,7 @@
 #include "hardware/sound_view.h"
 #include "platform/win32/win32_platform.h"
 #include "real_input.h"
-#include "ui/detail_controls.h"
+#include "ui/drop_down_list.h"
 
 namespace halvix::app {
 namespace {

@@ -17,7 +17,7 @@
 #include "hardware/disk_view.h"
 #include "platform/win32/win32_platform.h"
 #include "real_input.h"
-#include "ui/detail_controls.h"
+#include "ui/drop_down_list.h"
 
 namespace halvix::app {
 namespace {

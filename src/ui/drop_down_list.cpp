@@ -1,4 +1,4 @@
-#include "ui/detail_controls.h"
+#include "ui/drop_down_list.h"
 
 #include <commctrl.h>
 

@@ -1,4 +1,4 @@
-#include "ui/live_controls.h"
+#include "ui/check_list.h"
 
 #include <commctrl.h>
 

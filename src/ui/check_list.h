@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/detail_controls.h"  // addButton
+#include "ui/drop_down_list.h"  // addButton
 #include "ui/form.h"
 #include "ui/gdi_surface.h"
 
