@@ -18,6 +18,7 @@
 #include "ui/application.h"
 #include "ui/form_text_target.h"
 #include "ui/row_sheet_view.h"
+#include "ui/status_bar.h"
 #include "ui/icons.h"
 
 namespace halvix::app {
@@ -188,8 +189,8 @@ void TForm1::FormCreate() {
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     box->setScrollBarStyle(kPaleBlue);
     buildSheet();
-    addStatusBar("StatusBar1", {100, 100, 100, 100, 100, 100}, kPaleBlue);
-    SendMessageA(findAs<ui::Control>("StatusBar1")->hwnd(), SB_SETMINHEIGHT, kStatusBarHeight, 0);
+    auto* status = ui::StatusBar::make(*this, "StatusBar1", {100, 100, 100, 100, 100, 100}, kPaleBlue);
+    SendMessageA(status->hwnd(), SB_SETMINHEIGHT, kStatusBarHeight, 0);
     for (int i = 0; i < 6; ++i) setStatusText("StatusBar1", i, panels_[i]);
     auto* timer = addTimer("Timer1", 1000, true);
     timer->onTimer = [this] { Timer1Timer(); };
@@ -228,11 +229,8 @@ void TForm1::buildSheet() {
         rows.push_back({summary::labelComponentName(row.number), summary::valueComponentName(row.number), row.caption});
     sheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, ui::RowSheetLayout{});
     addLinkLabel(parent, "Label3", kHomePageUrl, 8, kLinkTop, kLinkFont, cmd::Label3);
-    box->onWheel = [this](int notches) {
-        // A notch scrolls a whole page, not a line.
-        for (int i = 0, n = notches > 0 ? notches : -notches; i < n; ++i)
-            notches > 0 ? ScrollDown1Click() : ScrollUp1Click();
-    };
+    // A notch scrolls a whole page, not a line.
+    box->onWheel = [box](int notches) { box->scrollPages(notches); };
     box->onMouseDown = [this] {
         // Drag the whole window by the sheet's background.
         ReleaseCapture();
@@ -499,7 +497,7 @@ void TForm1::Refresh1Click() {
     summary::RefreshOptions options;
     options.noCom = commandLine_.noCom();
     summary::RefreshSummary(platform_, sheet(), options,
-                            [](bool busy) { ui::Application::instance().setBusyCursor(busy); });
+                            ui::busyCursorSwitch());
 }
 
 void TForm1::Timer1Timer() {

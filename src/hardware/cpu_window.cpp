@@ -2,7 +2,9 @@
 
 #include "app/config.h"
 #include "ui/application.h"
+#include "ui/button.h"
 #include "ui/dialogs.h"
+#include "ui/panel.h"
 
 namespace halvix::hardware {
 
@@ -16,7 +18,6 @@ const ui::FontStyle kFigureFont{"MS Sans Serif", 16, true};
 const ui::FontStyle kUnitFont{"MS Sans Serif", 13, false};
 const ui::FontStyle kButtonFont{"MS Sans Serif", 11, false};
 const ui::FontStyle kListFont{"MS Sans Serif", 13, false};
-const ui::FontStyle kLinkFont{"MS Sans Serif", 13, true, true};
 
 // The rows, then the load panel to their right; the clock, counter and check
 // list below them.
@@ -55,9 +56,6 @@ void TfrmCPU::CreateComponents() {
                   {"View1", "View", ui::kNoCommand, nullptr,
                    {{"Refresh1", "Refresh", cmd::Refresh1}, {"CPUSpeed1", "CPU Speed", cmd::CPUSpeed1}}}});
     box_ = addScrollBox("ScrollBox1", ui::kWhite);
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    box_->setBounds(0, 0, client.right, client.bottom);
     HWND parent = box_->hwnd();
 
     std::vector<ui::RowSheetRow> rows;
@@ -67,37 +65,32 @@ void TfrmCPU::CreateComponents() {
 
     // The load panel: two aqua bars and the figure, on black.
     addLabel(parent, "Label6", "CPU Usage", kPanelLeft, 20, kHeadingFont);
-    auto* panel1 = ui::Panel::add(*this, parent, "Panel1", kPanelLeft, kPanelTop, 83, 534, ui::kBlack);
-    bar1_ = ui::ProgressBar::add(*this, panel1->hwnd(), "ProgressBar1", 12, 10, 24, 484, true, false);
-    bar2_ = ui::ProgressBar::add(*this, panel1->hwnd(), "ProgressBar2", 47, 10, 24, 484, true, false);
-    bar1_->setBarColours(ui::kAqua, ui::kBlack);
-    bar2_->setBarColours(ui::kAqua, ui::kBlack);
+    auto* panel1 = ui::Panel::make(*this, parent, "Panel1", {kPanelLeft, kPanelTop, 83, 534}, ui::kBlack);
+    bar1_ = ui::ProgressBar::make(*this, panel1->hwnd(), "ProgressBar1", {12, 10, 24, 484}, true, false);
+    bar2_ = ui::ProgressBar::make(*this, panel1->hwnd(), "ProgressBar2", {47, 10, 24, 484}, true, false);
     loadLabel_ = addLabel(panel1->hwnd(), "Label5", "0 %", 8, 505, kFigureFont, ui::kAqua, 70, 20);
-    ui::addButton(*this, parent, "BitBtn1", "Show CPU Meter", kPanelLeft, kPanelTop + 542, 83, 25, cmd::BitBtn1,
-                  kButtonFont);
+    ui::Button::make(*this, parent, "BitBtn1", "Show CPU Meter", {kPanelLeft, kPanelTop + 542, 83, 25}, cmd::BitBtn1,
+                     kButtonFont);
 
     // The clock and the counter in digit images.
     addLabel(parent, "Label8", "CPU Speed", 8, kBelowRows, kHeadingFont);
-    auto* panel6 = ui::Panel::add(*this, parent, "Panel6", 8, kBelowRows + 18, 124, 33, ui::kBlack);
-    clockBox_ = ui::PaintBox::add(*this, panel6->hwnd(), "ptBoxTotTracks", 4, 4, 80, 25);
+    auto* panel6 = ui::Panel::make(*this, parent, "Panel6", {8, kBelowRows + 18, 124, 33}, ui::kBlack);
+    clockBox_ = ui::PaintBox::make(*this, panel6->hwnd(), "ptBoxTotTracks", {4, 4, 80, 25});
     addLabel(panel6->hwnd(), "Label9", "MHz", 90, 10, kUnitFont, ui::kAqua);
     addLabel(parent, "Label10", "CPU clock cycles ", 150, kBelowRows, kHeadingFont);
-    auto* panel2 = ui::Panel::add(*this, parent, "Panel2", 150, kBelowRows + 18, 410, 33, ui::kBlack);
-    counterBox_ = ui::PaintBox::add(*this, panel2->hwnd(), "PaintBox1", 4, 4, 322, 25);
+    auto* panel2 = ui::Panel::make(*this, parent, "Panel2", {150, kBelowRows + 18, 410, 33}, ui::kBlack);
+    counterBox_ = ui::PaintBox::make(*this, panel2->hwnd(), "PaintBox1", {4, 4, 322, 25});
     addLabel(panel2->hwnd(), "Label7", " Clock cycles", 328, 10, kUnitFont, ui::kAqua);
 
     // The features, column by column.
     const int listTop = kBelowRows + 80;
     addLabel(parent, "Label4", "Features", 8, listTop - 18, kHeadingFont);
-    features_ = ui::CheckListBox::add(*this, parent, "clbCPU", 8, listTop, 607, kListRows * kListItemHeight + 4, 2,
-                                      kListFont);
-    addLinkLabel(parent, "Label3", app::kHomePageUrl, 8, listTop + kListRows * kListItemHeight + 16, kLinkFont,
-                 cmd::Label3);
-    box_->onWheel = [this](int notches) {
-        // A notch scrolls a whole page.
-        for (int i = 0, n = notches > 0 ? notches : -notches; i < n; ++i)
-            SendMessageA(box_->hwnd(), WM_VSCROLL, notches > 0 ? SB_PAGEDOWN : SB_PAGEUP, 0);
-    };
+    features_ = ui::CheckList::make(*this, parent, "clbCPU", {8, listTop, 607, kListRows * kListItemHeight + 4}, 2,
+                                    kListFont);
+    addLinkLabel(parent, "Label3", app::kHomePageUrl, 8, listTop + kListRows * kListItemHeight + 16,
+                 ui::kLinkLabelFont, cmd::Label3);
+    // A notch scrolls a whole page.
+    box_->onWheel = [this](int notches) { box_->scrollPages(notches); };
     box_->updateRange();
     scrollToTop();
 
@@ -152,10 +145,7 @@ LRESULT TfrmCPU::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
 void TfrmCPU::Refresh1Click() {
     makeComponents();
     oneAtATime_.runOrWait(cmd::Refresh1, [this] {
-        ui::Application::instance().setBusyCursor(true);
-        struct Restore {
-            ~Restore() { ui::Application::instance().setBusyCursor(false); }
-        } restore;
+        const ui::BusyCursor busy;
         RefreshCpuWindow(platform_, *this);
     });
 }
@@ -189,8 +179,9 @@ void TfrmCPU::setText(std::string_view component, const std::string& text) {
 }
 
 void TfrmCPU::setFeatures(const std::vector<FeatureItem>& items) {
-    features_->clear();
-    for (const FeatureItem& item : items) features_->addItem(item.caption, item.checked);
+    std::vector<ui::CheckItem> shown;
+    for (const FeatureItem& item : items) shown.push_back({item.caption, item.checked});
+    features_->setItems(shown);
 }
 
 void TfrmCPU::showLoad(const std::string& text, int position) {

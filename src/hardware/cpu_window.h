@@ -7,8 +7,10 @@
 #include "hardware/cpu_view.h"
 #include "hardware/meters_window.h"
 #include "platform/platform.h"
+#include "ui/check_list.h"
 #include "ui/detail_form.h"
-#include "ui/live_controls.h"
+#include "ui/paint_box.h"
+#include "ui/progress_bar.h"
 #include "ui/row_sheet_view.h"
 
 namespace halvix::hardware {
@@ -66,7 +68,7 @@ private:
     ui::Control* loadLabel_ = nullptr;
     ui::PaintBox* clockBox_ = nullptr;
     ui::PaintBox* counterBox_ = nullptr;
-    ui::CheckListBox* features_ = nullptr;
+    ui::CheckList* features_ = nullptr;
 };
 
 }  // namespace halvix::hardware

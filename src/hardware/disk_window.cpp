@@ -4,8 +4,13 @@
 
 #include "app/config.h"
 #include "common/text.h"
-#include "ui/detail_controls.h"
+#include "ui/check_list.h"
 #include "ui/dialogs.h"
+#include "ui/drop_down_list.h"
+#include "ui/icon_box.h"
+#include "ui/panel.h"
+#include "ui/progress_bar.h"
+#include "ui/row_sheet_view.h"
 
 namespace halvix::hardware {
 
@@ -14,28 +19,23 @@ namespace {
 namespace cmd = disk_cmd;
 
 // Design: the whole window is 518 x 746 pixels.
-constexpr int kLabelLeft = 8, kLabelWidth = 150, kValueLeft = 162, kValueWidth = 214;
-constexpr int kRowTop = 48, kRowPitch = 26;
+const ui::RowSheetLayout kLayout{48, 26, 150, 214, 22, 8, 162, 16};
 constexpr int kGaugeLeft = 392;
 constexpr int kFlagsHeight = 126;  // six rows: the twelve flags in two columns
 
-struct Row {
-    const char* label;
-    const char* caption;
-    const char* value;
+// Rows 1 to 10 (row 1's value is the drive box), then the SMART rows below the flags.
+const ui::RowSheetRow kDriveRows[] = {
+    {"Desc1", "", "Drive"},
+    {"Edit1", "info1", "Drive Type"},        {"Edit2", "info2", "UNC"},
+    {"Edit3", "info3", "Volume Serial No."}, {"Edit4", "info4", "Capacity"},
+    {"Edit5", "info5", "Free"},              {"Edit8", "info6", "Bytes Per Sector"},
+    {"Edit9", "Info7", "Sectors Per Cluster"}, {"Edit10", "Info8", "Total Clusters"},
+    {"Edit11", "Info9", "Free Clusters"},
 };
-// Rows 2 to 10 (row 1's value is the drive box) and 11 to 16.
-constexpr Row kDriveRows[] = {
-    {"Edit1", "Drive Type", "info1"},        {"Edit2", "UNC", "info2"},
-    {"Edit3", "Volume Serial No.", "info3"}, {"Edit4", "Capacity", "info4"},
-    {"Edit5", "Free", "info5"},              {"Edit8", "Bytes Per Sector", "info6"},
-    {"Edit9", "Sectors Per Cluster", "Info7"}, {"Edit10", "Total Clusters", "Info8"},
-    {"Edit11", "Free Clusters", "Info9"},
-};
-constexpr Row kSmartRows[] = {
-    {"Edit17", "SMART Enabled", "Edit18"}, {"Edit16", "Temperature", "Edit15"},
-    {"Edit13", "Modal Number", "Edit12"},  {"Edit7", "Serial Number", "Edit6"},
-    {"Edit19", "Firmware Revision", "Edit14"}, {"Edit21", "Size", "Edit20"},
+const ui::RowSheetRow kSmartRows[] = {
+    {"Edit17", "Edit18", "SMART Enabled"}, {"Edit16", "Edit15", "Temperature"},
+    {"Edit13", "Edit12", "Modal Number"},  {"Edit7", "Edit6", "Serial Number"},
+    {"Edit19", "Edit14", "Firmware Revision"}, {"Edit21", "Edit20", "Size"},
 };
 
 const std::vector<TableColumn> kAttributeColumns = {
@@ -59,60 +59,43 @@ TfrmDisk::TfrmDisk(platform::Platform& platform)
     attributes_.setColumns(kAttributeColumns);
 }
 
-TfrmDisk::~TfrmDisk() {
-    if (imgDrive_ && IsWindow(imgDrive_->hwnd())) ui::setIcon(*imgDrive_, nullptr);
-}
-
 void TfrmDisk::CreateComponents() {
     buildMenuBar({{"File1", "File", ui::kNoCommand, nullptr,
                    {{"Print1", "Print", cmd::Print1}, {"N1", "-"}, {"Exit1", "Exit", cmd::Exit1, "F10"}}},
                   {"View1", "View", ui::kNoCommand, nullptr, {{"Refresh1", "Refresh", cmd::Refresh1}}}});
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    box->setBounds(0, 0, client.right, client.bottom);
     const HWND p = box->hwnd();
-
-    addLabel(p, "Label1", "Item", kLabelLeft, 16, ui::kRowHeadingFont);
-    addLabel(p, "Label2", "Details", kValueLeft, 16, ui::kRowHeadingFont);
-    int top = kRowTop;
-    ui::addRowPair(*this, p, "Desc1", "Drive", "", top, kLabelLeft, kLabelWidth, kValueLeft, kValueWidth);
-    cbDrive_ = ui::addDropDownList(*this, p, "cbDrive", kValueLeft, top, kValueWidth, 240, cmd::cbDrive);
-    for (const Row& r : kDriveRows)
-        ui::addRowPair(*this, p, r.label, r.caption, r.value, top += kRowPitch, kLabelLeft, kLabelWidth, kValueLeft,
-                       kValueWidth);
+    int top = ui::addRowSheet(*this, p, kDriveRows, kLayout);
+    cbDrive_ = ui::DropDownList::make(*this, p, "cbDrive", kLayout.valueLeft, kLayout.rowTop, kLayout.valueWidth, 240,
+                                      cmd::cbDrive, cmd::cbDriveCloseUp);
 
     // Beside the rows: the drive's icon and the "% Used" gauge on its black panel.
-    imgDrive_ = ui::addIconBox(*this, p, "imgDrive", kGaugeLeft + 28, kRowTop);
-    addLabel(p, "Label7", "% Used", kGaugeLeft + 18, kRowTop + 44, ui::kRowLabelFont);
-    auto panel = std::make_unique<ui::ScrollBox>(*this, "Panel1", ui::ScrollBox::createWindow(p));
-    panel->setColours(ui::kAqua, ui::kBlack);
-    panel->setBounds(kGaugeLeft, kRowTop + 64, 96, 170);
-    const HWND panelWindow = panel->hwnd();
-    add(std::move(panel));
-    ui::addProgressBar(*this, panelWindow, "ProgressBar1", 20, 10, 24, 124, true);
-    ui::addProgressBar(*this, panelWindow, "ProgressBar2", 52, 10, 24, 124, true);
-    ui::Control* caption = addLabel(panelWindow, "Label6", "0 %", 4, 142, ui::kRowLabelFont, ui::kAqua, 88, 18);
+    ui::IconBox::make(*this, p, "imgDrive", kGaugeLeft + 28, kLayout.rowTop);
+    addLabel(p, "Label7", "% Used", kGaugeLeft + 18, kLayout.rowTop + 44, ui::kRowLabelFont);
+    const HWND panel = ui::Panel::make(*this, p, "Panel1", {kGaugeLeft, kLayout.rowTop + 64, 96, 170}, ui::kBlack)->hwnd();
+    ui::ProgressBar::make(*this, panel, "ProgressBar1", {20, 10, 24, 124}, true, true);
+    ui::ProgressBar::make(*this, panel, "ProgressBar2", {52, 10, 24, 124}, true, true);
+    ui::Control* caption = addLabel(panel, "Label6", "0 %", 4, 142, ui::kRowLabelFont, ui::kAqua, 88, 18);
     SetWindowLongPtrA(caption->hwnd(), GWL_STYLE, GetWindowLongPtrA(caption->hwnd(), GWL_STYLE) | SS_CENTER);
 
-    top += kRowPitch + 12;
-    addLabel(p, "Label4", "File System Flags", kLabelLeft, top, ui::kRowLabelFont);
-    ui::addCheckList(*this, p, "clbFlags", kLabelLeft, top + 20, 476, kFlagsHeight, 2);
+    top += 12;
+    addLabel(p, "Label4", "File System Flags", kLayout.labelLeft, top, ui::kRowLabelFont);
+    ui::CheckList::make(*this, p, "clbFlags", {kLayout.labelLeft, top + 20, 476, kFlagsHeight}, 2, ui::kRowValueFont);
 
     top += 20 + kFlagsHeight + 16;
-    const ui::Control* smartHeading = addLabel(p, "Label5", "SMART Information ", kLabelLeft, top, ui::kRowLabelFont);
+    const ui::Control* smartHeading = addLabel(p, "Label5", "SMART Information ", kLayout.labelLeft, top, ui::kRowLabelFont);
     addLabel(p, "Label8", "(for SMART enabled hard disks) ", smartHeading->bounds().right + 4, top, ui::kRowValueFont);
-    top += 26 - kRowPitch;
-    for (const Row& r : kSmartRows)
-        ui::addRowPair(*this, p, r.label, r.caption, r.value, top += kRowPitch, kLabelLeft, kLabelWidth, kValueLeft,
-                       kValueWidth);
+    ui::RowSheetLayout smart = kLayout;
+    smart.rowTop = top + 26;
+    smart.headingTop = -1;
+    top = ui::addRowSheet(*this, p, kSmartRows, smart);
 
-    top += kRowPitch + 8;
-    const RECT table{kLabelLeft, top, kLabelLeft + 476, top + 220};
+    top += 8;
+    const RECT table{kLayout.labelLeft, top, kLayout.labelLeft + 476, top + 220};
     listView_ = std::make_unique<ui::ListView>(p, nextId(), table, ui::ListView::Style{});
     add(std::make_unique<ui::Control>(*this, "ListView", listView_->hwnd()));
     listView_->show(attributes_);
-    addLinkLabel(p, "Label3", app::kHomePageUrl, kLabelLeft, table.bottom + 12, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(p, "Label3", app::kHomePageUrl, kLayout.labelLeft, table.bottom + 12, ui::kLinkLabelFont, cmd::Label3);
     box->updateRange();
 }
 
@@ -128,14 +111,11 @@ void TfrmDisk::onCommand(ui::CommandId command) {
     }
 }
 
-LRESULT TfrmDisk::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
+LRESULT TfrmDisk::handleMessage(UINT msg, WPARAM wp, LPARAM /*lp*/, bool& handled) {
     handled = false;
     const ui::Control* combo = cbDrive_;
     if (!combo) return 0;
     switch (msg) {
-        case WM_COMMAND:
-            handled = ui::routeListNotification(*this, wp, lp, *combo, cmd::cbDriveCloseUp);
-            return 0;
         case WM_SETCURSOR:
             // The drive box shows the hand.
             if (reinterpret_cast<HWND>(wp) == combo->hwnd() || GetParent(reinterpret_cast<HWND>(wp)) == combo->hwnd()) {
@@ -151,28 +131,26 @@ LRESULT TfrmDisk::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
 void TfrmDisk::Refresh1Click() {
     makeComponents();
     const DriveList list = ListDrives(platform_.system);
-    auto& combo = *findAs<ui::Control>("cbDrive");
-    ui::setListEntries(combo, list.entries);
-    ui::selectListEntry(combo, list.selected ? static_cast<int>(*list.selected) : -1);
+    cbDrive_->setEntries(list.entries);
+    cbDrive_->select(list.selected ? static_cast<int>(*list.selected) : -1);
     cbDriveChange();
 }
 
 void TfrmDisk::cbDriveChange() {
     makeComponents();
-    auto& combo = *findAs<ui::Control>("cbDrive");
-    const int selected = ui::listSelection(combo);
+    const int selected = cbDrive_->selection();
     std::optional<std::string> entry;
-    if (selected >= 0) entry = ui::listEntry(combo, selected);
+    if (selected >= 0) entry = cbDrive_->entry(selected);
     showView(ShowDrive(platform_, entry));
 }
 
 void TfrmDisk::showView(const DiskView& v) {
     auto set = [this](const char* name, const std::string& text) { findAs<ui::Control>(name)->setText(text); };
-    auto& bar1 = *findAs<ui::Control>("ProgressBar1");
-    auto& bar2 = *findAs<ui::Control>("ProgressBar2");
+    auto& bar1 = *findAs<ui::ProgressBar>("ProgressBar1");
+    auto& bar2 = *findAs<ui::ProgressBar>("ProgressBar2");
     // What every pick starts from; a drive that is not gathered keeps it.
-    ui::setProgress(bar1, 0);
-    ui::setProgress(bar2, 0);
+    bar1.setPosition(0);
+    bar2.setPosition(0);
     set("Label6", "0%");
     for (const char* name : {"Edit18", "Edit15", "Edit12", "Edit6", "Edit14", "Edit20"}) set(name, "");
     attributes_.clear();
@@ -180,18 +158,16 @@ void TfrmDisk::showView(const DiskView& v) {
     // With nothing selected the view is empty, and so is every field: no
     // drive's figures, flags or icon stay beside an empty drive box.
     set("info1", v.driveType);
-    auto& icon = *findAs<ui::Control>("imgDrive");
-    ui::setIcon(icon, v.ready ? driveIcon(v.root) : nullptr);
+    findAs<ui::IconBox>("imgDrive")->setIcon(v.ready ? driveIcon(v.root) : nullptr);
     set("info2", v.unc);
     set("info3", v.serial);
-    auto& combo = *findAs<ui::Control>("cbDrive");
-    const int selected = ui::listSelection(combo);
-    if (v.gathered && selected >= 0 && ui::listEntry(combo, selected) != text::shownText(v.entry))
-        ui::replaceListEntry(combo, selected, v.entry);
+    const int selected = cbDrive_->selection();
+    if (v.gathered && selected >= 0 && cbDrive_->entry(selected) != text::shownText(v.entry))
+        cbDrive_->replaceEntry(selected, v.entry);
     set("info4", v.capacity);
     set("info5", v.freeSpace);
-    ui::setProgress(bar1, v.gauge.position);
-    ui::setProgress(bar2, v.gauge.position);
+    bar1.setPosition(v.gauge.position);
+    bar2.setPosition(v.gauge.position);
     set("Label6", v.gauge.caption);
     set("info6", v.bytesPerSector);
     set("Info7", v.sectorsPerCluster);
@@ -199,7 +175,7 @@ void TfrmDisk::showView(const DiskView& v) {
     set("Info9", v.freeClusters);
     std::vector<ui::CheckItem> flags;
     for (const FlagItem& f : v.flags) flags.push_back({f.text, f.checked});
-    ui::setCheckItems(*findAs<ui::Control>("clbFlags"), flags);
+    findAs<ui::CheckList>("clbFlags")->setItems(flags);
 
     const SmartSection& s = v.smart;
     set("Edit18", s.status);

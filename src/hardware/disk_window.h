@@ -10,6 +10,10 @@
 #include "ui/detail_form.h"
 #include "ui/list_view.h"
 
+namespace halvix::ui {
+class DropDownList;
+}
+
 namespace halvix::hardware {
 
 namespace disk_cmd {
@@ -19,7 +23,6 @@ enum : ui::CommandId { Print1 = 100, Exit1, Refresh1, Label3, cbDrive, cbDriveCl
 class TfrmDisk : public ui::DetailForm {
 public:
     explicit TfrmDisk(platform::Platform& platform);
-    ~TfrmDisk() override;
 
     void Refresh1Click() override;
     void cbDriveChange();
@@ -43,8 +46,7 @@ private:
     void showView(const DiskView& view);
     platform::Platform& platform_;
     // Set once the components exist; before that, messages find nothing to route.
-    ui::Control* cbDrive_ = nullptr;
-    ui::Control* imgDrive_ = nullptr;
+    ui::DropDownList* cbDrive_ = nullptr;
     TableModel attributes_;
     std::unique_ptr<ui::ListView> listView_;
 };

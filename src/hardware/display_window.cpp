@@ -1,8 +1,9 @@
 #include "hardware/display_window.h"
 
 #include "app/config.h"
-#include "ui/detail_controls.h"
 #include "ui/dialogs.h"
+#include "ui/drop_down_list.h"
+#include "ui/row_sheet_view.h"
 
 namespace halvix::hardware {
 
@@ -10,18 +11,15 @@ namespace {
 
 namespace cmd = display_cmd;
 
-constexpr int kLabelLeft = 8, kLabelWidth = 170, kValueLeft = 192, kValueWidth = 286;
+const ui::RowSheetLayout kLayout{44, 32, 170, 286, 22, 8, 192, 12};
 
-struct Row {
-    const char* label;
-    const char* caption;
-    const char* value;
-};
-constexpr Row kRows[] = {
-    {"Desc3", "Chipset", "Info3"},        {"Desc4", "DAC", "Info4"},          {"Desc6", "Memory", "Info5"},
-    {"Desc21", "BIOS", "Info6"},          {"Edit3", "Technology", "Info7"},   {"Edit5", "Metrics", "Info8"},
-    {"Edit6", "Font Resolution", "Info9"}, {"Edit1", "Pixel Width", "Info10"}, {"Edit7", "Pixel Height", "Info11"},
-    {"Edit9", "Pixel Diagonal", "Info12"},
+// Row 1's value is the adapter box.
+const ui::RowSheetRow kRows[] = {
+    {"Desc1", "", "Adapters"},
+    {"Desc3", "Info3", "Chipset"},          {"Desc4", "Info4", "DAC"},            {"Desc6", "Info5", "Memory"},
+    {"Desc21", "Info6", "BIOS"},            {"Edit3", "Info7", "Technology"},     {"Edit5", "Info8", "Metrics"},
+    {"Edit6", "Info9", "Font Resolution"},  {"Edit1", "Info10", "Pixel Width"},   {"Edit7", "Info11", "Pixel Height"},
+    {"Edit9", "Info12", "Pixel Diagonal"},
 };
 
 }  // namespace
@@ -32,19 +30,11 @@ void TfrmDisplay::CreateComponents() {
                   {"View1", "View", ui::kNoCommand, nullptr, {{"Refresh1", "Refresh", cmd::Refresh1}}}});
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     scrollBox_ = box;
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    box->setBounds(0, 0, client.right, client.bottom);
     const HWND p = box->hwnd();
-    addLabel(p, "Label1", "Item", kLabelLeft, 12, ui::kRowHeadingFont);
-    addLabel(p, "Label2", "Details", kValueLeft, 12, ui::kRowHeadingFont);
-    int top = 44;
-    ui::addRowPair(*this, p, "Desc1", "Adapters", "", top, kLabelLeft, kLabelWidth, kValueLeft, kValueWidth);
-    cbDisplay_ = ui::addDropDownList(*this, p, "cbDisplay", kValueLeft, top, kValueWidth, 160, cmd::cbDisplay);
-    for (const Row& r : kRows)
-        ui::addRowPair(*this, p, r.label, r.caption, r.value, top += 32, kLabelLeft, kLabelWidth, kValueLeft,
-                       kValueWidth);
-    addLinkLabel(p, "Label3", app::kHomePageUrl, kLabelLeft, top + 36, ui::kLinkLabelFont, cmd::Label3);
+    const int bottom = ui::addRowSheet(*this, p, kRows, kLayout);
+    cbDisplay_ = ui::DropDownList::make(*this, p, "cbDisplay", kLayout.valueLeft, kLayout.rowTop, kLayout.valueWidth,
+                                        160, cmd::cbDisplay);
+    addLinkLabel(p, "Label3", app::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, cmd::Label3);
     box->updateRange();
 }
 
@@ -59,13 +49,6 @@ void TfrmDisplay::onCommand(ui::CommandId command) {
     }
 }
 
-LRESULT TfrmDisplay::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
-    handled = false;
-    if (msg != WM_COMMAND || !cbDisplay_) return 0;
-    handled = ui::routeListNotification(*this, wp, lp, *cbDisplay_, ui::kNoCommand);
-    return 0;
-}
-
 bool TfrmDisplay::FormMouseWheel(HWND target, int notches) {
     if (!scrollBox_) return false;
     const HWND box = scrollBox_->hwnd();
@@ -78,9 +61,8 @@ bool TfrmDisplay::FormMouseWheel(HWND target, int notches) {
 void TfrmDisplay::Refresh1Click() {
     makeComponents();
     view_ = ReadDisplayView(platform_);
-    auto& list = *findAs<ui::Control>("cbDisplay");
-    ui::setListEntries(list, view_.adapters);
-    ui::selectListEntry(list, view_.adapters.empty() ? -1 : 0);
+    cbDisplay_->setEntries(view_.adapters);
+    cbDisplay_->select(view_.adapters.empty() ? -1 : 0);
     showAdapterRows(true);
     auto set = [this](const char* name, const std::string& text) { findAs<ui::Control>(name)->setText(text); };
     set("Info6", view_.bios);
@@ -98,7 +80,7 @@ void TfrmDisplay::cbDisplayChange() {
 }
 
 void TfrmDisplay::showAdapterRows(bool afterRefresh) {
-    const int selected = ui::listSelection(*findAs<ui::Control>("cbDisplay"));
+    const int selected = cbDisplay_->selection();
     const AdapterRows rows = AdapterRowsOf(
         view_, selected >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(selected)) : std::nullopt,
         afterRefresh);

@@ -6,6 +6,10 @@
 #include "platform/platform.h"
 #include "ui/detail_form.h"
 
+namespace halvix::ui {
+class DropDownList;
+}
+
 namespace halvix::hardware {
 
 namespace display_cmd {
@@ -27,14 +31,13 @@ protected:
     void CreateComponents() override;
     void FormShow() override { Refresh1Click(); }
     void onCommand(ui::CommandId command) override;
-    LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
     // Down: the content one pixel down per notch, the scroll bar staying; up: nothing.
     bool FormMouseWheel(HWND target, int notches) override;
 
 private:
     void showAdapterRows(bool afterRefresh);
     platform::Platform& platform_;
-    ui::Control* cbDisplay_ = nullptr;  // set once the components exist
+    ui::DropDownList* cbDisplay_ = nullptr;  // set once the components exist
     ui::Control* scrollBox_ = nullptr;
     DisplayView view_;  // the lists of the last Refresh, read by each pick
 };

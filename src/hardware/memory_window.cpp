@@ -1,8 +1,9 @@
 #include "hardware/memory_window.h"
 
 #include "app/config.h"
-#include "ui/detail_controls.h"
 #include "ui/dialogs.h"
+#include "ui/gauge.h"
+#include "ui/row_sheet_view.h"
 
 namespace halvix::hardware {
 
@@ -10,19 +11,15 @@ namespace {
 
 namespace cmd = memory_cmd;
 
-constexpr int kLabelLeft = 8, kLabelWidth = 188, kValueLeft = 202, kValueWidth = 280;
+const ui::RowSheetLayout kLayout{44, 32, 188, 280, 22, 8, 202, 12, true};
+constexpr int kGaugeRow = 7;  // "Memory Utilization" shows a gauge
 
-struct Row {
-    const char* label;
-    const char* caption;
-    const char* value;
-};
-constexpr Row kRows[] = {
-    {"Desc1", "Physical Total", "Info1"},  {"Desc2", "Physical Free", "Info2"},
-    {"Desc3", "Page File Total", "Info3"}, {"Desc4", "Page File Free", "Info4"},
-    {"Desc6", "Virtual Total", "Info5"},   {"Desc21", "Virtual Free", "Info6"},
-    {"Edit1", "Memory Utilization", ""},   {"Edit3", "Allocation Granularity", "Info7"},
-    {"Edit5", "Application Address Range", "Info8"}, {"Edit6", "Page Size", "Info9"},
+const ui::RowSheetRow kRows[] = {
+    {"Desc1", "Info1", "Physical Total"},  {"Desc2", "Info2", "Physical Free"},
+    {"Desc3", "Info3", "Page File Total"}, {"Desc4", "Info4", "Page File Free"},
+    {"Desc6", "Info5", "Virtual Total"},   {"Desc21", "Info6", "Virtual Free"},
+    {"Edit1", "", "Memory Utilization"},   {"Edit3", "Info7", "Allocation Granularity"},
+    {"Edit5", "Info8", "Application Address Range"}, {"Edit6", "Info9", "Page Size"},
 };
 
 }  // namespace
@@ -32,19 +29,11 @@ void TfrmMemory::CreateComponents() {
                    {{"Print1", "Quick Print", cmd::Print1}, {"N1", "-"}, {"Close1", "Close", cmd::Close1}}},
                   {"View1", "View", ui::kNoCommand, nullptr, {{"Refresh1", "Refresh", cmd::Refresh1}}}});
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    box->setBounds(0, 0, client.right, client.bottom);
     const HWND p = box->hwnd();
-    addLabel(p, "Label1", "Item", kLabelLeft, 12, ui::FontStyle{"Arial Narrow", 21, true, false, true});
-    addLabel(p, "Label2", "Details", kValueLeft, 12, ui::FontStyle{"Arial Narrow", 21, true, false, true});
-    int top = 44;
-    for (const Row& r : kRows) {
-        ui::addRowPair(*this, p, r.label, r.caption, r.value, top, kLabelLeft, kLabelWidth, kValueLeft, kValueWidth);
-        if (!*r.value) ui::addGauge(*this, p, "Gauge1", kValueLeft, top, 238, 22);
-        top += 32;
-    }
-    addLinkLabel(p, "Label3", app::kHomePageUrl, kLabelLeft, top + 4, ui::kLinkLabelFont, cmd::Label3);
+    const int bottom = ui::addRowSheet(*this, p, kRows, kLayout);
+    ui::Gauge::make(*this, p, "Gauge1",
+                    {kLayout.valueLeft, kLayout.rowTop + (kGaugeRow - 1) * kLayout.rowPitch, 238, kLayout.rowHeight});
+    addLinkLabel(p, "Label3", app::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, cmd::Label3);
     box->updateRange();
 }
 

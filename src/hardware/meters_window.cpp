@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "ui/application.h"
+#include "ui/panel.h"
 
 namespace halvix::hardware {
 
@@ -13,7 +14,6 @@ enum : ui::CommandId { Refresh1 = 100 };
 
 const ui::FontStyle kHeadingFont{"MS Sans Serif", 21, true};
 const ui::FontStyle kFigureFont{"MS Sans Serif", 13, true};
-const ui::FontStyle kLinkFont{"MS Sans Serif", 13, true, true};
 constexpr int kSnapDistance = 10;  // pixels from a screen edge that pull the window onto it
 
 }  // namespace
@@ -31,20 +31,16 @@ void TfrmMeters::CreateComponents() {
     buildMenuBar({{"File1", "File", ui::kNoCommand, nullptr, {}},
                   {"View1", "View", ui::kNoCommand, nullptr, {{"Refresh1", "Refresh", cmd::Refresh1}}}});
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    box->setBounds(0, 0, client.right, client.bottom);
     HWND parent = box->hwnd();
     addLabel(parent, "Label11", "CPU usage and history", 8, 6, kHeadingFont);
-    auto* barPanel = ui::Panel::add(*this, parent, "Panel4", 8, 36, 72, 113, ui::kBlack);
-    bar_ = ui::ProgressBar::add(*this, barPanel->hwnd(), "ProgressBar1", 20, 4, 32, 105, true, true);
-    bar_->setBarColours(ui::kAqua, ui::kBlack);
+    auto* barPanel = ui::Panel::make(*this, parent, "Panel4", {8, 36, 72, 113}, ui::kBlack);
+    bar_ = ui::ProgressBar::make(*this, barPanel->hwnd(), "ProgressBar1", {20, 4, 32, 105}, true, true);
     bar_->setPosition(kMetersInitialBar);
-    auto* graphPanel = ui::Panel::add(*this, parent, "Panel3", 96, 36, 428, 113, ui::kBlack);
-    image_ = ui::PaintBox::add(*this, graphPanel->hwnd(), "Image1", 4, 4, kGraphWidth, kGraphHeight);
+    auto* graphPanel = ui::Panel::make(*this, parent, "Panel3", {96, 36, 428, 113}, ui::kBlack);
+    image_ = ui::PaintBox::make(*this, graphPanel->hwnd(), "Image1", {4, 4, kGraphWidth, kGraphHeight});
     model_.DrawEmptyGrid(image_->surface());
     figure_ = addLabel(parent, "Label5", kMetersInitialFigure, 8, 156, kFigureFont, ui::kBlack, 72, 16);
-    addLabel(parent, "Label3", app::kHomePageUrl, 96, 156, kLinkFont, ui::kBlue);
+    addLabel(parent, "Label3", app::kHomePageUrl, 96, 156, ui::kLinkLabelFont, ui::kBlue);
     box->updateRange();
     // Centred on the main window as it is when first shown.
     if (ui::Form* main = ui::Application::instance().mainForm()) centreOn(main->hwnd());

@@ -5,7 +5,8 @@
 #include "hardware/meters_view.h"
 #include "platform/platform.h"
 #include "ui/detail_form.h"
-#include "ui/live_controls.h"
+#include "ui/paint_box.h"
+#include "ui/progress_bar.h"
 
 namespace halvix::hardware {
 

@@ -5,8 +5,10 @@
 
 #include "app/config.h"
 #include "ui/application.h"
+#include "ui/button.h"
 #include "ui/controls.h"
 #include "ui/gdi_surface.h"
+#include "ui/scroll_box.h"
 
 namespace halvix::report {
 
@@ -43,12 +45,7 @@ TQuickReport4::~TQuickReport4() = default;
 void TQuickReport4::CreateComponents() {
     int left = 4;
     for (const ButtonDesign& b : kButtons) {
-        HWND button = CreateWindowExA(0, "BUTTON", b.caption, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, left, 4, b.width,
-                                      24, hwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(b.command)),
-                                      instance(), nullptr);
-        auto control = std::make_unique<ui::Control>(*this, b.name, button);
-        control->setFont(ui::FontStyle{});
-        add(std::move(control));
+        ui::Button::make(*this, hwnd(), b.name, b.caption, {left, 4, b.width, 24}, b.command);
         left += b.width + 4;
         if (b.command == cmd::NextPage1) {
             addLabel(hwnd(), "PageLabel", "Page 1 of 1", left + 2, 9, ui::FontStyle{}, ui::kBlack, 70, 16);
@@ -155,7 +152,8 @@ void TQuickReport4::updateScrollBars() {
         si.nMin = 0;
         si.nMax = total - 1;
         si.nPage = static_cast<UINT>(std::max(0, view));
-        pos = std::clamp(pos, 0, std::max(0, total - view));
+        const int last = std::max(0, total - view);
+        pos = pos < 0 ? 0 : pos > last ? last : pos;
         si.nPos = pos;
         SetScrollInfo(hwnd(), bar, &si, TRUE);
     };
@@ -168,19 +166,8 @@ void TQuickReport4::scroll(int bar, int code) {
     si.cbSize = sizeof si;
     si.fMask = SIF_ALL;
     GetScrollInfo(hwnd(), bar, &si);
-    int pos = si.nPos;
-    const int page = static_cast<int>(si.nPage);
-    switch (code) {
-        case SB_LINEUP: pos -= 20; break;
-        case SB_LINEDOWN: pos += 20; break;
-        case SB_PAGEUP: pos -= page; break;
-        case SB_PAGEDOWN: pos += page; break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: pos = si.nTrackPos; break;
-        case SB_TOP: pos = 0; break;
-        case SB_BOTTOM: pos = si.nMax; break;
-        default: return;
-    }
+    const int pos = ui::scrollTarget(si, code, 20);
+    if (pos == ui::kNoScroll) return;
     (bar == SB_VERT ? scrollY_ : scrollX_) = pos;
     updateScrollBars();
     RECT area = pageArea();
@@ -226,7 +213,8 @@ LRESULT TQuickReport4::handleMessage(UINT msg, WPARAM wp, LPARAM /*lp*/, bool& h
         case WM_VSCROLL: scroll(SB_VERT, LOWORD(wp)); return 0;
         case WM_HSCROLL: scroll(SB_HORZ, LOWORD(wp)); return 0;
         case WM_MOUSEWHEEL:
-            scroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(wp) > 0 ? SB_LINEUP : SB_LINEDOWN);
+            // A line per wheel message, whatever its turn.
+            scroll(SB_VERT, ui::wheelNotches(wp) < 0 ? SB_LINEUP : SB_LINEDOWN);
             return 0;
         default: handled = false; return 0;
     }

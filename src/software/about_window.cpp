@@ -4,7 +4,7 @@
 
 #include "app/config.h"
 #include "software/about_help.h"
-#include "ui/controls.h"
+#include "ui/button.h"
 
 namespace halvix::software {
 
@@ -12,7 +12,6 @@ namespace {
 const RECT kPanel1{9, 8, 9 + 296, 8 + 201};
 const ui::FontStyle kDefaultFont{"MS Sans Serif", 11};
 const ui::FontStyle kProductFont{"Georgia", 24};
-const ui::FontStyle kLinkFont{"MS Sans Serif", 13, true, true};
 }  // namespace
 
 TAboutBox::TAboutBox(platform::Platform& platform)
@@ -23,14 +22,9 @@ void TAboutBox::CreateComponents() {
     const int x = kPanel1.left, y = kPanel1.top;  // the panel's labels, in its coordinates
     addLabel(hwnd(), "ProductName", kAboutProductName, x + 80, y + 8, kProductFont)->setColours(ui::kBlack, ui::kWhite);
     addLabel(hwnd(), "Version", kAboutVersion, x + 104, y + 40, kDefaultFont)->setColours(ui::kBlack, ui::kWhite);
-    addLinkLabel(hwnd(), "Label1", app::kHomePageUrl, x + 48, y + 96, kLinkFont, about_cmd::Label1)
+    addLinkLabel(hwnd(), "Label1", app::kHomePageUrl, x + 48, y + 96, ui::kLinkLabelFont, about_cmd::Label1)
         ->setColours(ui::kBlue, ui::kWhite);
-    HWND ok = CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 119, 220, 75,
-                              25, hwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(about_cmd::OKButton)),
-                              instance(), nullptr);
-    auto button = std::make_unique<ui::Control>(*this, "OKButton", ok);
-    button->setFont(kDefaultFont);
-    add(std::move(button));
+    ui::Button::make(*this, hwnd(), "OKButton", "OK", {119, 220, 75, 25}, about_cmd::OKButton, kDefaultFont, true);
 }
 
 // Centred on the screen, the OK button focused so that Enter reaches it.

@@ -91,9 +91,10 @@ std::optional<std::size_t> TfrmUnistall::selectedRow() {
 
 void TfrmUnistall::Refresh1Click() {
     makeComponents();
-    ui::Application::instance().setBusyCursor(true);
-    apps_.Refresh();
-    ui::Application::instance().setBusyCursor(false);
+    {
+        const ui::BusyCursor busy;
+        apps_.Refresh();
+    }
     setStatusText("StatusBar1", 0, apps_.countText());
 }
 

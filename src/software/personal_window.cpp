@@ -12,8 +12,6 @@ namespace halvix::software {
 
 namespace {
 
-const ui::FontStyle kLinkFont{"MS Sans Serif", 13, true, true};
-
 namespace cmd {
 enum : ui::CommandId { QuickPrint1 = 100, Close1, Refresh1, Label3 };
 }
@@ -45,7 +43,7 @@ void TfrmPersonal::CreateComponents() {
     ui::RowSheetLayout layout;
     layout.valueWidth = std::min(400, static_cast<int>(client.right) - 200);
     auto sheet = std::make_unique<ui::RowSheetView>(*this, box->hwnd(), rows, layout);
-    addLinkLabel(box->hwnd(), "Label3", app::kHomePageUrl, 8, sheet->bottom() + 8, kLinkFont, cmd::Label3);
+    addLinkLabel(box->hwnd(), "Label3", app::kHomePageUrl, 8, sheet->bottom() + 8, ui::kLinkLabelFont, cmd::Label3);
     sheet_ = std::move(sheet);
     box->updateRange();
 }
@@ -62,8 +60,9 @@ void TfrmPersonal::onCommand(ui::CommandId command) {
 
 void TfrmPersonal::Refresh1Click() {
     makeComponents();
-    RefreshPersonal(platform_, *sheet_, [](bool busy) {
-        ui::Application::instance().setBusyCursor(busy);
+    const auto setBusy = ui::busyCursorSwitch();
+    RefreshPersonal(platform_, *sheet_, [&setBusy](bool busy) {
+        setBusy(busy);
         if (busy) ui::Application::instance().processMessages();
     });
 }

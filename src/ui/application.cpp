@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <exception>
+#include <memory>
 
 #include "ui/form.h"
 
@@ -14,13 +15,29 @@ Application& Application::instance() {
 }
 
 int Application::run() {
+    runUntil(nullptr);
+    return 0;
+}
+
+void Application::runUntil(const std::function<bool()>& done) {
     MSG msg;
-    while (!terminated_) {
+    while (!terminated_ && !(done && done())) {
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-        if (got == 0 || got == -1) break;
+        if (got == -1) break;
+        if (got == 0) {
+            terminated_ = true;
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
         dispatch(msg);
     }
-    return 0;
+}
+
+int wheelNotches(WPARAM wp) {
+    const int delta = GET_WHEEL_DELTA_WPARAM(wp);
+    const int notches = -delta / WHEEL_DELTA;
+    if (notches != 0 || delta == 0) return notches;
+    return delta < 0 ? 1 : -1;
 }
 
 void Application::dispatch(MSG& msg) {
@@ -31,11 +48,9 @@ void Application::dispatch(MSG& msg) {
         if (Form* form = Form::of(active)) accel = form->accelerators();
     }
     if (accel && TranslateAcceleratorA(active, accel, &msg)) return;
-    if (msg.message == WM_MOUSEWHEEL && active) {
-        const int delta = GET_WHEEL_DELTA_WPARAM(msg.wParam);
-        const int notches = delta / WHEEL_DELTA != 0 ? -delta / WHEEL_DELTA : (delta < 0 ? 1 : -1);
-        if (Form* form = Form::of(active); form && form->previewMouseWheel(msg.hwnd, notches)) return;
-    }
+    Form* form = Form::of(active);
+    if (msg.message == WM_MOUSEWHEEL && form && form->previewMouseWheel(msg.hwnd, wheelNotches(msg.wParam))) return;
+    if (form && form->modal() && IsDialogMessageA(active, &msg)) return;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
 }
@@ -83,14 +98,34 @@ int Application::messageBox(const std::string& text, UINT flags) {
 }
 
 namespace {
-bool busyFlag = false;
+int busyDepth = 0;
 }
 
-bool busyCursor() { return busyFlag; }
+bool busyCursor() { return busyDepth > 0; }
 
-void Application::setBusyCursor(bool busy) {
-    busyFlag = busy;
-    SetCursor(LoadCursor(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+BusyCursor::BusyCursor() {
+    ++busyDepth;
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+}
+
+BusyCursor::~BusyCursor() {
+    if (--busyDepth == 0) SetCursor(LoadCursor(nullptr, IDC_ARROW));
+}
+
+std::function<void(bool)> busyCursorSwitch() {
+    auto guard = std::make_shared<std::unique_ptr<BusyCursor>>();
+    return [guard](bool busy) {
+        if (busy && !*guard)
+            *guard = std::make_unique<BusyCursor>();
+        else if (!busy)
+            guard->reset();
+    };
+}
+
+LRESULT guardedResult(const std::function<LRESULT()>& f) {
+    LRESULT result = 0;
+    guarded([&] { result = f(); });
+    return result;
 }
 
 void guarded(const std::function<void()>& f) {

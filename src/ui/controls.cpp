@@ -4,13 +4,18 @@
 #include <map>
 #include <tuple>
 
+#include "common/error.h"
 #include "common/text.h"
+#include "platform/win32/exports.h"
+#include "ui/form.h"
 
 namespace halvix::ui {
 
 namespace {
 constexpr const char* kControlProp = "HalvixControl";
 }
+
+const FontStyle kLinkLabelFont{"MS Sans Serif", 13, true, true};
 
 COLORREF infoBackground() { return GetSysColor(COLOR_INFOBK); }
 COLORREF buttonFace() { return GetSysColor(COLOR_BTNFACE); }
@@ -34,6 +39,35 @@ HFONT fontFor(const FontStyle& style) {
                              DEFAULT_PITCH | FF_DONTCARE, style.face);
     cache[key] = font;
     return font;
+}
+
+HWND createChildWindow(const std::string& name, const ChildWindow& kind, HWND parent, const Place& place, UINT id) {
+    HWND h = CreateWindowExA(kind.exStyle, kind.className, kind.text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
+                             place.left, place.top, place.width, place.height, parent,
+                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+    if (!h) throw Error("Cannot create the control " + name + ".");
+    return h;
+}
+
+void registerControlClass(const char* className, WNDPROC proc) {
+    WNDCLASSA wc{};
+    if (GetClassInfoA(GetModuleHandleA(nullptr), className, &wc)) return;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = className;
+    RegisterClassA(&wc);
+}
+
+void unthemed(HWND control) {
+    // Visual styles ignore the program's colours (a progress bar's colour, a
+    // group box's inside); a theme name that names no theme turns them off for
+    // this control. Wine refuses the empty names with ERROR_INVALID_NAME and
+    // keeps the theme, so the names are blanks.
+    using SetThemeFn = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
+    if (const auto setTheme = platform::win32::exportOf<SetThemeFn>("uxtheme.dll", "SetWindowTheme",
+                                                                   platform::win32::ModuleLoad::Load))
+        setTheme(control, L" ", L" ");
 }
 
 Control::Control(Form& owner, std::string name, HWND hwnd) : Component(owner, std::move(name)), hwnd_(hwnd) {
@@ -85,25 +119,55 @@ void Control::setColours(COLORREF text, COLORREF background) {
 
 void Control::show(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
 
-LRESULT handleControlColour(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
+LRESULT handleChildMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     handled = false;
-    if (msg != WM_CTLCOLORSTATIC && msg != WM_CTLCOLOREDIT) return 0;
-    Control* control = Control::of(reinterpret_cast<HWND>(lp));
-    if (!control || !control->hasColours()) return 0;
-    HDC dc = reinterpret_cast<HDC>(wp);
-    SetTextColor(dc, control->textColour());
-    SetBkColor(dc, control->backgroundColour());
-    handled = true;
-    return reinterpret_cast<LRESULT>(control->backgroundBrush());
+    switch (msg) {
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT: {
+            Control* control = Control::of(reinterpret_cast<HWND>(lp));
+            if (!control || !control->hasColours()) return 0;
+            HDC dc = reinterpret_cast<HDC>(wp);
+            SetTextColor(dc, control->textColour());
+            SetBkColor(dc, control->backgroundColour());
+            handled = true;
+            return reinterpret_cast<LRESULT>(control->backgroundBrush());
+        }
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+            Control* control = item ? Control::of(item->hwndItem) : nullptr;
+            handled = control && control->drawItem(*item);
+            return handled ? TRUE : 0;
+        }
+        default: return 0;
+    }
 }
 
-LRESULT handleOwnerDraw(UINT msg, WPARAM /*wp*/, LPARAM lp, bool& handled) {
+LRESULT handleContainerMessage(Control& container, UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
+    const LRESULT result = handleChildMessage(msg, wp, lp, handled);
+    if (handled) return result;
+    handled = true;
+    const HWND form = container.owner().hwnd();
+    switch (msg) {
+        case WM_COMMAND:
+        case WM_NOTIFY:
+        case WM_DRAWITEM:
+            // Children report to their form, wherever they sit.
+            return SendMessageA(form, msg, wp, lp);
+        case WM_SETCURSOR:
+            if (SendMessageA(form, msg, wp, lp)) return TRUE;
+            handled = false;
+            return 0;
+        case WM_ERASEBKGND: {
+            if (!container.hasColours()) break;
+            RECT r;
+            GetClientRect(container.hwnd(), &r);
+            FillRect(reinterpret_cast<HDC>(wp), &r, container.backgroundBrush());
+            return 1;
+        }
+        default: break;
+    }
     handled = false;
-    if (msg != WM_DRAWITEM) return 0;
-    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
-    Control* control = item ? Control::of(item->hwndItem) : nullptr;
-    handled = control && control->drawItem(*item);
-    return handled ? TRUE : 0;
+    return 0;
 }
 
 }  // namespace halvix::ui

@@ -1,5 +1,6 @@
-// Named components and the child-window controls of the forms layer: edits,
-// labels and link labels, with their fonts and colours.
+// Named components and the child-window controls of the forms layer: the
+// one way a control's window is made, edits, labels and link labels, their
+// fonts and colours, and the messages a container answers for its children.
 #pragma once
 
 #include <windows.h>
@@ -31,6 +32,34 @@ using CommandId = UINT;
 constexpr CommandId kNoCommand = 0;
 
 class Form;
+
+// Where a control sits in its parent's client area.
+struct Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// What every kind of control asks for its window.
+struct ChildWindow {
+    ChildWindow(const char* className, DWORD style, DWORD exStyle = 0, std::string text = {})
+        : className(className), style(style), exStyle(exStyle), text(std::move(text)) {}
+    const char* className;
+    DWORD style;  // WS_CHILD | WS_VISIBLE are always added
+    DWORD exStyle;
+    std::string text;
+};
+
+// The control's window as a child of `parent`, with `id` as its identifier.
+// Throws halvix::Error naming the control when the system refuses it.
+HWND createChildWindow(const std::string& name, const ChildWindow& kind, HWND parent, const Place& place, UINT id);
+
+// Registers the window class of a control kind of our own once (arrow cursor, no background brush).
+void registerControlClass(const char* className, WNDPROC proc);
+
+// Drawn in the colours the program gives, whatever the visual style.
+void unthemed(HWND control);
 
 // Anything a form can find by name.
 class Component {
@@ -73,6 +102,10 @@ public:
 
     // An owner-drawn control draws its item here; false: not drawn.
     virtual bool drawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
+    // The command that the notification `code` of WM_COMMAND (with `id` in its
+    // low word) runs; kNoCommand: none. A click (a push button, a clicked label,
+    // a tool-bar button) runs `id`.
+    virtual CommandId commandOf(CommandId id, UINT code) const { return code == BN_CLICKED ? id : kNoCommand; }
 
 private:
     HWND hwnd_;
@@ -90,6 +123,8 @@ public:
     void setText(const std::string& text) override;
 };
 
+extern const FontStyle kLinkLabelFont;  // bold and underlined
+
 // A label that opens a web address; shows the hand cursor while hovered.
 class LinkLabel : public Control {
 public:
@@ -97,9 +132,14 @@ public:
     std::string url;
 };
 
-// WM_CTLCOLOR* for a control with its own colours, wherever its parent is.
-LRESULT handleControlColour(UINT msg, WPARAM wp, LPARAM lp, bool& handled);
-// WM_DRAWITEM for an owner-drawn control, wherever its parent is.
-LRESULT handleOwnerDraw(UINT msg, WPARAM wp, LPARAM lp, bool& handled);
+// What a parent answers for its children, wherever it is: their colours
+// (WM_CTLCOLOR*) and owner-drawn items (WM_DRAWITEM, through drawItem).
+LRESULT handleChildMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled);
+
+// The window procedure's part of a container control (panel, scroll box) that
+// sits inside a form: its children's colours and drawing, their commands,
+// notifications and cursor requests sent on to the form, its background.
+// `handled` false: the container's own handling, then DefWindowProc.
+LRESULT handleContainerMessage(Control& container, UINT msg, WPARAM wp, LPARAM lp, bool& handled);
 
 }  // namespace halvix::ui

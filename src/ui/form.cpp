@@ -6,7 +6,7 @@
 
 #include "common/text.h"
 #include "ui/application.h"
-#include "ui/detail_controls.h"
+#include "ui/status_bar.h"
 #include "ui/tool_bar.h"
 
 namespace halvix::ui {
@@ -16,8 +16,6 @@ namespace {
 std::string upper(const std::string& s) { return text::toUpper(s); }
 
 HINSTANCE moduleInstance() { return GetModuleHandleA(nullptr); }
-
-HMENU childId(UINT id) { return reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)); }
 
 }  // namespace
 
@@ -121,18 +119,7 @@ void Form::showModal() {
     modal_ = true;
     modalDone_ = false;
     show();
-    MSG msg;
-    while (!modalDone_ && !Application::instance().terminated()) {
-        const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-        if (got == 0 || got == -1) {
-            if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        if (accelerators_ && TranslateAcceleratorA(hwnd_, accelerators_, &msg)) continue;
-        if (IsDialogMessageA(hwnd_, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    Application::instance().runUntil([this] { return modalDone_; });
     modal_ = false;
     if (ownerEnabled) EnableWindow(owner, TRUE);
     hide();
@@ -156,24 +143,20 @@ void Form::runCommand(CommandId command) {
 Control* Form::addEdit(HWND parent, const std::string& name, int left, int top, int width, int height,
                        const FontStyle& font, COLORREF background, bool readOnly) {
     // Flat: no 3-D frame; read-only text can still be selected and copied.
-    const DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (readOnly ? ES_READONLY : 0);
-    HWND h = CreateWindowExA(0, "EDIT", "", style, left, top, width, height, parent, childId(nextId()),
-                             moduleInstance(), nullptr);
-    auto control = std::make_unique<Edit>(*this, name, h);
-    control->setFont(font);
-    control->setColours(kBlack, background);
-    Control* raw = control.get();
-    add(std::move(control));
-    return raw;
+    const DWORD style = ES_AUTOHSCROLL | (readOnly ? ES_READONLY : 0);
+    HWND h = createChildWindow(name, {"EDIT", style}, parent, {left, top, width, height}, nextId());
+    auto* edit = adopt(std::make_unique<Edit>(*this, name, h));
+    edit->setFont(font);
+    edit->setColours(kBlack, background);
+    return edit;
 }
 
 template <class T>
 T* Form::addStatic(HWND parent, const std::string& name, const std::string& caption, int left, int top,
                    const FontStyle& font, COLORREF textColour, int width, int height, UINT id) {
     const bool autoSize = width == 0;
-    HWND h = CreateWindowExA(0, "STATIC", caption.c_str(), WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_NOPREFIX, left,
-                             top, autoSize ? 10 : width, autoSize ? 10 : height, parent, childId(id),
-                             moduleInstance(), nullptr);
+    HWND h = createChildWindow(name, {"STATIC", SS_NOTIFY | SS_NOPREFIX, 0, caption}, parent,
+                               {left, top, autoSize ? 10 : width, autoSize ? 10 : height}, id);
     auto control = std::make_unique<T>(*this, name, h);
     control->setFont(font);
     if (autoSize) {
@@ -209,40 +192,21 @@ LinkLabel* Form::addLinkLabel(HWND parent, const std::string& name, const std::s
 }
 
 ScrollBox* Form::addScrollBox(const std::string& name, COLORREF background) {
-    auto box = std::make_unique<ScrollBox>(*this, name, ScrollBox::createWindow(hwnd_));
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    HWND h = createChildWindow(name, ScrollBox::kind(), hwnd_, {0, 0, client.right, client.bottom}, 0);
+    auto* box = adopt(std::make_unique<ScrollBox>(*this, name, h));
     box->setColours(kBlack, background);
-    ScrollBox* raw = box.get();
-    add(std::move(box));
-    return raw;
-}
-
-Control* Form::addStatusBar(const std::string& name, const std::vector<int>& panelWidths, COLORREF background) {
-    HWND h = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd_, childId(nextId()),
-                             moduleInstance(), nullptr);
-    std::vector<int> edges;
-    int x = 0;
-    for (int w : panelWidths) edges.push_back(x += w);
-    SendMessageA(h, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
-    SendMessageA(h, SB_SETBKCOLOR, 0, static_cast<LPARAM>(background));
-    auto control = std::make_unique<Control>(*this, name, h);
-    Control* raw = control.get();
-    add(std::move(control));
-    return raw;
+    return box;
 }
 
 void Form::setStatusText(const std::string& statusBarName, int panel, const std::string& text) {
-    auto* bar = findAs<Control>(statusBarName);
-    if (bar) SendMessageA(bar->hwnd(), SB_SETTEXTA, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(text.c_str()));
+    if (auto* bar = findAs<StatusBar>(statusBarName)) bar->setPanelText(panel, text);
 }
 
 std::string Form::statusText(const std::string& statusBarName, int panel) const {
-    auto* bar = findAs<Control>(statusBarName);
-    if (!bar) return {};
-    const LRESULT info = SendMessageA(bar->hwnd(), SB_GETTEXTLENGTHA, static_cast<WPARAM>(panel), 0);
-    std::string s(LOWORD(info) + 1, '\0');
-    SendMessageA(bar->hwnd(), SB_GETTEXTA, static_cast<WPARAM>(panel), reinterpret_cast<LPARAM>(s.data()));
-    s.resize(LOWORD(info));
-    return s;
+    auto* bar = findAs<StatusBar>(statusBarName);
+    return bar ? bar->panelText(panel) : std::string();
 }
 
 Timer* Form::addTimer(const std::string& name, UINT interval, bool enabled) {
@@ -283,14 +247,8 @@ LRESULT CALLBACK Form::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     auto* form = reinterpret_cast<Form*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (!form) return DefWindowProcA(hwnd, msg, wp, lp);
-    LRESULT result = 0;
-    bool done = false;
     // Errors are caught once, here, and shown in the standard error box.
-    guarded([&] {
-        result = form->dispatch(msg, wp, lp);
-        done = true;
-    });
-    return done ? result : 0;
+    return guardedResult([&] { return form->dispatch(msg, wp, lp); });
 }
 
 LRESULT Form::handleMessage(UINT /*msg*/, WPARAM /*wp*/, LPARAM /*lp*/, bool& handled) {
@@ -302,9 +260,7 @@ LRESULT Form::dispatch(UINT msg, WPARAM wp, LPARAM lp) {
     bool handled = false;
     LRESULT result = handleMessage(msg, wp, lp, handled);
     if (handled) return result;
-    result = handleControlColour(msg, wp, lp, handled);
-    if (handled) return result;
-    result = handleOwnerDraw(msg, wp, lp, handled);
+    result = handleChildMessage(msg, wp, lp, handled);
     if (handled) return result;
     switch (msg) {
         case WM_COMMAND: onWmCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp)); return 0;
@@ -316,13 +272,6 @@ LRESULT Form::dispatch(UINT msg, WPARAM wp, LPARAM lp) {
                 timer->onTimer();
             return 0;
         case WM_SIZE: FormResize(); return 0;
-        case WM_DRAWITEM:
-            if (auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
-                const auto* gauge = dynamic_cast<const Gauge*>(Control::of(item->hwndItem))) {
-                gauge->draw(*item);
-                return TRUE;
-            }
-            break;
         case WM_SETCURSOR: {
             if (dynamic_cast<LinkLabel*>(Control::of(reinterpret_cast<HWND>(wp)))) {
                 SetCursor(LoadCursor(nullptr, IDC_HAND));
@@ -348,11 +297,19 @@ LRESULT Form::dispatch(UINT msg, WPARAM wp, LPARAM lp) {
 
 // Menus (code 0, no control), short-cuts (code 1), tool-bar buttons and
 // clicked labels (code 0 with the control) all name the command in the low
-// word. Other notifications from controls (an edit's focus, say) are not commands.
+// word; a control of ours says which of its notifications run which command
+// (a drop-down list's selection change). Other notifications from controls
+// (an edit's focus, say) are not commands.
 void Form::onWmCommand(UINT id, UINT code, HWND control) {
-    if (control && code != BN_CLICKED) return;
-    if (!control && code > 1) return;
-    runCommand(id);
+    if (!control) {
+        if (code <= 1) runCommand(id);
+        return;
+    }
+    if (const Control* c = Control::of(control)) {
+        if (const CommandId command = c->commandOf(id, code); command != kNoCommand) runCommand(command);
+        return;
+    }
+    if (code == BN_CLICKED) runCommand(id);
 }
 
 }  // namespace halvix::ui

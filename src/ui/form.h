@@ -60,6 +60,7 @@ public:
 
     void show();        // shows, or brings forward when visible; runs FormShow first
     void showModal();   // runs until the form is closed
+    bool modal() const { return modal_; }
     void hide();
     bool visible() const;
     void close();       // as the close box: main form ends the program, others hide
@@ -77,6 +78,14 @@ public:
     // Sees every command the form runs, before its handler: tests watch the routing with it.
     std::function<void(CommandId)> commandObserver;
 
+    // Takes a component made by its kind's factory (ProgressBar::make, ...).
+    template <class T>
+    T* adopt(std::unique_ptr<T> component) {
+        T* raw = component.get();
+        add(std::move(component));
+        return raw;
+    }
+
     // Component factories. `parent` is the form or a scroll box's window.
     Control* addEdit(HWND parent, const std::string& name, int left, int top, int width, int height,
                      const FontStyle& font, COLORREF background, bool readOnly = true);
@@ -85,8 +94,8 @@ public:
     // A click sends `command`.
     LinkLabel* addLinkLabel(HWND parent, const std::string& name, const std::string& url, int left, int top,
                             const FontStyle& font, CommandId command);
+    // Fills the form's client area.
     ScrollBox* addScrollBox(const std::string& name, COLORREF background);
-    Control* addStatusBar(const std::string& name, const std::vector<int>& panelWidths, COLORREF background);
     Timer* addTimer(const std::string& name, UINT interval, bool enabled);
     HMENU buildMenuBar(const std::vector<MenuEntry>& menus);
     HMENU buildPopup(const std::vector<MenuEntry>& items);
@@ -140,7 +149,5 @@ private:
     std::map<std::string, Component*> byName_;   // upper-case name
     std::map<UINT, Component*> byId_;            // commands, timers
 };
-
-bool busyCursor();  // the hourglass is on for every window
 
 }  // namespace halvix::ui

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "ui/status_bar.h"
+
 namespace halvix::ui {
 
 ListForm::~ListForm() {
@@ -11,7 +13,7 @@ ListForm::~ListForm() {
 
 void ListForm::makeList(const char* listName, TableModel& model, ListView::Style style, const char* statusName,
                         int panelWidth) {
-    status_ = addStatusBar(statusName, {panelWidth}, GetSysColor(COLOR_BTNFACE))->hwnd();
+    status_ = StatusBar::make(*this, statusName, {panelWidth}, GetSysColor(COLOR_BTNFACE))->hwnd();
     list_ = std::make_unique<ListView>(hwnd(), nextId(), RECT{0, 0, 10, 10}, style);
     add(std::make_unique<Control>(*this, listName, list_->hwnd()));
     list_->show(model);

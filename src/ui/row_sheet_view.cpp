@@ -4,28 +4,33 @@
 
 namespace halvix::ui {
 
-namespace {
-const FontStyle kLabelFont{"MS Sans Serif", 13, true};
-const FontStyle kValueFont{"MS Sans Serif", 13, false};
-const FontStyle kHeadingFont{"Arial Narrow", 21, true};
-constexpr int kHeadingTop = 16;
-constexpr int kItemLeft = 8;
-constexpr int kDetailsLeft = 192;
-}  // namespace
+const FontStyle kRowLabelFont{"MS Sans Serif", 13, true};
+const FontStyle kRowValueFont{"MS Sans Serif", 13, false};
+const FontStyle kRowHeadingFont{"Arial Narrow", 21, true};
+
+int addRowSheet(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout) {
+    if (layout.headingTop >= 0) {
+        FontStyle heading = kRowHeadingFont;
+        heading.italic = layout.italicHeadings;
+        form.addLabel(parent, "Label1", "Item", layout.labelLeft, layout.headingTop, heading);
+        form.addLabel(parent, "Label2", "Details", layout.valueLeft, layout.headingTop, heading);
+    }
+    int top = layout.rowTop;
+    for (const RowSheetRow& r : rows) {
+        form.addEdit(parent, r.labelName, layout.labelLeft, top, layout.labelWidth, layout.rowHeight, kRowLabelFont,
+                     kSkyBlue)
+            ->setText(r.caption);
+        if (!r.valueName.empty())
+            form.addEdit(parent, r.valueName, layout.valueLeft, top, layout.valueWidth, layout.rowHeight,
+                         kRowValueFont, infoBackground());
+        top += layout.rowPitch;
+    }
+    return top;
+}
 
 RowSheetView::RowSheetView(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout)
     : form_(form), rows_(rows.begin(), rows.end()), values_(rows_.size()) {
-    form.addLabel(parent, "Label1", "Item", kItemLeft, kHeadingTop, kHeadingFont);
-    form.addLabel(parent, "Label2", "Details", kDetailsLeft, kHeadingTop, kHeadingFont);
-    int top = layout.rowTop;
-    for (const RowSheetRow& r : rows_) {
-        form.addEdit(parent, r.labelName, kItemLeft, top, layout.labelWidth, layout.rowHeight, kLabelFont, kSkyBlue)
-            ->setText(r.caption);
-        form.addEdit(parent, r.valueName, kDetailsLeft, top, layout.valueWidth, layout.rowHeight, kValueFont,
-                     infoBackground());
-        top += layout.rowPitch;
-    }
-    bottom_ = top;
+    bottom_ = addRowSheet(form, parent, rows_, layout);
 }
 
 const RowSheetRow& RowSheetView::row(int n) const {

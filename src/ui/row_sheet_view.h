@@ -1,6 +1,7 @@
 // The row sheet of the main and detail windows: the "Item" and "Details"
 // headings, then one row per entry of a label edit (sky blue, bold) and a
-// value edit (tooltip yellow), read and written by row number.
+// value edit (tooltip yellow), read and written by row number. Windows that
+// write their rows by component name only build the sheet (addRowSheet).
 #pragma once
 
 #include <span>
@@ -12,9 +13,13 @@
 
 namespace halvix::ui {
 
+extern const FontStyle kRowLabelFont;    // the label edits: bold
+extern const FontStyle kRowValueFont;
+extern const FontStyle kRowHeadingFont;  // "Item", "Details"
+
 struct RowSheetRow {
     std::string labelName;  // component names of the two edits
-    std::string valueName;
+    std::string valueName;  // empty: no value edit (the window puts a control of its own there)
     std::string caption;    // the label's text at start
 };
 
@@ -24,7 +29,15 @@ struct RowSheetLayout {
     int labelWidth = 170;
     int valueWidth = 440;
     int rowHeight = 22;
+    int labelLeft = 8;
+    int valueLeft = 192;  // also the "Details" heading's
+    int headingTop = 16;  // negative: no headings (a sheet that goes on from another)
+    bool italicHeadings = false;
 };
+
+// Builds the headings and rows inside `parent` (a scroll box of `form`);
+// returns the top of the row after the last.
+int addRowSheet(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout);
 
 class RowSheetView : public RowSheet {
 public:

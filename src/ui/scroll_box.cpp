@@ -15,20 +15,27 @@ namespace {
 constexpr const char* kScrollBoxClass = "HalvixScrollBox";
 }
 
-HWND ScrollBox::createWindow(HWND parent) {
-    static const bool registered = [] {
-        WNDCLASSA box{};
-        box.lpfnWndProc = windowProc;
-        box.hInstance = GetModuleHandleA(nullptr);
-        box.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        box.lpszClassName = kScrollBoxClass;
-        return RegisterClassA(&box) != 0;
-    }();
-    (void)registered;
-    RECT client{};
-    GetClientRect(parent, &client);
-    return CreateWindowExA(0, kScrollBoxClass, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN, 0, 0,
-                           client.right, client.bottom, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+int scrollTarget(const SCROLLINFO& bar, int request, int line) {
+    const int page = std::max<int>(1, static_cast<int>(bar.nPage));
+    int pos = bar.nPos;
+    switch (request) {
+        case SB_PAGEUP: pos -= page; break;
+        case SB_PAGEDOWN: pos += page; break;
+        case SB_LINEUP: pos -= line; break;
+        case SB_LINEDOWN: pos += line; break;
+        case SB_TOP: pos = bar.nMin; break;
+        case SB_BOTTOM: pos = bar.nMax; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: pos = bar.nTrackPos; break;
+        default: return kNoScroll;
+    }
+    const int last = std::max<int>(0, bar.nMax - page + 1);
+    return pos < 0 ? 0 : pos > last ? last : pos;
+}
+
+ChildWindow ScrollBox::kind() {
+    registerControlClass(kScrollBoxClass, windowProc);
+    return {kScrollBoxClass, WS_VSCROLL | WS_CLIPCHILDREN};
 }
 
 void ScrollBox::updateRange() {
@@ -61,28 +68,19 @@ void ScrollBox::scroll(int request) {
     si.cbSize = sizeof si;
     si.fMask = SIF_ALL;
     GetScrollInfo(hwnd(), SB_VERT, &si);
-    int pos = position_;
-    const int page = std::max<int>(1, static_cast<int>(si.nPage));
-    switch (request) {
-        case SB_PAGEUP: pos -= page; break;
-        case SB_PAGEDOWN: pos += page; break;
-        case SB_LINEUP: pos -= 8; break;
-        case SB_LINEDOWN: pos += 8; break;
-        case SB_TOP: pos = si.nMin; break;
-        case SB_BOTTOM: pos = si.nMax; break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: pos = si.nTrackPos; break;
-        default: return;
-    }
-    const int maxPos = std::max<int>(0, si.nMax - page + 1);
-    pos = std::clamp(pos, 0, maxPos);
-    if (pos == position_) return;
+    si.nPos = position_;
+    const int pos = scrollTarget(si, request, 8);
+    if (pos == kNoScroll || pos == position_) return;
     ScrollWindowEx(hwnd(), 0, position_ - pos, nullptr, nullptr, nullptr, nullptr,
                    SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
     position_ = pos;
     si.fMask = SIF_POS;
     si.nPos = pos;
     SetScrollInfo(hwnd(), SB_VERT, &si, TRUE);
+}
+
+void ScrollBox::scrollPages(int notches) {
+    for (int i = 0, n = notches > 0 ? notches : -notches; i < n; ++i) scroll(notches > 0 ? SB_PAGEDOWN : SB_PAGEUP);
 }
 
 void ScrollBox::setScrollBarStyle(COLORREF colour) {
@@ -102,33 +100,21 @@ void ScrollBox::setScrollBarStyle(COLORREF colour) {
 LRESULT CALLBACK ScrollBox::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* box = dynamic_cast<ScrollBox*>(Control::of(hwnd));
     if (!box) return DefWindowProcA(hwnd, msg, wp, lp);
-    LRESULT result = 0;
-    bool done = false;
-    guarded([&] {
-        result = box->handle(msg, wp, lp);
-        done = true;
-    });
-    return done ? result : 0;
+    return guardedResult([&] { return box->handle(msg, wp, lp); });
 }
 
 LRESULT ScrollBox::handle(UINT msg, WPARAM wp, LPARAM lp) {
     bool handled = false;
-    const LRESULT colour = handleControlColour(msg, wp, lp, handled);
-    if (handled) return colour;
-    const LRESULT drawn = handleOwnerDraw(msg, wp, lp, handled);
-    if (handled) return drawn;
+    const LRESULT result = handleContainerMessage(*this, msg, wp, lp, handled);
+    if (handled) return result;
     switch (msg) {
         case WM_VSCROLL:
             scroll(LOWORD(wp));
             return 0;
-        case WM_MOUSEWHEEL: {
-            const int delta = GET_WHEEL_DELTA_WPARAM(wp);
-            int notches = -delta / WHEEL_DELTA;
-            if (notches == 0) notches = delta < 0 ? 1 : -1;
+        case WM_MOUSEWHEEL:
             if (!onWheel) break;
-            onWheel(notches);
+            onWheel(wheelNotches(wp));
             return 0;
-        }
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
@@ -142,22 +128,9 @@ LRESULT ScrollBox::handle(UINT msg, WPARAM wp, LPARAM lp) {
             TrackPopupMenu(contextMenu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, owner().hwnd(), nullptr);
             return 0;
         }
-        case WM_COMMAND:
-        case WM_NOTIFY:
-        case WM_DRAWITEM:
-            // Children report to their form, wherever they sit.
-            return SendMessageA(owner().hwnd(), msg, wp, lp);
-        case WM_SETCURSOR:
-            return SendMessageA(owner().hwnd(), msg, wp, lp) ? TRUE : DefWindowProcA(hwnd(), msg, wp, lp);
         case WM_SIZE:
             updateRange();
             break;
-        case WM_ERASEBKGND: {
-            RECT r;
-            GetClientRect(hwnd(), &r);
-            FillRect(reinterpret_cast<HDC>(wp), &r, backgroundBrush());
-            return 1;
-        }
         default: break;
     }
     return DefWindowProcA(hwnd(), msg, wp, lp);

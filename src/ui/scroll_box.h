@@ -1,4 +1,5 @@
-// A white area that scrolls its children vertically, a page at a time.
+// A white area that scrolls its children vertically, a page at a time, and
+// the scroll arithmetic that every scrolled window of the program shares.
 #pragma once
 
 #include <functional>
@@ -7,14 +8,23 @@
 
 namespace halvix::ui {
 
+// Where a scroll request (SB_LINEUP, SB_PAGEDOWN, SB_THUMBTRACK, ...) moves the
+// bar `bar` (its range, page, position and track position): never before its
+// start nor past the last position that still fills a page. `line` is one line
+// step in pixels. kNoScroll: a request that moves nothing (SB_ENDSCROLL).
+constexpr int kNoScroll = -1;
+int scrollTarget(const SCROLLINFO& bar, int request, int line);
+
 class ScrollBox : public Control {
 public:
     using Control::Control;
-    // Creates the box as a child of `owner`'s window, filling its client area.
-    static HWND createWindow(HWND parent);
+    // Its window's kind, registered on first use.
+    static ChildWindow kind();
 
     // SB_PAGEUP, SB_PAGEDOWN, SB_LINEUP, ... as a WM_VSCROLL would.
     void scroll(int request);
+    // A page per notch: down for positive notches (a wheel handler for onWheel).
+    void scrollPages(int notches);
     int position() const { return position_; }
     void updateRange();  // after children were added or the box resized
     void setScrollBarStyle(COLORREF colour);

@@ -25,18 +25,19 @@ RECT ToolButton::rect() const {
 
 CoolToolBar::CoolToolBar(Form& form, const CoolToolBarDesign& design, std::span<const ToolButtonEntry> buttons)
     : height_(design.height) {
-    const HINSTANCE instance = GetModuleHandleA(nullptr);
     RECT client{};
     GetClientRect(form.hwnd(), &client);
-    coolBar_ = CreateWindowExA(WS_EX_TOOLWINDOW, REBARCLASSNAMEA, "",
-                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | RBS_VARHEIGHT |
-                                   CCS_NODIVIDER | CCS_NOPARENTALIGN | CCS_NORESIZE,
-                               0, 0, client.right, height_, form.hwnd(), nullptr, instance, nullptr);
+    coolBar_ = createChildWindow(design.coolBarName,
+                                 {REBARCLASSNAMEA,
+                                  WS_CLIPSIBLINGS | WS_CLIPCHILDREN | RBS_VARHEIGHT | CCS_NODIVIDER |
+                                      CCS_NOPARENTALIGN | CCS_NORESIZE,
+                                  WS_EX_TOOLWINDOW},
+                                 form.hwnd(), {0, 0, client.right, height_}, 0);
     form.add(std::make_unique<Control>(form, design.coolBarName, coolBar_));
-    toolBar_ = CreateWindowExA(0, TOOLBARCLASSNAMEA, "",
-                               WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TRANSPARENT | TBSTYLE_TOOLTIPS |
-                                   CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN,
-                               0, 0, 0, 0, coolBar_, nullptr, instance, nullptr);
+    toolBar_ = createChildWindow(design.toolBarName,
+                                 {TOOLBARCLASSNAMEA, TBSTYLE_FLAT | TBSTYLE_TRANSPARENT | TBSTYLE_TOOLTIPS |
+                                                         CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN},
+                                 coolBar_, {}, 0);
     form.add(std::make_unique<Control>(form, design.toolBarName, toolBar_));
     SendMessageA(toolBar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     SendMessageA(toolBar_, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);

@@ -148,7 +148,7 @@ protected:
             EXPECT_EQ(cpu().textOf(row.labelName), row.caption);
             EXPECT_EQ(cpu().textOf(row.valueName), model.text(row.valueName)) << row.valueName;
         }
-        auto* list = cpuPart<ui::CheckListBox>("clbCPU");
+        auto* list = cpuPart<ui::CheckList>("clbCPU");
         ASSERT_EQ(list->count(), static_cast<int>(model.features.size()));
         for (int i = 0; i < list->count(); ++i) {
             EXPECT_EQ(list->item(i), model.features[static_cast<std::size_t>(i)].caption);
@@ -168,7 +168,7 @@ TEST_F(CpuMetersWindowTest, F11AndTheToolButtonOpenTheCpuWindowWithTheModelsRows
     EXPECT_EQ(cpu().textOf("Info7"), "068A");
     EXPECT_EQ(cpu().textOf("Info8"), "133 MHz");
     expectRowsAsTheModelSays();
-    EXPECT_EQ(cpuPart<ui::CheckListBox>("clbCPU")->item(24), "FDIV Bug");
+    EXPECT_EQ(cpuPart<ui::CheckList>("clbCPU")->item(24), "FDIV Bug");
     EXPECT_EQ(cpu().textOf("Label5"), "0 %");
     EXPECT_TRUE(errors.empty());
 

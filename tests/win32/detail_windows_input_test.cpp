@@ -18,8 +18,9 @@
 #include "hardware/sound_view.h"
 #include "platform/win32/win32_platform.h"
 #include "real_input.h"
+#include "ui/drop_down_list.h"
+#include "ui/gauge.h"
 #include "ui/gdi_surface.h"
-#include "ui/detail_controls.h"
 
 namespace halvix::app {
 namespace {
@@ -217,10 +218,10 @@ TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked
     auto& display = windows->frmDisplay;
     open(display, [] { typeKey(VK_F8); });
     const hardware::DisplayView model = hardware::ReadDisplayView(fake.platform);
-    auto& list = *display.findAs<ui::Control>("cbDisplay");
-    ASSERT_EQ(ui::listCount(list), 2);
-    EXPECT_EQ(ui::listEntry(list, 0), model.adapters[0]);
-    EXPECT_EQ(ui::listSelection(list), 0);
+    auto& list = *display.findAs<ui::DropDownList>("cbDisplay");
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.entry(0), model.adapters[0]);
+    EXPECT_EQ(list.selection(), 0);
     expectAdapterRows(display, hardware::AdapterRowsOf(model, 0, true));
     EXPECT_EQ(display.textOf("Info5"), "134217728 bytes");
     EXPECT_EQ(display.textOf("Info6"), model.bios);
@@ -245,7 +246,7 @@ TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked
     chooseMenuItem(1, 0);
     ASSERT_TRUE(ranCommand(hardware::display_cmd::Refresh1));
     EXPECT_TRUE(pumpUntil([&] { return display.textOf("Info3") == "RV280"; }));
-    EXPECT_EQ(ui::listCount(list), 2);
+    EXPECT_EQ(list.count(), 2);
 
     chooseMenuItem(0, 0);  // Print: no printer here, and the error box says so
     EXPECT_TRUE(ranCommand(hardware::display_cmd::Print1));
@@ -266,7 +267,7 @@ TEST_F(DetailWindowInputTest, DisplayWindowWithoutAdaptersSaysSoWithoutAnError) 
     startShown();
     auto& display = windows->frmDisplay;
     open(display, [] { typeKey(VK_F8); });
-    EXPECT_EQ(ui::listCount(*display.findAs<ui::Control>("cbDisplay")), 0);
+    EXPECT_EQ(display.findAs<ui::DropDownList>("cbDisplay")->count(), 0);
     expectAdapterRows(display, {hardware::kInfoNotAvailable, hardware::kInfoNotAvailable, hardware::kInfoNotAvailable});
     EXPECT_TRUE(errors.empty());
 }

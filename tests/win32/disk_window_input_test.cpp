@@ -17,8 +17,11 @@
 #include "hardware/disk_view.h"
 #include "platform/win32/win32_platform.h"
 #include "real_input.h"
+#include "ui/check_list.h"
+#include "ui/drop_down_list.h"
+#include "ui/icon_box.h"
+#include "ui/progress_bar.h"
 #include "ui/gdi_surface.h"
-#include "ui/detail_controls.h"
 
 namespace halvix::app {
 namespace {
@@ -55,6 +58,10 @@ protected:
     hardware::TfrmDisk& disk() { return windows->frmDisk; }
     std::string shown(const char* name) { return disk().textOf(name); }
     ui::Control& control(const char* name) { return *disk().findAs<ui::Control>(name); }
+    ui::DropDownList& driveBox() { return *disk().findAs<ui::DropDownList>("cbDrive"); }
+    ui::IconBox& iconBox() { return *disk().findAs<ui::IconBox>("imgDrive"); }
+    ui::CheckList& flags() { return *disk().findAs<ui::CheckList>("clbFlags"); }
+    int barPosition(const char* name) { return disk().findAs<ui::ProgressBar>(name)->position(); }
     bool ranCommand(ui::CommandId c) {
         return pumpUntil([&] { return std::find(ran.begin(), ran.end(), c) != ran.end(); });
     }
@@ -66,8 +73,7 @@ protected:
     }
     // Every control against the model of the entry.
     void expectShows(const hardware::DiskView& v) {
-        ui::Control& combo = control("cbDrive");
-        EXPECT_EQ(ui::listEntry(combo, ui::listSelection(combo)), v.entry);
+        EXPECT_EQ(driveBox().entry(driveBox().selection()), v.entry);
         EXPECT_EQ(shown("info1"), v.driveType);
         EXPECT_EQ(shown("info2"), v.unc);
         EXPECT_EQ(shown("info3"), v.serial);
@@ -78,9 +84,9 @@ protected:
         EXPECT_EQ(shown("Info8"), v.totalClusters);
         EXPECT_EQ(shown("Info9"), v.freeClusters);
         EXPECT_EQ(shown("Label6"), v.gauge.caption);
-        EXPECT_EQ(ui::progressOf(control("ProgressBar1")), v.gauge.position);
-        EXPECT_EQ(ui::progressOf(control("ProgressBar2")), v.gauge.position);
-        const auto items = ui::checkItemsOf(control("clbFlags"));
+        EXPECT_EQ(barPosition("ProgressBar1"), v.gauge.position);
+        EXPECT_EQ(barPosition("ProgressBar2"), v.gauge.position);
+        const auto items = flags().items();
         ASSERT_EQ(items.size(), v.flags.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i].text, v.flags[i].text);
@@ -91,7 +97,7 @@ protected:
         char root[MAX_PATH] = {};
         lstrcpynA(root, v.root.c_str(), MAX_PATH);
         const bool hasIcon = v.ready && ExtractAssociatedIconA(GetModuleHandleA(nullptr), root, &index) != nullptr;
-        EXPECT_EQ(ui::iconOf(control("imgDrive")) != nullptr, hasIcon);
+        EXPECT_EQ(iconBox().icon() != nullptr, hasIcon);
         EXPECT_EQ(shown("Edit18"), v.smart.status);
         EXPECT_EQ(shown("Edit15"), v.smart.temperature);
         EXPECT_EQ(shown("Edit12"), v.smart.model);
@@ -122,10 +128,9 @@ TEST_F(DiskWindowInputTest, F9OpensItOnTheDefaultDriveAsTheModelShowsIt) {
     expectShows(expected);
     EXPECT_EQ(shown("info1"), "Fixed - NTFS");
     EXPECT_EQ(shown("Label6"), "75.0 %");
-    ui::Control& combo = control("cbDrive");
-    ASSERT_EQ(ui::listCount(combo), 3);
-    EXPECT_EQ(ui::listEntry(combo, 0), "A:");
-    EXPECT_EQ(ui::listEntry(combo, 2), "D:");
+    ASSERT_EQ(driveBox().count(), 3);
+    EXPECT_EQ(driveBox().entry(0), "A:");
+    EXPECT_EQ(driveBox().entry(2), "D:");
     EXPECT_TRUE(errors.empty());
 }
 
@@ -139,7 +144,7 @@ TEST_F(DiskWindowInputTest, PickingAnotherDriveWithTheMouseAndKeysShowsIt) {
     expectShows(hardware::ShowDrive(fake.platform, std::string("D:")));
     EXPECT_TRUE(ranCommand(dcmd::cbDriveCloseUp));
     EXPECT_EQ(GetFocus(), control("info1").hwnd()) << "the wheel no longer acts on the drive box";
-    EXPECT_EQ(ui::listEntry(control("cbDrive"), 1), "C: [SYSTEM]") << "a label is added once and stays";
+    EXPECT_EQ(driveBox().entry(1), "C: [SYSTEM]") << "a label is added once and stays";
     EXPECT_TRUE(shown("Edit12").empty()) << "a CD letter has no disk data";
 }
 
@@ -155,7 +160,7 @@ TEST_F(DiskWindowInputTest, EveryMenuItemAndShortCutReachesItsCommand) {
     chooseMenuItem(1, 0);
     ASSERT_TRUE(ranCommand(dcmd::Refresh1));
     ASSERT_TRUE(pumpUntil([&] { return shown("info1") == "Fixed - NTFS"; }));
-    EXPECT_EQ(ui::listCount(control("cbDrive")), 3) << "each drive listed once";
+    EXPECT_EQ(driveBox().count(), 3) << "each drive listed once";
     expectShows(hardware::ShowDrive(fake.platform, std::string("C:")));
     EXPECT_EQ(shown("info5"), "20,003,880,960 bytes");
 
@@ -201,18 +206,18 @@ TEST_F(DiskWindowInputTest, TheLinkOpensTheHomePageAndTheWheelScrollsAPage) {
 // Each new icon replaces the last, which is destroyed, not leaked.
 TEST_F(DiskWindowInputTest, AnIconShownDestroysTheOneBefore) {
     openWithF9();
-    ui::Control& box = control("imgDrive");
+    ui::IconBox& box = iconBox();
     HICON first = CopyIcon(LoadIcon(nullptr, IDI_APPLICATION));
     HICON second = CopyIcon(LoadIcon(nullptr, IDI_QUESTION));
-    ui::setIcon(box, first);
-    ui::setIcon(box, second);
+    box.setIcon(first);
+    box.setIcon(second);
     ICONINFO info{};
     EXPECT_FALSE(GetIconInfo(first, &info)) << "the first icon is gone";
     ASSERT_TRUE(GetIconInfo(second, &info));
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
-    EXPECT_EQ(ui::iconOf(box), second);
-    ui::setIcon(box, nullptr);
+    EXPECT_EQ(box.icon(), second);
+    box.setIcon(nullptr);
     EXPECT_FALSE(GetIconInfo(second, &info));
 }
 
@@ -220,7 +225,7 @@ TEST_F(DiskWindowInputTest, WithNoDefaultEntryNothingIsGathered) {
     fake.system.driveStrings = std::string("A:\\\0D:\\\0\0", 9);
     fake.devices.openRequests.clear();
     openWithF9();
-    EXPECT_EQ(ui::listSelection(control("cbDrive")), -1);
+    EXPECT_EQ(driveBox().selection(), -1);
     EXPECT_EQ(shown("info1"), "");
     EXPECT_EQ(shown("Label6"), "0%");
     EXPECT_TRUE(fake.devices.openRequests.empty());
@@ -234,20 +239,20 @@ TEST_F(DiskWindowInputTest, ARefreshWithNoEntrySelectedClearsWhatTheLastDriveSho
     ASSERT_FALSE(shown("Edit12").empty()) << "the disk's model";
     ASSERT_GT(SendMessageA(control("ListView").hwnd(), LVM_GETITEMCOUNT, 0, 0), 0);
     // Wine's shell gives a root no icon: one of our own stands for the drive's.
-    ui::setIcon(control("imgDrive"), CopyIcon(LoadIcon(nullptr, IDI_APPLICATION)));
+    iconBox().setIcon(CopyIcon(LoadIcon(nullptr, IDI_APPLICATION)));
     // C: is gone; A: and D: leave no default entry.
     fake.system.driveStrings = std::string("A:\\\0D:\\\0\0", 9);
     ran.clear();
     chooseMenuItem(1, 0);  // View > Refresh
     ASSERT_TRUE(ranCommand(dcmd::Refresh1));
-    ASSERT_TRUE(pumpUntil([&] { return ui::listCount(control("cbDrive")) == 2; }));
-    EXPECT_EQ(ui::listSelection(control("cbDrive")), -1);
+    ASSERT_TRUE(pumpUntil([&] { return driveBox().count() == 2; }));
+    EXPECT_EQ(driveBox().selection(), -1);
     expectShows(hardware::ShowDrive(fake.platform, std::nullopt));
     for (const char* name : {"info1", "info2", "info3", "info4", "info5", "info6", "Info7", "Info8", "Info9", "Edit18",
                              "Edit15", "Edit12", "Edit6", "Edit14", "Edit20"})
         EXPECT_EQ(shown(name), "") << name;
-    EXPECT_EQ(ui::iconOf(control("imgDrive")), nullptr);
-    EXPECT_TRUE(ui::checkItemsOf(control("clbFlags")).empty());
+    EXPECT_EQ(iconBox().icon(), nullptr);
+    EXPECT_TRUE(flags().items().empty());
     EXPECT_EQ(shown("Label6"), "0%");
     EXPECT_TRUE(errors.empty());
 }

@@ -1,0 +1,34 @@
+// A check list: items with check boxes in columns, filled column by column.
+// It shows its checks and takes no clicks on them (an owner-drawn list box).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace halvix::ui {
+
+struct CheckItem {
+    std::string text;
+    bool checked = false;
+};
+
+class CheckList : public Control {
+public:
+    using Control::Control;
+    static CheckList* make(Form& form, HWND parent, const std::string& name, const Place& place, int columns,
+                           const FontStyle& font);
+    // Texts as text::shownText shows them.
+    void setItems(const std::vector<CheckItem>& items);
+    std::vector<CheckItem> items() const;
+    int count() const;
+    std::string item(int index) const;
+    bool checked(int index) const;
+    bool drawItem(const DRAWITEMSTRUCT& item) override;
+
+private:
+    FontStyle font_;
+};
+
+}  // namespace halvix::ui
