@@ -62,7 +62,9 @@ void PrivacyFilter::add(IdentifierKind kind, std::string_view raw) {
         if (sameIgnoringCase(e.value, value)) return;  // the first kind it was found as stands
         if (e.kind == kind) ++sameKind;
     }
-    entries_.push_back({kind, value, "<" + std::string(PlaceholderWord(kind)) + " " + std::to_string(sameKind + 1) + ">"});
+    std::string placeholder = "<";
+    placeholder.append(PlaceholderWord(kind)).append(" ").append(std::to_string(sameKind + 1)).append(">");
+    entries_.push_back({kind, value, std::move(placeholder)});
     byLength_.push_back(entries_.size() - 1);
     std::stable_sort(byLength_.begin(), byLength_.end(), [this](std::size_t a, std::size_t b) {
         return entries_[a].value.size() > entries_[b].value.size();
@@ -191,7 +193,11 @@ const std::vector<IdentifierSource> kIdentifierSources = {
      [](Platform& p) { return wmiText(p, "Win32_BaseBoard", "SerialNumber"); }},
     {IdentifierKind::Serial, "system serial number (Win32_ComputerSystemProduct)",
      [](Platform& p) { return wmiText(p, "Win32_ComputerSystemProduct", "IdentifyingNumber"); }},
-    {IdentifierKind::Serial, "first hard disk's serial number", [](Platform& p) { return one(software::ReadDriveSerial(p)); }},
+    {IdentifierKind::Serial, "first hard disk's serial number",
+     [](Platform& p) {
+         const std::string serial = software::ReadDriveSerial(p);
+         return serial == software::kDriveSerialError ? std::vector<std::string>() : one(serial);
+     }},
     {IdentifierKind::Serial, "hard disks' serial numbers (IDENTIFY)", smartSerials},
     {IdentifierKind::Serial, "volume serial numbers", volumeSerials},
     {IdentifierKind::ProductId, "product ID", [](Platform& p) { return one(software::ReadProductId(p)); }},

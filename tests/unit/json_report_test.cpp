@@ -114,6 +114,13 @@ TEST(PrivacyFilter, NoIdentifierOfTheMachineIsLeftInAnyOutput) {
     EXPECT_NE(outputs[4].find("Ledger for <owner 1>"), std::string::npos);
 }
 
+// The drive serial's failure text was once taken for a serial and hidden.
+TEST(PrivacyFilter, TheDriveSerialsFailureTextIsNoIdentifier) {
+    fakes::FakePlatform fake;
+    const privacy::PrivacyFilter filter = privacy::FindIdentifiers(fake.platform);
+    EXPECT_EQ(filter.apply("HD Serial Number: Error!"), "HD Serial Number: Error!");
+}
+
 TEST(PrivacyFilter, NumbersEachValueOfAKindAndKeepsItsNumberEverywhere) {
     privacy::PrivacyFilter f;
     f.add(privacy::IdentifierKind::Serial, "WD-111");
