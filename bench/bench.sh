@@ -40,6 +40,8 @@ auto=$MEDIAN
 time_runs "trivial_win32.exe" "$WINE" "$BUILD/trivial_win32.exe"
 trivial=$MEDIAN
 awk -v a="$auto" -v t="$trivial" 'BEGIN {printf "ratio /AUTO : trivial = %.1f, /AUTO costs %.3f s more\n", a / t, a - t}'
+time_runs "halvix.exe /JSON" "$WINE" "$BUILD/halvix.exe" /JSON "$OUT.json"
+awk -v j="$MEDIAN" -v a="$auto" 'BEGIN {printf "/JSON costs %.3f s more than /AUTO (at most 0.100)\n", j - a}'
 
 # time_window <label> <class> <program...>: RUNS normal starts, each until the window of
 # <class> is visible and painted (window_ready.exe); prints the times and leaves the median.

@@ -89,6 +89,29 @@ check_stays_open() {
     fi
 }
 
+# check_json <name> <dir>: /AUTO, /JSON and /PRIVATE /JSON in <dir> each end with exit
+# code 0; the document validates against the schema, its 29 rows are the text file's, and
+# the /PRIVATE one holds none of the identifiers that the normal outputs show.
+check_json() {
+    local name=$1 dir=$2 rc reason args
+    CHECK_START=$EPOCHREALTIME
+    for args in "/AUTO rows.txt" "/JSON report.json" "/PRIVATE /JSON private.json"; do
+        # shellcheck disable=SC2086
+        run_to_end "$dir" $args
+        rc=$?
+        if [ $rc -ne 0 ]; then
+            fail "$name: $args ended with exit code $rc"
+            return
+        fi
+    done
+    if ! reason=$(python3 "$ROOT/scripts/check_json_report.py" "$dir/report.json" "$dir/rows.txt" \
+        --private "$dir/private.json"); then
+        fail "$name: ${reason//$'\n'/; }"
+    else
+        ok "$name"
+    fi
+}
+
 # spawn <label> <setup> <check> <args...>: runs the check in the background in a prefix of
 # its own, after <setup> (run with WINEPREFIX set to it) changed what the check needs; its
 # output goes to $WORK/<label>.out, shown in order by show_results.
@@ -191,6 +214,8 @@ EXPECT=(--filled 1,2,3,4,5,6,7,8,15,16,17,18,19,20,21,22,23,24,26,27,28,29)
 spawn auto no_setup check_unattended "/AUTO file writes the summary and ends" "$WORK" "$(out auto)" \
     /AUTO "$(out_win auto)"
 EXPECT=()
+spawn json no_setup check_json "/JSON writes a document the schema validates, with the text file's rows" \
+    "$(mkdir -p "$WORK/json" && echo "$WORK/json")"
 spawn lower no_setup check_unattended "/auto in lower case works the same" "$WORK" "$(out lower)" \
     /auto "$(out_win lower)"
 mkdir -p "$WORK/cwd"

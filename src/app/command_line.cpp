@@ -4,11 +4,20 @@
 
 namespace halvix::app {
 
-bool CommandLine::isUnattended() const {
-    return args_.size() == 2 && text::equalsIgnoreCase(args_[0], "/AUTO") && !args_[1].empty();
+bool CommandLine::isPrivate() const {
+    return args_.size() == 3 && text::equalsIgnoreCase(args_[0], "/PRIVATE");
 }
 
-const std::string& CommandLine::unattendedFile() const { return args_.at(1); }
+bool CommandLine::isUnattended() const {
+    const std::size_t i = modeIndex();
+    return args_.size() == i + 2 &&
+           (text::equalsIgnoreCase(args_[i], "/AUTO") || text::equalsIgnoreCase(args_[i], "/JSON")) &&
+           !args_[i + 1].empty();
+}
+
+bool CommandLine::isJson() const { return isUnattended() && text::equalsIgnoreCase(args_[modeIndex()], "/JSON"); }
+
+const std::string& CommandLine::unattendedFile() const { return args_.at(modeIndex() + 1); }
 
 bool CommandLine::noCom() const { return !args_.empty() && text::equalsIgnoreCase(args_[0], "/nocom"); }
 

@@ -1,4 +1,5 @@
-// The command line: "/AUTO file" (unattended mode) and "/nocom".
+// The command line: "/AUTO file" and "/JSON file" (unattended mode), each
+// after an optional "/PRIVATE" (the privacy filter), and "/nocom".
 #pragma once
 
 #include <string>
@@ -11,9 +12,12 @@ public:
     // Arguments after the program's own path.
     explicit CommandLine(std::vector<std::string> args) : args_(std::move(args)) {}
 
-    // Exactly two arguments, the first "/AUTO" in any case, the second not empty.
+    // Exactly two arguments after an optional "/PRIVATE", the first "/AUTO" or
+    // "/JSON" in any case, the second not empty.
     bool isUnattended() const;
     const std::string& unattendedFile() const;  // valid when isUnattended()
+    bool isJson() const;                        // "/JSON file"
+    bool isPrivate() const;                     // "/PRIVATE" before an unattended mode
     // First argument "/nocom" in any case.
     bool noCom() const;
 
@@ -22,6 +26,7 @@ public:
     static std::vector<std::string> split(const std::string& commandLine);
 
 private:
+    std::size_t modeIndex() const { return isPrivate() ? 1 : 0; }
     std::vector<std::string> args_;
 };
 

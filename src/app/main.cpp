@@ -41,7 +41,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (commandLine.isUnattended()) {
         // The rows are a model; no window, dialog or box may wait for a user here.
         platform::win32::Win32Platform platform;
-        const app::UnattendedResult result = app::RunUnattended(platform.platform, commandLine.unattendedFile());
+        const app::UnattendedResult result = app::RunUnattended(platform.platform, commandLine.unattendedFile(),
+                                                               {commandLine.isJson(), commandLine.isPrivate()});
         for (const std::string& line : result.errors) writeErrorLine(line);
         rc = result.exitCode;
     } else {

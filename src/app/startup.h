@@ -23,4 +23,11 @@ struct UnattendedResult {
 // still gathered and the file is still written.
 UnattendedResult RunUnattended(platform::Platform& platform, const std::string& file);
 
+struct UnattendedOptions {
+    bool json = false;              // "/JSON": the whole report as one JSON document
+    bool hidePersonalData = false;  // "/PRIVATE"
+};
+// The same for either output, with the same errors and exit codes.
+UnattendedResult RunUnattended(platform::Platform& platform, const std::string& file, const UnattendedOptions& options);
+
 }  // namespace halvix::app

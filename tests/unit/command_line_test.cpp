@@ -30,6 +30,29 @@ TEST(CommandLine, Forms) {
     EXPECT_EQ(CommandLine({"/auto", "out.txt"}).unattendedFile(), "out.txt");
 }
 
+TEST(CommandLine, JsonAndThePrivacyFilter) {
+    struct Case {
+        std::vector<std::string> args;
+        bool unattended, json, hidden;
+    } cases[] = {
+        {{"/JSON", "out.json"}, true, true, false},
+        {{"/json", "out.json"}, true, true, false},
+        {{"/PRIVATE", "/AUTO", "out.txt"}, true, false, true},
+        {{"/private", "/Json", "out.json"}, true, true, true},
+        {{"/PRIVATE", "/JSON"}, false, false, false},
+        {{"/AUTO", "/PRIVATE", "out.txt"}, false, false, false},
+        {{"/PRIVATE", "/nocom", "x"}, false, false, true},
+        {{"/JSON", ""}, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl(c.args);
+        EXPECT_EQ(cl.isUnattended(), c.unattended) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(cl.isJson(), c.json) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(cl.isPrivate(), c.hidden) << ::testing::PrintToString(c.args);
+    }
+    EXPECT_EQ(CommandLine({"/PRIVATE", "/JSON", "r.json"}).unattendedFile(), "r.json");
+}
+
 TEST(CommandLine, SplitsLikeTheCRuntime) {
     using V = std::vector<std::string>;
     EXPECT_EQ(CommandLine::split("halvix.exe /AUTO out.txt"), (V{"halvix.exe", "/AUTO", "out.txt"}));

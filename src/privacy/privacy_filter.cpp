@@ -1,0 +1,238 @@
+#include "privacy/privacy_filter.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "common/text.h"
+#include "hardware/disk_info.h"
+#include "hardware/disk_smart.h"
+#include "readers/registry_reader.h"
+#include "software/hdd_serial.h"
+#include "software/personal_info.h"
+#include "summary/identity_probes.h"
+
+namespace halvix::privacy {
+
+const std::array<KindRow, 10> kKinds = {{
+    {IdentifierKind::Serial, "serial"},
+    {IdentifierKind::ProductId, "product ID"},
+    {IdentifierKind::MacAddress, "MAC"},
+    {IdentifierKind::IpAddress, "IP"},
+    {IdentifierKind::ComputerName, "computer"},
+    {IdentifierKind::UserName, "user"},
+    {IdentifierKind::DomainName, "domain"},
+    {IdentifierKind::Owner, "owner"},
+    {IdentifierKind::Organisation, "organisation"},
+    {IdentifierKind::UserFolder, "user folder"},
+}};
+
+const char* PlaceholderWord(IdentifierKind kind) {
+    for (const KindRow& row : kKinds)
+        if (row.kind == kind) return row.placeholder;
+    return "private";
+}
+
+namespace {
+
+unsigned char lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
+// Letters, digits and every byte of the code page's upper half (accented letters).
+bool isWordByte(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+bool identifiesNothing(std::string_view value) {
+    return value.empty() || value.find_first_not_of(value.front()) == std::string_view::npos;
+}
+
+}  // namespace
+
+void PrivacyFilter::add(IdentifierKind kind, std::string_view raw) {
+    const std::string value = text::trim(raw);
+    if (identifiesNothing(value)) return;
+    int sameKind = 0;
+    for (const Entry& e : entries_) {
+        if (sameIgnoringCase(e.value, value)) return;  // the first kind it was found as stands
+        if (e.kind == kind) ++sameKind;
+    }
+    std::string placeholder = "<";
+    placeholder.append(PlaceholderWord(kind)).append(" ").append(std::to_string(sameKind + 1)).append(">");
+    entries_.push_back({kind, value, std::move(placeholder)});
+    byLength_.push_back(entries_.size() - 1);
+    std::stable_sort(byLength_.begin(), byLength_.end(), [this](std::size_t a, std::size_t b) {
+        return entries_[a].value.size() > entries_[b].value.size();
+    });
+}
+
+std::string PrivacyFilter::apply(std::string_view text) const {
+    if (entries_.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const Entry* hit = nullptr;
+        // A value only matches where it is not glued to more of a word: the
+        // byte before and after must not continue a word the value begins or ends with.
+        const bool startsWord = i == 0 || !isWordByte(static_cast<unsigned char>(text[i - 1]));
+        for (std::size_t index : byLength_) {
+            const Entry& e = entries_[index];
+            const std::size_t n = e.value.size();
+            if (n > text.size() - i) continue;
+            if (isWordByte(static_cast<unsigned char>(e.value.front())) && !startsWord) continue;
+            if (!sameIgnoringCase(text.substr(i, n), e.value)) continue;
+            if (isWordByte(static_cast<unsigned char>(e.value.back())) && i + n < text.size() &&
+                isWordByte(static_cast<unsigned char>(text[i + n])))
+                continue;
+            hit = &e;
+            break;
+        }
+        if (hit) {
+            out += hit->placeholder;
+            i += hit->value.size();
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+namespace {
+
+using platform::Platform;
+using platform::RootKey;
+
+std::vector<std::string> one(std::string value) {
+    if (value.empty()) return {};
+    return {std::move(value)};
+}
+
+std::vector<std::string> registryText(Platform& p, const char* path, const char* name) {
+    const RegKey key = RegKey::open(p.registry, RootKey::LocalMachine, path);
+    if (!key) return {};
+    return one(key.readTextOrEmpty(name));
+}
+
+std::vector<std::string> wmiText(Platform& p, const char* wmiClass, const char* property) {
+    return one(summary::QueryWMIProperty(p, "", wmiClass, property));
+}
+
+std::vector<std::string> fixedDriveLetters(Platform& p) {
+    std::vector<std::string> drives;
+    for (const std::string& entry : hardware::DriveEntries(p.system.logicalDriveStrings())) drives.push_back(entry);
+    return drives;
+}
+
+std::vector<std::string> volumeSerials(Platform& p) {
+    std::vector<std::string> out;
+    for (const std::string& drive : fixedDriveLetters(p)) {
+        const platform::DriveType type = p.system.driveType(drive + "\\");
+        // A floppy or CD asked for its volume would wait for a disk to be inserted.
+        if (type != platform::DriveType::Fixed && type != platform::DriveType::RamDisk) continue;
+        if (const auto volume = p.system.volumeInformation(drive + "\\"))
+            if (volume->serialNumber != 0) out.push_back(hardware::VolumeSerialText(volume->serialNumber));
+    }
+    return out;
+}
+
+std::vector<std::string> smartSerials(Platform& p) {
+    std::vector<std::string> out;
+    for (const std::string& drive : fixedDriveLetters(p)) {
+        const platform::DriveType type = p.system.driveType(drive + "\\");
+        if (type != platform::DriveType::Fixed) continue;
+        const hardware::SmartSection smart = hardware::ReadSmartSection(p, drive[0], type);
+        if (!smart.serial.empty()) out.push_back(smart.serial);
+    }
+    return out;
+}
+
+std::vector<std::string> hostAddresses(Platform& p) {
+    std::vector<std::string> out;
+    if (const auto addresses = p.network.hostAddresses())
+        for (const std::string& a : *addresses)
+            if (a.rfind("127.", 0) != 0 && a != "0.0.0.0") out.push_back(a);  // loopback names no machine
+    return out;
+}
+
+// The profile folder: the shell's Startup folder up to the folder named after the user.
+std::vector<std::string> userFolders(Platform& p) {
+    const std::string user = software::ReadUserName(p);
+    if (user.empty()) return {};
+    std::vector<std::string> out;
+    out.push_back("C:\\Documents and Settings\\" + user);  // where the startup list looks without the shell
+    if (const auto startup = p.shell.folderPath(platform::ShellFolder::Startup)) {
+        std::size_t start = 0;
+        while (start < startup->size()) {
+            std::size_t end = startup->find('\\', start);
+            if (end == std::string::npos) end = startup->size();
+            if (sameIgnoringCase(std::string_view(*startup).substr(start, end - start), user)) {
+                out.push_back(startup->substr(0, end));
+                break;
+            }
+            start = end + 1;
+        }
+    }
+    return out;
+}
+
+constexpr const char* kNtCurrentVersion = "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+constexpr const char* kCurrentVersion = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+
+}  // namespace
+
+const std::vector<IdentifierSource> kIdentifierSources = {
+    {IdentifierKind::Serial, "BIOS serial number (Win32_BIOS)",
+     [](Platform& p) { return wmiText(p, "Win32_BIOS", "SerialNumber"); }},
+    {IdentifierKind::Serial, "board serial number (Win32_BaseBoard)",
+     [](Platform& p) { return wmiText(p, "Win32_BaseBoard", "SerialNumber"); }},
+    {IdentifierKind::Serial, "system serial number (Win32_ComputerSystemProduct)",
+     [](Platform& p) { return wmiText(p, "Win32_ComputerSystemProduct", "IdentifyingNumber"); }},
+    {IdentifierKind::Serial, "first hard disk's serial number",
+     [](Platform& p) {
+         const std::string serial = software::ReadDriveSerial(p);
+         return serial == software::kDriveSerialError ? std::vector<std::string>() : one(serial);
+     }},
+    {IdentifierKind::Serial, "hard disks' serial numbers (IDENTIFY)", smartSerials},
+    {IdentifierKind::Serial, "volume serial numbers", volumeSerials},
+    {IdentifierKind::ProductId, "product ID", [](Platform& p) { return one(software::ReadProductId(p)); }},
+    {IdentifierKind::ProductId, "product ID (NT)", [](Platform& p) { return registryText(p, kNtCurrentVersion, "ProductId"); }},
+    {IdentifierKind::MacAddress, "adapter address (NetBIOS)", [](Platform& p) { return one(software::ReadMacAddress(p)); }},
+    {IdentifierKind::IpAddress, "host addresses", hostAddresses},
+    {IdentifierKind::ComputerName, "computer name", [](Platform& p) { return one(software::ReadComputerName(p)); }},
+    {IdentifierKind::UserName, "user name", [](Platform& p) { return one(software::ReadUserName(p)); }},
+    {IdentifierKind::DomainName, "logon domain",
+     [](Platform& p) {
+         return registryText(p, "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon", "DefaultDomainName");
+     }},
+    {IdentifierKind::DomainName, "DNS domain",
+     [](Platform& p) { return registryText(p, "\\SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters", "Domain"); }},
+    {IdentifierKind::DomainName, "workgroup (9x)",
+     [](Platform& p) { return registryText(p, "\\System\\CurrentControlSet\\Services\\VxD\\VNETSUP", "Workgroup"); }},
+    {IdentifierKind::Owner, "registered owner", [](Platform& p) { return registryText(p, kNtCurrentVersion, "RegisteredOwner"); }},
+    {IdentifierKind::Owner, "registered owner (9x)", [](Platform& p) { return registryText(p, kCurrentVersion, "RegisteredOwner"); }},
+    {IdentifierKind::Organisation, "registered organisation",
+     [](Platform& p) { return registryText(p, kNtCurrentVersion, "RegisteredOrganization"); }},
+    {IdentifierKind::Organisation, "registered organisation (9x)",
+     [](Platform& p) { return registryText(p, kCurrentVersion, "RegisteredOrganization"); }},
+    {IdentifierKind::UserFolder, "user profile folder", userFolders},
+};
+
+PrivacyFilter FindIdentifiers(platform::Platform& platform) {
+    PrivacyFilter filter;
+    for (const IdentifierSource& source : kIdentifierSources) {
+        try {
+            for (const std::string& value : source.read(platform)) filter.add(source.kind, value);
+        } catch (const std::exception&) {
+            // A source that cannot be read holds nothing to hide.
+        }
+    }
+    return filter;
+}
+
+}  // namespace halvix::privacy

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/startup.h"
+#include "fakes/fake_platform.h"
+#include "privacy/privacy_filter.h"
+#include "report/json_report.h"
+#include "report/json_text.h"
+#include "summary/summary_formats.h"
+#include "summary/summary_refresh.h"
+
+namespace halvix::report {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// A machine whose every identifier is known, and which shows them in as many
+// places as it can: the summary, the personal rows, the list windows' paths.
+struct KnownMachine {
+    fakes::FakePlatform fake;
+    KnownMachine() {
+        fake.system.computer = "ALICE-PC";
+        fake.system.user = "alice";
+        fake.system.memory.totalPhys = 536870912;
+        fake.system.memory.availPhys = 268435456;
+        fake.system.driveStrings = std::string("C:\\\0", 4);
+        fake.system.driveTypes["C:\\"] = platform::DriveType::Fixed;
+        fake.system.volumes["C:\\"] = {"SYSTEM", 0x1A2B3C4D, 255, 0xA, "NTFS"};
+        fake.system.diskSpace["C:\\"] = {10737418240ull, 5368709120ull, 5368709120ull};
+        fake.system.clusterSpace["C:\\"] = {8, 512, 1310720, 2621440};
+        fake.network.addresses = std::vector<std::string>{"192.168.7.42", "127.0.0.1"};
+        fake.network.lanas = {0};
+        fake.network.statuses[0] = {0, {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}};
+        fake.shell.shellFolders[platform::ShellFolder::Startup] =
+            "C:\\Documents and Settings\\alice\\Start Menu\\Programs\\Startup";
+        fake.wmi.addInstance("Win32_BIOS", {{"Manufacturer", "Award"}, {"SerialNumber", "BSN-4711"}});
+        fake.wmi.addInstance("Win32_BaseBoard", {{"Product", "P4P800"}, {"SerialNumber", "MB-998877"}});
+        fake.wmi.addInstance("Win32_ComputerSystemProduct", {{"Name", "Tower"}, {"IdentifyingNumber", "SYS-123ABC"}});
+        fake.registry.load(
+            "REGEDIT4\n"
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion]\n"
+            "\"ProductID\"=\"55274-640-1234567-23456\"\n"
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion]\n"
+            "\"ProductName\"=\"Microsoft Windows XP\"\n"
+            "\"RegisteredOwner\"=\"Alice Martin\"\n"
+            "\"RegisteredOrganization\"=\"Martin Consulting\"\n"
+            "[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters]\n"
+            "\"Domain\"=\"corp.example\"\n"
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Ledger]\n"
+            "\"DisplayName\"=\"Ledger for Alice Martin\"\n"
+            "\"Publisher\"=\"Martin Consulting\"\n"
+            "\"InstallLocation\"=\"C:\\\\Documents and Settings\\\\alice\\\\Ledger\"\n"
+            "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]\n"
+            "\"Sync\"=\"C:\\\\Documents and Settings\\\\alice\\\\sync.exe /host ALICE-PC.corp.example\"\n");
+    }
+};
+
+// Every identifier of the machine, written out by hand: a source of the table
+// that stopped finding one is caught here too.
+const char* const kKnownIdentifiers[] = {
+    "ALICE-PC",     "alice",        "192.168.7.42",      "00-1A-2B-3C-4D-5E", "55274-640-1234567-23456",
+    "Alice Martin", "Martin Consulting", "corp.example", "BSN-4711",          "MB-998877",
+    "SYS-123ABC",   "1A2B-3C4D",    "C:\\Documents and Settings\\alice",
+};
+
+bool containsIgnoringCase(const std::string& haystack, const std::string& needle) {
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        return s;
+    };
+    return lower(haystack).find(lower(needle)) != std::string::npos;
+}
+
+TEST(PrivacyFilter, NoIdentifierOfTheMachineIsLeftInAnyOutput) {
+    KnownMachine m;
+    const privacy::PrivacyFilter filter = privacy::FindIdentifiers(m.fake.platform);
+    // What the table's sources find must cover everything known.
+    for (const char* id : kKnownIdentifiers) {
+        bool found = false;
+        for (const auto& e : filter.entries()) found = found || containsIgnoringCase(id, e.value);
+        EXPECT_TRUE(found) << id << " is not found by any source";
+    }
+    summary::MemorySheet sheet;
+    summary::RefreshSummary(m.fake.platform, sheet, {});
+    const auto rows = summary::readRows(sheet);
+    ReportOptions options;
+    options.hidePersonalData = true;
+    options.filter = &filter;
+    const std::string outputs[] = {
+        filter.apply(summary::SummaryTextFormat(rows)),
+        filter.apply(summary::SummaryCsvFormat(rows)),
+        filter.apply(summary::ClipboardText(rows)),
+        filter.apply(summary::SummaryHtmlPage(rows, "ALICE-PC", "20/12/2026 22:05:14", "http://p", "http://h")),
+        JsonReportBytes(BuildJsonReport(m.fake.platform, options)),
+    };
+    // Without the filter the report does hold them: the check below can fail.
+    // (The board's and the system's serials are in no window; the path is escaped in JSON.)
+    const std::string plain = JsonReportBytes(BuildJsonReport(m.fake.platform, {}));
+    for (const char* id : kKnownIdentifiers) {
+        const std::string escaped = json(id).dump();
+        if (std::string(id) != "MB-998877" && std::string(id) != "SYS-123ABC")
+            EXPECT_TRUE(containsIgnoringCase(plain, escaped.substr(1, escaped.size() - 2))) << id;
+    }
+    for (const std::string& out : outputs) {
+        for (const char* id : kKnownIdentifiers) {
+            const std::string escaped = json(id).dump();
+            EXPECT_FALSE(containsIgnoringCase(out, id)) << id << " in\n" << out;
+            EXPECT_FALSE(containsIgnoringCase(out, escaped.substr(1, escaped.size() - 2))) << id << " in\n" << out;
+        }
+        for (const auto& e : filter.entries()) EXPECT_FALSE(containsIgnoringCase(out, e.value)) << e.value;
+    }
+    EXPECT_NE(outputs[4].find("<user folder 1>\\\\Ledger"), std::string::npos);
+    EXPECT_NE(outputs[4].find("Ledger for <owner 1>"), std::string::npos);
+}
+
+// The drive serial's failure text was once taken for a serial and hidden.
+TEST(PrivacyFilter, TheDriveSerialsFailureTextIsNoIdentifier) {
+    fakes::FakePlatform fake;
+    const privacy::PrivacyFilter filter = privacy::FindIdentifiers(fake.platform);
+    EXPECT_EQ(filter.apply("HD Serial Number: Error!"), "HD Serial Number: Error!");
+}
+
+TEST(PrivacyFilter, NumbersEachValueOfAKindAndKeepsItsNumberEverywhere) {
+    privacy::PrivacyFilter f;
+    f.add(privacy::IdentifierKind::Serial, "WD-111");
+    f.add(privacy::IdentifierKind::Serial, "ST-222");
+    f.add(privacy::IdentifierKind::Serial, "wd-111");  // the same value again
+    f.add(privacy::IdentifierKind::MacAddress, "00-11-22-33-44-55");
+    EXPECT_EQ(f.apply("a WD-111 b ST-222 c wd-111 d 00-11-22-33-44-55"),
+              "a <serial 1> b <serial 2> c <serial 1> d <MAC 1>");
+}
+
+TEST(PrivacyFilter, ReplacesOnlyWholeWordsAndIgnoresValuesThatIdentifyNothing) {
+    privacy::PrivacyFilter f;
+    f.add(privacy::IdentifierKind::ComputerName, "VM");
+    f.add(privacy::IdentifierKind::IpAddress, "10.0.0.5");
+    f.add(privacy::IdentifierKind::Serial, "0");         // Wine's BIOS serial
+    f.add(privacy::IdentifierKind::Serial, "00000000");  // an unset one
+    f.add(privacy::IdentifierKind::Serial, "   ");
+    EXPECT_EQ(f.entries().size(), 2u);
+    EXPECT_EQ(f.apply("VMware on VM, vm; 10.0.0.50 10.0.0.5 | 0 MB 00000000"),
+              "VMware on <computer 1>, <computer 1>; 10.0.0.50 <IP 1> | 0 MB 00000000");
+}
+
+TEST(PrivacyFilter, AUserFolderGoesWholeBeforeTheUserNameInsideIt) {
+    privacy::PrivacyFilter f;
+    f.add(privacy::IdentifierKind::UserName, "bob");
+    f.add(privacy::IdentifierKind::UserFolder, "C:\\Users\\bob");
+    EXPECT_EQ(f.apply("C:\\Users\\bob\\x.exe by bob"), "<user folder 1>\\x.exe by <user 1>");
+}
+
+TEST(PrivacyFilter, WithoutTheFilterTheTextFileIsUnchangedByteForByte) {
+    KnownMachine a, b;
+    app::RunUnattended(a.fake.platform, "out.txt");
+    app::RunUnattended(b.fake.platform, "out.txt", {false, false});
+    EXPECT_EQ(a.fake.devices.files["out.txt"], b.fake.devices.files["out.txt"]);
+    KnownMachine c;
+    app::RunUnattended(c.fake.platform, "out.txt", {false, true});
+    EXPECT_NE(c.fake.devices.files["out.txt"], a.fake.devices.files["out.txt"]);
+    EXPECT_EQ(c.fake.devices.files["out.txt"].find("ALICE"), std::string::npos);
+}
+
+TEST(JsonText, CodePage1252BecomesUtf8WithNothingLost) {
+    EXPECT_EQ(Cp1252ToUtf8("caf\xE9"), "caf\xC3\xA9");
+    EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");         // euro sign
+    EXPECT_EQ(Cp1252ToUtf8("\x9F\xFF"), "\xC5\xB8\xC3\xBF");  // Y diaeresis, y diaeresis
+    EXPECT_EQ(Cp1252ToUtf8("\x81\x8D"), "\xC2\x81\xC2\x8D");  // unassigned: kept as C1 controls
+    EXPECT_EQ(Cp1252ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
+    EXPECT_EQ(Utf16ToUtf8(u"\u00E9\U0001F600"), "\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+}
+
+TEST(JsonReport, StartsWithTheFormatAndHoldsEverySection) {
+    KnownMachine m;
+    const json doc = BuildJsonReport(m.fake.platform, {});
+    ASSERT_TRUE(doc.is_object());
+    EXPECT_EQ(doc.begin().key(), "format");
+    EXPECT_EQ(doc["format"], "halvix-report");
+    EXPECT_EQ(doc["version"], kJsonReportVersion);
+    for (const char* section : {"summary", "operatingSystem", "processor", "memory", "display", "sound", "drives",
+                                "deviceDrivers", "installedApplications", "startupPrograms", "personal"})
+        EXPECT_TRUE(doc.contains(section)) << section;
+    ASSERT_EQ(doc["summary"].size(), 29u);
+    EXPECT_EQ(doc["summary"][2]["label"], "Memory (RAM)");
+    EXPECT_EQ(doc["summary"][2]["value"], "513 MB");
+    const json& os = doc["operatingSystem"];
+    EXPECT_EQ(os["major"], 5);
+    EXPECT_EQ(os["minor"], 1);
+    EXPECT_EQ(os["build"], 2600);
+    EXPECT_EQ(os["servicePackNumber"], 3);
+    EXPECT_EQ(os["productName"], "Microsoft Windows XP");
+    EXPECT_EQ(os["text"], doc["summary"][0]["value"]);
+    EXPECT_EQ(doc["memory"]["physicalTotal"]["value"], 536870912u);
+    EXPECT_EQ(doc["memory"]["physicalTotal"]["text"], "536,870,912 bytes   (513 MB)");
+    ASSERT_EQ(doc["drives"].size(), 1u);
+    EXPECT_EQ(doc["drives"][0]["capacity"]["value"], 10737418240ull);
+    EXPECT_EQ(doc["drives"][0]["serial"], "1A2B-3C4D");
+    EXPECT_EQ(doc["installedApplications"]["count"], 1u);
+    EXPECT_EQ(doc["startupPrograms"]["count"], 1u);
+}
+
+TEST(JsonReport, AbsentDataIsNullNotAMadeUpValue) {
+    fakes::FakePlatform fake;  // no CPUID answers, no product name, no clock
+    fake.processor.idFlag = false;
+    const json doc = BuildJsonReport(fake.platform, {});
+    EXPECT_TRUE(doc["operatingSystem"]["productName"].is_null());
+    EXPECT_TRUE(doc["processor"]["identification"].is_null());
+    EXPECT_TRUE(doc["processor"]["clock"]["value"].is_null());
+    EXPECT_EQ(doc["processor"]["clock"]["text"], "");
+}
+
+TEST(JsonReport, SystemTextsAreConvertedAndControlCharactersEscaped) {
+    KnownMachine m;
+    m.fake.registry.load("REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion]\n"
+                         "\"ProductName\"=\"Caf\xE9 \x80 \x01tab\tend\"\n");
+    const std::string bytes = JsonReportBytes(BuildJsonReport(m.fake.platform, {}));
+    EXPECT_NE(bytes.find("\"productName\": \"Caf\xC3\xA9 \xE2\x82\xAC \\u0001tab\\tend\""), std::string::npos);
+    const json back = json::parse(bytes);  // valid UTF-8, parses back to the same text
+    EXPECT_EQ(back["operatingSystem"]["productName"], "Caf\xC3\xA9 \xE2\x82\xAC \x01tab\tend");
+    EXPECT_TRUE(bytes.ends_with("}\r\n"));
+    EXPECT_EQ(bytes.find("\n", bytes.find('\n') + 1) - 1, bytes.find("\r\n", bytes.find('\n') + 1));
+}
+
+TEST(JsonReport, RowLabelsFollowTheLanguage) {
+    KnownMachine m;
+    ReportOptions options;
+    options.language = Language::French;
+    const json doc = BuildJsonReport(m.fake.platform, options);
+    EXPECT_EQ(doc["language"], "French");
+    EXPECT_EQ(doc["summary"][0]["label"], "Window");
+}
+
+TEST(RunUnattended, JsonWritesTheDocumentWithTheSameRowsAsTheTextFile) {
+    KnownMachine a, b;
+    EXPECT_EQ(app::RunUnattended(a.fake.platform, "out.json", {true, false}).exitCode, 0);
+    app::RunUnattended(b.fake.platform, "out.txt");
+    const json doc = json::parse(a.fake.devices.files["out.json"]);
+    std::string text;
+    for (const json& row : doc["summary"])
+        text += row["label"].get<std::string>() + ": " + row["value"].get<std::string>() + "\r\n";
+    EXPECT_EQ(text, b.fake.devices.files["out.txt"]);
+}
+
+TEST(RunUnattended, JsonKeepsTheErrorsAndExitCodeOfTheTextFile) {
+    fakes::FakePlatform fake;
+    fake.registry.load("REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Internet Explorer]\n"
+                       "\"Version\"=dword:00000006\n");
+    const app::UnattendedResult result = app::RunUnattended(fake.platform, "out.json", {true, false});
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors[0], "Row 2: Invalid data type for 'Version'");
+    EXPECT_EQ(json::parse(fake.devices.files["out.json"])["summary"].size(), 29u);
+}
+
+}  // namespace
+}  // namespace halvix::report
