@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks a /JSON document: it validates against docs/halvix-report.schema.json and its
-29 rows equal those of the /AUTO text file of the same machine (row 5, the clock measured
-in each run, only by its label). With --private, a document made with /PRIVATE holds
+29 rows equal those of the /AUTO text file of the same machine (rows 5 and 17, the clock
+and the free space, measured again by each run, only by their labels). With --private, a document made with /PRIVATE holds
 none of the identifiers that the normal document shows. Prints the first fault."""
 import argparse
 import json
@@ -68,9 +68,9 @@ def main():
     for n, row in enumerate(doc["summary"], 1):
         line = lines[n - 1]
         want = f"{row['label']}: {row['value']}"
-        if n == 5:
+        if n in (5, 17):
             if not line.startswith(row["label"] + ": "):
-                sys.exit(f"row 5: {line!r} is not labelled {row['label']!r}")
+                sys.exit(f"row {n}: {line!r} is not labelled {row['label']!r}")
         elif line != want:
             sys.exit(f"row {n}: {want!r} in the document, {line!r} in the text file")
     if a.private:
