@@ -61,7 +61,7 @@ TEST_F(AboutHelpTest, AboutIsModalAndEnterPressesOk) {
     ASSERT_TRUE(pumpUntil([&] { return !ran.empty() && !about.visible(); }, 10000));
     KillTimer(nullptr, guard);
     modalToClose = nullptr;
-    EXPECT_EQ(ran.front(), cmd::About1);
+    EXPECT_EQ(ran.front(), cmd::ShowAbout);
     EXPECT_TRUE(okPressed) << "Enter pressed OK";
     EXPECT_TRUE(mainBlocked) << "the main window waited";
     EXPECT_TRUE(IsWindowEnabled(form().hwnd()));

@@ -390,7 +390,7 @@ TEST_F(CpuMetersWindowTest, ViewCpuMetersBringsAnOpenMetersWindowForward) {
     bringToFront(form().hwnd());
     ran.clear();
     chooseMenuItem(2, 9);
-    ASSERT_TRUE(pumpUntil([&] { return std::find(ran.begin(), ran.end(), cmd::SystemResourceMeters1) != ran.end(); }));
+    ASSERT_TRUE(pumpUntil([&] { return std::find(ran.begin(), ran.end(), cmd::ShowMetersModal) != ran.end(); }));
     pumpFor(300);
     EXPECT_EQ(modalSeen, 1) << "no second modal loop";
     EXPECT_TRUE(IsWindowEnabled(form().hwnd()));

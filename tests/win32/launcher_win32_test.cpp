@@ -99,8 +99,8 @@ protected:
 
 TEST_F(LauncherRealDesktopTest, HardwareItemsChosenUnderRealInputRunWithoutAnErrorBox) {
     const int hardwareMenu = 6;
-    const ui::CommandId items[] = {cmd::StandbyMonitor1, cmd::SwitchOffMonitor1, cmd::EjectCD1, cmd::LoadCD1,
-                                   cmd::MuteSpeakers1,   cmd::MuteSpeakers1,     cmd::MuteMicrophone1};
+    const ui::CommandId items[] = {cmd::MonitorStandby, cmd::MonitorOff, cmd::OpenCdDoor, cmd::CloseCdDoor,
+                                   cmd::ToggleSystemBeep,   cmd::ToggleSystemBeep,     cmd::ToggleMicrophoneMute};
     const int positions[] = {0, 1, 2, 3, 4, 4, 5};
     BOOL beep = FALSE;
     SystemParametersInfoA(SPI_GETBEEP, 0, &beep, 0);
