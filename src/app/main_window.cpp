@@ -15,6 +15,7 @@
 #include "summary/summary_formats.h"
 #include "summary/summary_refresh.h"
 #include "summary/summary_rows.h"
+#include "summary/summary_writer.h"
 #include "ui/application.h"
 #include "ui/form_text_target.h"
 #include "ui/row_sheet_view.h"
@@ -191,19 +192,13 @@ void TForm1::FormShow() {
 // What the command's row runs; the commands the printed report brings are not ours.
 void TForm1::onCommand(ui::CommandId command) { RunMainCommand(*this, command); }
 
-void TForm1::writeFile(const std::string& path, const std::string& bytes) {
-    platform::FileError error;
-    auto file = platform_.devices.createFile(path, error);
-    if (!file) throw Error(summary::CannotCreateFileMessage(error));
-    if (auto writeError = file->write(bytes)) throw Error(summary::CannotCreateFileMessage(*writeError));
-}
-
 void TForm1::Save1Click() {
     if (!SaveDialog1.execute(hwnd())) return;  // cancelled: nothing refreshed, nothing written
     Refresh1Click();
     const auto format = summary::SaveFormatForFilterIndex(SaveDialog1.filterIndex);
-    writeFile(SaveDialog1.fileName,
-              summary::FormatSummary(format.value_or(summary::SaveFormat::Text), summary::readRows(sheet())));
+    const std::string bytes =
+        summary::FormatSummary(format.value_or(summary::SaveFormat::Text), summary::readRows(sheet()));
+    if (auto error = summary::WriteSummaryFile(platform_.devices, SaveDialog1.fileName, bytes)) throw Error(*error);
 }
 
 void TForm1::CopytoClipboard1Click() {
@@ -221,17 +216,7 @@ void TForm1::ExporttoHTML1Click() {
     const std::string dateTime = platform_.locale.shortDate(now) + " " + platform_.locale.longTime(now);
     const std::string page = summary::SummaryHtmlPage(summary::readRows(sheet()), computerName, dateTime,
                                                       kProductPageUrl, kHomePageUrl);
-    platform::FileError error;
-    auto file = platform_.devices.createFile(SaveDialog2.fileName, error);
-    if (!file) throw Error(summary::HtmlExportErrorMessage(error.code));
-    // Line by line: what was written before a failure stays in the file.
-    for (std::size_t start = 0; start < page.size();) {
-        std::size_t end = page.find("\r\n", start);
-        end = end == std::string::npos ? page.size() : end + 2;
-        if (auto e = file->write(std::string_view(page).substr(start, end - start)))
-            throw Error(summary::HtmlExportErrorMessage(e->code));
-        start = end;
-    }
+    if (auto error = summary::WriteHtmlFile(platform_.devices, SaveDialog2.fileName, page)) throw Error(*error);
 }
 
 // Fresh values into the report's boxes, in the labels of the language last

@@ -87,7 +87,6 @@ private:
     void buildSheet();
     void layout();
     void layoutForPrint();
-    void writeFile(const std::string& path, const std::string& bytes);
     bool toggleCheck(const char* itemName);
 
     platform::Platform& platform_;

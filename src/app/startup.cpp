@@ -3,6 +3,7 @@
 #include "platform/windows_version.h"
 #include "summary/summary_formats.h"
 #include "summary/summary_refresh.h"
+#include "summary/summary_writer.h"
 
 namespace halvix::app {
 
@@ -21,13 +22,7 @@ UnattendedResult RunUnattended(platform::Platform& platform, const std::string& 
     summary::RefreshSummary(platform, sheet, options);
 
     const std::string bytes = summary::SummaryTextFormat(summary::readRows(sheet));
-    platform::FileError error;
-    auto out = platform.devices.createFile(file, error);
-    if (!out) {
-        result.errors.push_back(summary::CannotCreateFileMessage(error));
-    } else if (auto writeError = out->write(bytes)) {
-        result.errors.push_back(summary::CannotCreateFileMessage(*writeError));
-    }
+    if (auto error = summary::WriteSummaryFile(platform.devices, file, bytes)) result.errors.push_back(*error);
     if (!result.errors.empty()) result.exitCode = 1;
     return result;
 }

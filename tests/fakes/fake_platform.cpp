@@ -101,14 +101,19 @@ private:
 
 class MemoryFile : public platform::OutputFile {
 public:
-    explicit MemoryFile(std::string& target) : target_(target) { target_.clear(); }
+    MemoryFile(std::string& target, const FakeDevices::WriteLimit* limit) : target_(target), limit_(limit) {
+        target_.clear();
+    }
+    // A write that would pass the limit writes nothing and fails, as a full disk does.
     std::optional<platform::FileError> write(std::string_view bytes) override {
+        if (limit_ && target_.size() + bytes.size() > limit_->bytes) return limit_->error;
         target_.append(bytes);
         return std::nullopt;
     }
 
 private:
     std::string& target_;
+    const FakeDevices::WriteLimit* limit_;
 };
 }  // namespace
 
@@ -125,7 +130,8 @@ std::unique_ptr<platform::OutputFile> FakeDevices::createFile(std::string_view p
         error = err->second;
         return nullptr;
     }
-    return std::make_unique<MemoryFile>(files[std::string(path)]);
+    const auto limit = writeLimits.find(std::string(path));
+    return std::make_unique<MemoryFile>(files[std::string(path)], limit == writeLimits.end() ? nullptr : &limit->second);
 }
 
 int FakeDisplay::systemMetric(platform::Metric m) {
