@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -313,6 +314,15 @@ void FakeProcessor::loadDump(const std::string& dump) {
         if (earlier != leaves.end()) firstAnswers[leaf].push_back(earlier->second);
         leaves[leaf] = r;
     }
+}
+
+void FakeProcessor::loadFixture(const std::string& name) {
+    const std::string path = std::string(HALVIX_FIXTURES) + "/cpuid/" + name + ".cpuid";
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::string dump, line;
+    while (std::getline(in, line) && text::trim(line) != "----") dump += line + "\n";
+    loadDump(dump);
 }
 
 std::string FakeLocale::shortDate(const platform::LocalTime& t) {

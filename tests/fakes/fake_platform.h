@@ -233,6 +233,9 @@ struct FakeProcessor : platform::Processor {
     // comment line. A leaf given on several lines answers them in turn, the
     // last one from then on.
     void loadDump(const std::string& dump);
+    // The leaves of a recorded processor, tests/fixtures/cpuid/<name>.cpuid
+    // (the lines before its "----"); throws when the file cannot be read.
+    void loadFixture(const std::string& name);
 };
 
 struct FakeLocale : platform::Locale {

@@ -17,6 +17,7 @@
 
 #include "app/config.h"
 #include "app_fixture.h"
+#include "command_watch.h"
 #include "real_input.h"
 #include "summary/summary_formats.h"
 
@@ -24,20 +25,6 @@ namespace halvix::app {
 namespace {
 
 using namespace halvix::testing;
-
-// Hides whichever modal window is up, so that a modal command returns. A modal
-// loop disables the main window; the meters shown without waiting leave it enabled.
-std::vector<ui::Form*> modalForms;
-std::vector<std::string> modalsSeen;
-HWND mainWindow = nullptr;
-void CALLBACK closeModals(HWND, UINT, UINT_PTR, DWORD) {
-    if (!mainWindow || IsWindowEnabled(mainWindow)) return;
-    for (ui::Form* f : modalForms)
-        if (f->visible()) {
-            modalsSeen.push_back(f->className());
-            f->hide();
-        }
-}
 
 // What each launcher item starts, as the recording shell writes it down:
 // "automation <method>", "run <command line>", "open <verb>|<file>|<parameters>|<directory>".
@@ -89,20 +76,16 @@ protected:
         start();
         form().show();
         bringToFront(form().hwnd());
-        form().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
+        watch.watch(form());
         ui::SaveDialog::testAnswer = [this](ui::SaveDialog& d) {
             dialogs.push_back(&d);
             return false;  // cancelled
         };
-        modalForms = {&windows->AboutBox, &windows->frmMeters};
-        mainWindow = form().hwnd();
-        modalsSeen.clear();
-        closer = SetTimer(nullptr, 0, 100, closeModals);
+        closer = std::make_unique<ModalCloser>(std::vector<ui::Form*>{&windows->AboutBox, &windows->frmMeters},
+                                               form().hwnd());
     }
     void TearDown() override {
-        KillTimer(nullptr, closer);
-        modalForms.clear();
-        mainWindow = nullptr;
+        closer.reset();
         AppFixture::TearDown();
     }
 
@@ -114,10 +97,10 @@ protected:
             form().ransparentBackground1Click();
         SendMessageA(box()->hwnd(), WM_VSCROLL, SB_TOP, 0);
         form().sheet().setValue(1, "");
-        ran.clear();
+        watch.clear();
         dialogs.clear();
         messages.clear();
-        modalsSeen.clear();
+        closer->seen.clear();
         fake.shell = {};
         fake.desktop.calls.clear();
         bringToFront(form().hwnd());
@@ -128,9 +111,7 @@ protected:
                 &w.frmDevices, &w.frmUnistall, &w.frmSound, &w.frmStartup, &w.frmHelp, &w.frmMeters};
     }
     ui::ScrollBox* box() { return form().findAs<ui::ScrollBox>("ScrollBox1"); }
-    bool waitFor(ui::CommandId c) {
-        return pumpUntil([&] { return std::find(ran.begin(), ran.end(), c) != ran.end(); });
-    }
+    bool waitFor(ui::CommandId c) { return watch.waitFor(c); }
     // Every call the recording shell and desktop received, in the launcher table's notation.
     std::vector<std::string> launchesRecorded() {
         std::vector<std::string> out;
@@ -162,9 +143,9 @@ protected:
         typeKey(VK_RETURN);
     }
 
-    std::vector<ui::CommandId> ran;
+    CommandWatch watch;
     std::vector<ui::SaveDialog*> dialogs;
-    UINT_PTR closer = 0;
+    std::unique_ptr<ModalCloser> closer;
 };
 
 void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route) {
@@ -193,10 +174,10 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             EXPECT_TRUE(w.frmMeters.Timer1->enabled());
             break;
         case cmd::ShowMetersModal:
-            EXPECT_EQ(modalsSeen, std::vector<std::string>{"TfrmMeters"}) << "shown modally";
+            EXPECT_EQ(closer->seen, std::vector<std::string>{"TfrmMeters"}) << "shown modally";
             EXPECT_TRUE(w.frmMeters.Timer1->enabled());
             break;
-        case cmd::ShowAbout: EXPECT_EQ(modalsSeen, std::vector<std::string>{"TAboutBox"}); break;
+        case cmd::ShowAbout: EXPECT_EQ(closer->seen, std::vector<std::string>{"TAboutBox"}); break;
         case cmd::ToggleTransparentBackground:
             EXPECT_TRUE(GetWindowLongPtrA(form().hwnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
             break;
@@ -297,7 +278,7 @@ TEST_F(MainWindowInputTest, EveryMenuItemChosenWithTheKeyboardRunsItsCommand) {
             settle();
             chooseMenuItem(m, item++);
             ASSERT_TRUE(waitFor(id)) << "menu " << m << " item \"" << caption << "\" did not run";
-            EXPECT_EQ(ran.front(), id) << caption;
+            EXPECT_EQ(watch.ran.front(), id) << caption;
             checkEffect(id, std::string("menu item ") + caption);
             ++checked;
         }
@@ -337,7 +318,7 @@ TEST_F(MainWindowInputTest, EveryDropDownItemRunsItsCommand) {
         settle();
         chooseDropDownItem(r.button, r.item);
         ASSERT_TRUE(waitFor(r.command)) << r.button << " item " << r.item;
-        EXPECT_EQ(ran.front(), r.command) << "the arrow opens the menu without running the button";
+        EXPECT_EQ(watch.ran.front(), r.command) << "the arrow opens the menu without running the button";
         checkEffect(r.command, std::string(r.button) + " drop-down");
     }
 }
@@ -404,7 +385,7 @@ TEST_F(MainWindowInputTest, ExitByMenuButtonAndF12EndsTheProgram) {
         ui::Application::instance().reset();
         AppFixture::SetUp();
         ui::Application::instance().setMainForm(&form());
-        form().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
+        watch.watch(form());
     }
 }
 
