@@ -15,6 +15,7 @@
 #include "summary/summary_formats.h"
 #include "summary/summary_refresh.h"
 #include "summary/summary_rows.h"
+#include "summary/summary_writer.h"
 #include "ui/application.h"
 #include "ui/form_text_target.h"
 #include "ui/row_sheet_view.h"
@@ -31,118 +32,31 @@ constexpr int kStatusBarHeight = 19;
 
 const ui::FontStyle kLinkFont{"MS Sans Serif", 16, true, true};
 
-// Left to right, with their images; captions and hints come from the start-up
-// texts. The drop-down menus are filled in when the bar is built.
-struct ToolButtonDesign {
-    const char* name;
-    int image;  // -1: a separator
-    ui::CommandId command;
-};
-const ToolButtonDesign kToolButtons[] = {
-    {"ToolButton1", 0, cmd::ToolButton1},   {"ToolButton10", -1, ui::kNoCommand},
-    {"ToolButton6", 5, cmd::ToolButton6},   {"ToolButton7", 6, cmd::ToolButton7},
-    {"ToolButton8", 8, cmd::ToolButton8},   {"ToolButton9", 9, cmd::ToolButton9},
-    {"ToolButton2", 7, cmd::ToolButton2},   {"ToolButton12", 10, cmd::ToolButton12},
-    {"ToolButton13", 11, cmd::ToolButton13}, {"ToolButton3", 12, cmd::ToolButton3},
-    {"ToolButton4", 14, cmd::ToolButton4},  {"ToolButton11", -1, ui::kNoCommand},
-    {"Toolbutton14", 4, cmd::Toolbutton14},
-};
-
-using M = ui::MenuEntry;
-
-// Captions come from the start-up texts of the language tables, by name.
-M item(const char* name, ui::CommandId command, const char* shortcut = nullptr) {
-    return {name, MainWindowStartText(name), command, shortcut};
-}
-M separator(const char* name) { return {name, "-"}; }
-M menu(const char* name, std::vector<M> items) {
-    return {name, MainWindowStartText(name), ui::kNoCommand, nullptr, std::move(items)};
+// A component's menu item: caption from the start-up texts, the command its
+// row names, and the short-cut where the component is the command's menu-bar item.
+const MainCommand& commandOf(const char* component) {
+    const MainCommand* row = commandSentBy(MainCommands(), component);
+    if (!row) throw Error(std::string("No command for ") + component);
+    return *row;
 }
 
-std::vector<M> mainMenu() {
-    return {
-        menu("File1", {item("Save1", cmd::Save1, "F2"),
-                       item("ExporttoHTML1", cmd::ExporttoHTML1),
-                       separator("N1"),
-                       item("Print1", cmd::Print1, "Ctrl+P"),
-                       item("QuickPrint1", cmd::QuickPrint1),
-                       separator("N11"),
-                       item("Exit1", cmd::Exit1, "F12")}),
-        menu("Edit1", {item("CopytoClipboard1", cmd::CopytoClipboard1, "Ctrl+C")}),
-        menu("View1", {item("Refresh1", cmd::Refresh1, "F5"),
-                       separator("N13"),
-                       item("PersonalInfo1", cmd::PersonalInfo1, "F6"),
-                       item("MemoryInfo1", cmd::MemoryInfo1, "F7"),
-                       item("DisplayInfo1", cmd::DisplayInfo1, "F8"),
-                       item("DiskInfo1", cmd::DiskInfo1, "F9"),
-                       item("Uninstallers1", cmd::Uninstallers1, "F10"),
-                       item("CPUInfo1", cmd::CPUInfo1, "F11"),
-                       item("Sound1", cmd::Sound1),
-                       item("Startup1", cmd::Startup1),
-                       separator("N14"),
-                       item("SystemResourceMeters1", cmd::SystemResourceMeters1),
-                       separator("N10"),
-                       item("ransparentBackground1", cmd::ransparentBackground1, "Ctrl+T"),
-                       separator("N5"),
-                       item("ScrollDown1", cmd::ScrollDown1, "Ctrl+D"),
-                       item("ScrollUp1", cmd::ScrollUp1, "Ctrl+U")}),
-        menu("System1", {item("Run1", cmd::Run1),
-                         item("Explorer1", cmd::Explorer1),
-                         separator("N2"),
-                         item("FindFiles1", cmd::FindFiles1),
-                         item("FindComputer1", cmd::FindComputer1),
-                         separator("N3"),
-                         item("MinimizeAll1", cmd::MinimizeAll1),
-                         item("rayProperties1", cmd::rayProperties1),
-                         item("HideTaskbar1", cmd::HideTaskbar1),
-                         separator("N4"),
-                         item("ShutdownWindows1", cmd::ShutdownWindows1),
-                         separator("N6"),
-                         item("askManager1", cmd::askManager1),
-                         separator("N9"),
-                         item("VolumeControl1", cmd::VolumeControl1),
-                         separator("N15"),
-                         item("GroupPolicy1", cmd::GroupPolicy1)}),
-        menu("ControlPanel1", {item("Accessibility1", cmd::Accessibility1),
-                               item("AddRemovePrograms1", cmd::AddRemovePrograms1),
-                               item("Display1", cmd::Display1),
-                               item("Desktop1", cmd::Desktop1),
-                               item("Internet1", cmd::Internet1),
-                               item("Regional1", cmd::Regional1),
-                               item("Joystick1", cmd::Joystick1),
-                               item("Mouse1", cmd::Mouse1),
-                               item("Multimedia1", cmd::Multimedia1),
-                               item("Modems1", cmd::Modems1),
-                               item("Network1", cmd::Network1),
-                               item("ODBC1", cmd::ODBC1),
-                               item("Password1", cmd::Password1),
-                               item("Printers1", cmd::Printers1),
-                               item("System2", cmd::System2),
-                               item("heme1", cmd::heme1),
-                               item("imeDate1", cmd::imeDate1),
-                               item("Workgroup1", cmd::Workgroup1)}),
-        menu("Programs1", {item("SystemFileChecker1", cmd::SystemFileChecker1),
-                           item("Scandisk1", cmd::Scandisk1),
-                           item("Defrag1", cmd::Defrag1),
-                           item("SysEdit1", cmd::SysEdit1),
-                           item("FileSignatureVerification1", cmd::FileSignatureVerification1),
-                           item("DeviceManager1", cmd::DeviceManager1),
-                           item("Dxdiag1", cmd::Dxdiag1),
-                           item("OnScreenKeyboard1", cmd::OnScreenKeyboard1)}),
-        menu("Hardware1", {item("StandbyMonitor1", cmd::StandbyMonitor1),
-                           item("SwitchOffMonitor1", cmd::SwitchOffMonitor1),
-                           separator("N7"),
-                           item("EjectCD1", cmd::EjectCD1),
-                           item("LoadCD1", cmd::LoadCD1),
-                           separator("N8"),
-                           item("MuteSpeakers1", cmd::MuteSpeakers1),
-                           item("MuteMicrophone1", cmd::MuteMicrophone1)}),
-        menu("Language1", {item("English1", cmd::English1), item("French1", cmd::French1)}),
-        menu("Help1", {item("UsingHalvix1", cmd::UsingHalvix1),
-                       item("Halvixwebpage1", cmd::Halvixwebpage1),
-                       separator("N12"),
-                       item("About1", cmd::About1)}),
-    };
+ui::MenuEntry item(const char* name) {
+    const MainCommand* row = &commandOf(name);
+    const bool showsShortcut = text::toUpper(row->info.components[0]) == text::toUpper(name);
+    return {name, MainWindowStartText(name), row->info.id, showsShortcut ? row->info.shortcut : nullptr};
+}
+
+std::vector<ui::MenuEntry> items(const std::vector<const char*>& names) {
+    std::vector<ui::MenuEntry> out;
+    for (const char* name : names) out.push_back(name[0] == '-' ? ui::MenuEntry{name + 1, "-"} : item(name));
+    return out;
+}
+
+std::vector<ui::MenuEntry> mainMenu() {
+    std::vector<ui::MenuEntry> out;
+    for (const MenuLayout& m : MainMenuBarLayout())
+        out.push_back({m.menu, MainWindowStartText(m.menu), ui::kNoCommand, nullptr, items(m.items)});
+    return out;
 }
 
 constexpr int kLinkTop = 976;  // below the last row
@@ -201,20 +115,19 @@ void TForm1::FormCreate() {
 
 void TForm1::buildMenus() {
     buildMenuBar(mainMenu());
-    // The scroll box's context item has no action of its own.
-    popupMenu1_ = buildPopup({item("ransparentBackground2", cmd::ransparentBackground2)});
+    popupMenu1_ = buildPopup(items(MainSheetMenuLayout()));
 }
 
 void TForm1::buildCoolBar() {
     images_ = ui::createToolBarImages();
     std::vector<ui::ToolButtonEntry> buttons;
-    for (const ToolButtonDesign& d : kToolButtons) {
-        ui::ToolButtonEntry b{d.name, nullptr, MainWindowToolHint(d.name), d.image, d.command};
-        if (d.image >= 0) b.caption = MainWindowStartText(d.name);
-        if (d.command == cmd::ToolButton1)
-            b.dropDown = buildPopup({item("Save2", cmd::Save2), item("InfotoClipboard1", cmd::InfotoClipboard1),
-                                     item("Print2", cmd::Print2), item("ExporttoHTML2", cmd::ExporttoHTML2)});
-        if (d.command == cmd::ToolButton2) b.dropDown = buildPopup({item("CPUmeter1", cmd::CPUmeter1)});
+    for (const ToolButtonLayout& d : MainToolBarLayout()) {
+        ui::ToolButtonEntry b{d.name, nullptr, MainWindowToolHint(d.name), d.image, ui::kNoCommand};
+        if (d.image >= 0) {
+            b.caption = MainWindowStartText(d.name);
+            b.command = commandOf(d.name).info.id;
+        }
+        if (!d.dropDown.empty()) b.dropDown = buildPopup(items(d.dropDown));
         buttons.push_back(b);
     }
     coolBar_ = std::make_unique<ui::CoolToolBar>(
@@ -228,7 +141,7 @@ void TForm1::buildSheet() {
     for (const summary::SummaryRow& row : summary::kSummaryRows)
         rows.push_back({summary::labelComponentName(row.number), summary::valueComponentName(row.number), row.caption});
     sheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, ui::RowSheetLayout{});
-    addLinkLabel(parent, "Label3", kHomePageUrl, 8, kLinkTop, kLinkFont, cmd::Label3);
+    addLinkLabel(parent, kMainLinkLabel, kHomePageUrl, 8, kLinkTop, kLinkFont, commandOf(kMainLinkLabel).info.id);
     // A notch scrolls a whole page, not a line.
     box->onWheel = [box](int notches) { box->scrollPages(notches); };
     box->onMouseDown = [this] {
@@ -274,110 +187,16 @@ void TForm1::FormShow() {
     }
 }
 
-// One line per command; duplicates and drop-down items run the same handler.
-void TForm1::onCommand(ui::CommandId command) {
-    switch (command) {
-        case cmd::Refresh1:
-        case cmd::ToolButton1: return Refresh1Click();
-        case cmd::PersonalInfo1:
-        case cmd::ToolButton6: return PersonalInfo1Click();
-        case cmd::MemoryInfo1:
-        case cmd::ToolButton7: return MemoryInfo1Click();
-        case cmd::DisplayInfo1:
-        case cmd::ToolButton8: return DisplayInfo1Click();
-        case cmd::DiskInfo1:
-        case cmd::ToolButton9: return DiskInfo1Click();
-        case cmd::CPUInfo1:
-        case cmd::ToolButton2: return CPUInfo1Click();
-        case cmd::ToolButton12: return Devices1Click();
-        case cmd::Uninstallers1:
-        case cmd::ToolButton13: return Uninstallers1Click();
-        case cmd::Startup1:
-        case cmd::ToolButton3: return Startup1Click();
-        case cmd::Sound1:
-        case cmd::ToolButton4: return Sound1Click();
-        case cmd::Exit1:
-        case cmd::Toolbutton14: return Exit1Click();
-        case cmd::SystemResourceMeters1: return SystemResourceMeters1Click();
-        case cmd::CPUmeter1: return CPUmeter1Click();
-        case cmd::ransparentBackground1: return ransparentBackground1Click();
-        case cmd::ScrollDown1: return ScrollDown1Click();
-        case cmd::ScrollUp1: return ScrollUp1Click();
-        case cmd::Save1:
-        case cmd::Save2: return Save1Click();
-        case cmd::CopytoClipboard1:
-        case cmd::InfotoClipboard1: return CopytoClipboard1Click();
-        case cmd::ExporttoHTML1:
-        case cmd::ExporttoHTML2: return ExporttoHTML1Click();
-        case cmd::Print1:
-        case cmd::Print2: return Print1Click();
-        case cmd::QuickPrint1: return QuickPrint1Click();
-        case cmd::UsingHalvix1: return UsingHalvix1Click();
-        case cmd::Halvixwebpage1: return Halvixwebpage1Click();
-        case cmd::About1: return About1Click();
-        case cmd::Label3: return Label3Click();
-        case cmd::English1: return English1Click();
-        case cmd::French1: return French1Click();
-        case cmd::Run1: return launch(LaunchItem::Run1);
-        case cmd::Explorer1: return launch(LaunchItem::Explorer1);
-        case cmd::FindFiles1: return launch(LaunchItem::FindFiles1);
-        case cmd::FindComputer1: return launch(LaunchItem::FindComputer1);
-        case cmd::MinimizeAll1: return launch(LaunchItem::MinimizeAll1);
-        case cmd::rayProperties1: return launch(LaunchItem::rayProperties1);
-        case cmd::ShutdownWindows1: return launch(LaunchItem::ShutdownWindows1);
-        case cmd::askManager1: return launch(LaunchItem::askManager1);
-        case cmd::VolumeControl1: return launch(LaunchItem::VolumeControl1);
-        case cmd::GroupPolicy1: return launch(LaunchItem::GroupPolicy1);
-        case cmd::Accessibility1: return launch(LaunchItem::Accessibility1);
-        case cmd::AddRemovePrograms1: return launch(LaunchItem::AddRemovePrograms1);
-        case cmd::Display1: return launch(LaunchItem::Display1);
-        case cmd::Desktop1: return launch(LaunchItem::Desktop1);
-        case cmd::Internet1: return launch(LaunchItem::Internet1);
-        case cmd::Regional1: return launch(LaunchItem::Regional1);
-        case cmd::Joystick1: return launch(LaunchItem::Joystick1);
-        case cmd::Mouse1: return launch(LaunchItem::Mouse1);
-        case cmd::Multimedia1: return launch(LaunchItem::Multimedia1);
-        case cmd::Modems1: return launch(LaunchItem::Modems1);
-        case cmd::Network1: return launch(LaunchItem::Network1);
-        case cmd::ODBC1: return launch(LaunchItem::ODBC1);
-        case cmd::Password1: return launch(LaunchItem::Password1);
-        case cmd::Printers1: return launch(LaunchItem::Printers1);
-        case cmd::System2: return launch(LaunchItem::System2);
-        case cmd::heme1: return launch(LaunchItem::heme1);
-        case cmd::imeDate1: return launch(LaunchItem::imeDate1);
-        case cmd::Workgroup1: return launch(LaunchItem::Workgroup1);
-        case cmd::SystemFileChecker1: return launch(LaunchItem::SystemFileChecker1);
-        case cmd::Scandisk1: return launch(LaunchItem::Scandisk1);
-        case cmd::Defrag1: return launch(LaunchItem::Defrag1);
-        case cmd::SysEdit1: return launch(LaunchItem::SysEdit1);
-        case cmd::FileSignatureVerification1: return launch(LaunchItem::FileSignatureVerification1);
-        case cmd::DeviceManager1: return launch(LaunchItem::DeviceManager1);
-        case cmd::Dxdiag1: return launch(LaunchItem::Dxdiag1);
-        case cmd::OnScreenKeyboard1: return launch(LaunchItem::OnScreenKeyboard1);
-        case cmd::StandbyMonitor1: return launch(LaunchItem::StandbyMonitor1);
-        case cmd::SwitchOffMonitor1: return launch(LaunchItem::SwitchOffMonitor1);
-        case cmd::EjectCD1: return launch(LaunchItem::EjectCD1);
-        case cmd::LoadCD1: return launch(LaunchItem::LoadCD1);
-        case cmd::HideTaskbar1: return HideTaskbar1Click();
-        case cmd::MuteSpeakers1: return MuteSpeakers1Click();
-        case cmd::MuteMicrophone1: return MuteMicrophone1Click();
-        default: return;  // the context item, and the commands the printed report brings
-    }
-}
-
-void TForm1::writeFile(const std::string& path, const std::string& bytes) {
-    platform::FileError error;
-    auto file = platform_.devices.createFile(path, error);
-    if (!file) throw Error(summary::CannotCreateFileMessage(error));
-    if (auto writeError = file->write(bytes)) throw Error(summary::CannotCreateFileMessage(*writeError));
-}
+// What the command's row runs; the commands the printed report brings are not ours.
+void TForm1::onCommand(ui::CommandId command) { RunMainCommand(*this, command); }
 
 void TForm1::Save1Click() {
     if (!SaveDialog1.execute(hwnd())) return;  // cancelled: nothing refreshed, nothing written
     Refresh1Click();
     const auto format = summary::SaveFormatForFilterIndex(SaveDialog1.filterIndex);
-    writeFile(SaveDialog1.fileName,
-              summary::FormatSummary(format.value_or(summary::SaveFormat::Text), summary::readRows(sheet())));
+    const std::string bytes =
+        summary::FormatSummary(format.value_or(summary::SaveFormat::Text), summary::readRows(sheet()));
+    if (auto error = summary::WriteSummaryFile(platform_.devices, SaveDialog1.fileName, bytes)) throw Error(*error);
 }
 
 void TForm1::CopytoClipboard1Click() {
@@ -399,17 +218,7 @@ void TForm1::ExporttoHTML1Click() {
     const std::string dateTime = platform_.locale.shortDate(now) + " " + platform_.locale.longTime(now);
     const std::string page = summary::SummaryHtmlPage(summary::readRows(sheet()), computerName, dateTime,
                                                       kProductPageUrl, kHomePageUrl);
-    platform::FileError error;
-    auto file = platform_.devices.createFile(SaveDialog2.fileName, error);
-    if (!file) throw Error(summary::HtmlExportErrorMessage(error.code));
-    // Line by line: what was written before a failure stays in the file.
-    for (std::size_t start = 0; start < page.size();) {
-        std::size_t end = page.find("\r\n", start);
-        end = end == std::string::npos ? page.size() : end + 2;
-        if (auto e = file->write(std::string_view(page).substr(start, end - start)))
-            throw Error(summary::HtmlExportErrorMessage(e->code));
-        start = end;
-    }
+    if (auto error = summary::WriteHtmlFile(platform_.devices, SaveDialog2.fileName, page)) throw Error(*error);
 }
 
 // Fresh values into the report's boxes, in the labels of the language last

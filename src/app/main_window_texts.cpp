@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/error.h"
+#include "summary/summary_rows.h"
 
 namespace halvix::app {
 
@@ -13,6 +14,7 @@ namespace {
 // write; nullptr where that language leaves the component as it is. Texts are
 // exactly as designed, the French ones with their accents and two trailing
 // blanks (the ScrollDown1 and ScrollUp1 captions). "&" marks the accelerator.
+// The row labels' start texts are the summary table's captions (atStart nullptr).
 struct MainWindowText {
     const char* component;
     const char* atStart;
@@ -104,36 +106,36 @@ const MainWindowText kTexts[] = {
     {"ToolButton3", "Startup", "Startup", "Dèmarrage"},
     {"ToolButton4", "Sound", "Sound", "Sons"},
     {"Toolbutton14", "Exit (F12)", "Exit (F12)", "Quitter"},
-    // Summary row labels, rows 1 to 29.
-    {"Desc1", "Windows", "Windows", "Window"},
-    {"Desc2", "Internet Explorer", "Internet Explorer", "Internet Explorer"},
-    {"Desc3", "Memory (RAM)", "Memory (RAM)", "Mémoire"},
-    {"Desc4", "CPU Info", "CPU info", "Processeurs"},
-    {"Desc5", "CPU Speed", "CPU Speed", "CPU Speed"},
-    {"Desc6", "Sound card", "Sound card", "Cartes souris"},
-    {"Desc7", "Display Adapters", "Display Adapters", "Cartes graphiques"},
-    {"Desc8", "Screen Resolution", "Screen Resolution", "Résolution de l'écran"},
-    {"Desc9", "Network", "Network", "Réseau"},
-    {"Desc10", "Network Adapters", "Network Adapter", "Cartes réseau"},
-    {"Desc11", "CD / DVD Drives", "CD / DVD Drives", "Lecteur de CD/DVD"},
-    {"Desc12", "Default Printer", "Default Printer", "Imprimantes"},
-    {"Desc13", "COM Ports", "COM ports", "COM ports"},
-    {"Desc14", "LPT Ports", "LPT ports", "LPT ports"},
-    {"Desc15", "Mouse", "Mouse", "Souris"},
-    {"Desc16", "Hard Disks", "Hard Disks", "Lecteurs de disque"},
-    {"Desc17", "Hard Disks - Free", "Hard Disks - Free", "Lecteurs de disque free"},
-    {"Desc18", "USB Controllers", "USB Controllers", "USB"},
-    {"Desc19", "Firewire (1394)", "Firewire", "Firewire"},
-    {"Desc20", "PCMCIA (Laptops)", "PCMCIA (Laptops)", "Cartes PCMCIA"},
-    {"Desc21", "Manufacturer", "Manufacturer", "Manufacturer"},
-    {"Desc22", "Product Make", "Product Make", "Moniteurs"},
-    {"Desc23", "Serial Number", "Serial Number", "Le produit font"},
-    {"Desc24", "AC Power Status", "AC Power Status", "Statut de puissance"},
-    {"Desc25", "BIOS Info", "BIOS Info", "BIOS"},
-    {"Desc26", "Time Zone", "Time Zone", "Fuseau horaire"},
-    {"Desc27", "Battery", "Battery", "Batterie"},
-    {"Desc28", "Motherboard", "Motherboard", "Carte mère"},
-    {"Desc29", "Modems", "Modem", "Modem"},
+    // Summary row labels, rows 1 to 29; at start-up, the summary table's captions.
+    {"Desc1", nullptr, "Windows", "Window"},
+    {"Desc2", nullptr, "Internet Explorer", "Internet Explorer"},
+    {"Desc3", nullptr, "Memory (RAM)", "Mémoire"},
+    {"Desc4", nullptr, "CPU info", "Processeurs"},
+    {"Desc5", nullptr, "CPU Speed", "CPU Speed"},
+    {"Desc6", nullptr, "Sound card", "Cartes souris"},
+    {"Desc7", nullptr, "Display Adapters", "Cartes graphiques"},
+    {"Desc8", nullptr, "Screen Resolution", "Résolution de l'écran"},
+    {"Desc9", nullptr, "Network", "Réseau"},
+    {"Desc10", nullptr, "Network Adapter", "Cartes réseau"},
+    {"Desc11", nullptr, "CD / DVD Drives", "Lecteur de CD/DVD"},
+    {"Desc12", nullptr, "Default Printer", "Imprimantes"},
+    {"Desc13", nullptr, "COM ports", "COM ports"},
+    {"Desc14", nullptr, "LPT ports", "LPT ports"},
+    {"Desc15", nullptr, "Mouse", "Souris"},
+    {"Desc16", nullptr, "Hard Disks", "Lecteurs de disque"},
+    {"Desc17", nullptr, "Hard Disks - Free", "Lecteurs de disque free"},
+    {"Desc18", nullptr, "USB Controllers", "USB"},
+    {"Desc19", nullptr, "Firewire", "Firewire"},
+    {"Desc20", nullptr, "PCMCIA (Laptops)", "Cartes PCMCIA"},
+    {"Desc21", nullptr, "Manufacturer", "Manufacturer"},
+    {"Desc22", nullptr, "Product Make", "Moniteurs"},
+    {"Desc23", nullptr, "Serial Number", "Le produit font"},
+    {"Desc24", nullptr, "AC Power Status", "Statut de puissance"},
+    {"Desc25", nullptr, "BIOS Info", "BIOS"},
+    {"Desc26", nullptr, "Time Zone", "Fuseau horaire"},
+    {"Desc27", nullptr, "Battery", "Batterie"},
+    {"Desc28", nullptr, "Motherboard", "Carte mère"},
+    {"Desc29", nullptr, "Modem", "Modem"},
     // Components that no language changes.
     {"QuickPrint1", "Quick Print", nullptr, nullptr},
     {"SystemResourceMeters1", "CPU Meters", nullptr, nullptr},
@@ -159,11 +161,19 @@ const ComponentText kToolHints[] = {
     {"Toolbutton14", "Exit Program"},
 };
 
+// A row label's start text is its row's caption in the summary table.
+const char* startTextOf(const MainWindowText& t) {
+    if (t.atStart) return t.atStart;
+    for (const summary::SummaryRow& row : summary::kSummaryRows)
+        if (summary::labelComponentName(row.number) == t.component) return row.caption;
+    throw Error(std::string("No start-up text for ") + t.component);
+}
+
 }  // namespace
 
 std::vector<ComponentText> MainWindowStartTexts() {
     std::vector<ComponentText> out;
-    for (const MainWindowText& t : kTexts) out.push_back({t.component, t.atStart});
+    for (const MainWindowText& t : kTexts) out.push_back({t.component, startTextOf(t)});
     return out;
 }
 
@@ -177,7 +187,7 @@ const char* lookUp(std::span<const ComponentText> texts, const char* component) 
 
 const char* MainWindowStartText(const char* component) {
     for (const MainWindowText& t : kTexts)
-        if (std::string_view(t.component) == component) return t.atStart;
+        if (std::string_view(t.component) == component) return startTextOf(t);
     throw Error(std::string("No start-up text for ") + component);
 }
 

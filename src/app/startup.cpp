@@ -5,6 +5,7 @@
 #include "report/json_report.h"
 #include "summary/summary_formats.h"
 #include "summary/summary_refresh.h"
+#include "summary/summary_writer.h"
 
 namespace halvix::app {
 
@@ -36,13 +37,7 @@ UnattendedResult RunUnattended(platform::Platform& platform, const std::string& 
         bytes = summary::SummaryTextFormat(summary::readRows(sheet));
         if (unattended.hidePersonalData) bytes = privacy::FindIdentifiers(platform).apply(bytes);
     }
-    platform::FileError error;
-    auto out = platform.devices.createFile(file, error);
-    if (!out) {
-        result.errors.push_back(summary::CannotCreateFileMessage(error));
-    } else if (auto writeError = out->write(bytes)) {
-        result.errors.push_back(summary::CannotCreateFileMessage(*writeError));
-    }
+    if (auto error = summary::WriteSummaryFile(platform.devices, file, bytes)) result.errors.push_back(*error);
     if (!result.errors.empty()) result.exitCode = 1;
     return result;
 }

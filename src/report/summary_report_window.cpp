@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kBarHeight = 32;  // the command buttons above the page
 constexpr int kGap = 12;        // grey around the paper
-const int kZoomSteps[] = {25, 50, 75, 100, 150, 200};
 
 ReportColours systemColours() { return {draw::Colour{GetSysColor(COLOR_WINDOWTEXT)}, draw::Colour{ui::infoBackground()}}; }
 
@@ -82,41 +81,34 @@ void TQuickReport4::Preview(const std::string& dateTime) {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-int TQuickReport4::pageWidth() const { return static_cast<int>(kPaperWidthMm * 96 / 25.4 * zoomPercent_ / 100); }
-int TQuickReport4::pageHeight() const { return static_cast<int>(kPaperHeightMm * 96 / 25.4 * zoomPercent_ / 100); }
+int TQuickReport4::pageWidth() const { return zoom_.pageWidth(); }
+int TQuickReport4::pageHeight() const { return zoom_.pageHeight(); }
 
 void TQuickReport4::renderPage(ui::BitmapSurface& surface) const {
-    if (shown_) shown_->render(surface, ReportScale::forScreen(zoomPercent_ / 100.0));
+    if (shown_) shown_->render(surface, zoom_.scale());
 }
 
-void TQuickReport4::setZoom(int percent) {
-    zoomPercent_ = std::clamp(percent, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
+// The page is drawn again at the new zoom.
+void TQuickReport4::zoomChanged() {
     page_.reset();
     updateScrollBars();
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
 void TQuickReport4::ZoomIn1Click() {
-    for (int step : kZoomSteps)
-        if (step > zoomPercent_) return setZoom(step);
+    if (zoom_.zoomIn()) zoomChanged();
 }
 
 void TQuickReport4::ZoomOut1Click() {
-    for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
-        if (*it < zoomPercent_) return setZoom(*it);
+    if (zoom_.zoomOut()) zoomChanged();
 }
 
 // The whole paper inside the window's page area.
 void TQuickReport4::WholePage1Click() {
     const RECT area = pageArea();
-    const double fitX = (area.right - area.left - 2 * kGap) / (kPaperWidthMm * 96 / 25.4);
-    const double fitY = (area.bottom - area.top - 2 * kGap) / (kPaperHeightMm * 96 / 25.4);
-    const int percent = static_cast<int>(std::min(fitX, fitY) * 100);
-    zoomPercent_ = std::max(10, percent);
-    page_.reset();
+    zoom_.fitWholePage(area.right - area.left, area.bottom - area.top, kGap);
     scrollX_ = scrollY_ = 0;
-    updateScrollBars();
-    InvalidateRect(hwnd(), nullptr, TRUE);
+    zoomChanged();
 }
 
 void TQuickReport4::Print1Click() {

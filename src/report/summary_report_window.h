@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "report/preview_zoom.h"
 #include "report/summary_report.h"
 #include "ui/detail_form.h"
 #include "ui/dialogs.h"
@@ -43,7 +44,7 @@ public:
     // portrait, as the report is laid out; halvix::Error when it cannot.
     void Print1Click();
 
-    int zoomPercent() const { return zoomPercent_; }
+    int zoomPercent() const { return zoom_.percent(); }
     int pageCount() const { return 1; }
     // The page as the preview draws it now, for pictures and timings.
     void renderPage(ui::BitmapSurface& surface) const;
@@ -57,7 +58,7 @@ protected:
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
 
 private:
-    void setZoom(int percent);
+    void zoomChanged();
     void updateScrollBars();
     void paint();
     void scroll(int bar, int code);
@@ -67,7 +68,7 @@ private:
     SummaryReport report_;
     std::optional<SummaryReport> shown_;
     std::unique_ptr<ui::BitmapSurface> page_;  // the shown page at the current zoom
-    int zoomPercent_ = 100;
+    PreviewZoom zoom_;
     int scrollX_ = 0;
     int scrollY_ = 0;
 };

@@ -91,7 +91,9 @@ std::string Form::textOf(const std::string& name) const {
 
 void Form::add(std::unique_ptr<Component> component) {
     byName_[upper(component->name())] = component.get();
-    if (auto* item = dynamic_cast<MenuItem*>(component.get())) byId_[item->id()] = item;
+    // A command sent by a menu item and a tool button is found as the button:
+    // the tool bar looks its buttons up by command for drop-downs and hints.
+    if (auto* item = dynamic_cast<MenuItem*>(component.get())) byId_.try_emplace(item->id(), item);
     if (auto* button = dynamic_cast<ToolButton*>(component.get())) byId_[button->command()] = button;
     if (auto* timer = dynamic_cast<Timer*>(component.get())) byId_[timer->id()] = timer;
     if (auto* control = dynamic_cast<Control*>(component.get())) {

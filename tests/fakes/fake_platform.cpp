@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -101,14 +102,19 @@ private:
 
 class MemoryFile : public platform::OutputFile {
 public:
-    explicit MemoryFile(std::string& target) : target_(target) { target_.clear(); }
+    MemoryFile(std::string& target, const FakeDevices::WriteLimit* limit) : target_(target), limit_(limit) {
+        target_.clear();
+    }
+    // A write that would pass the limit writes nothing and fails, as a full disk does.
     std::optional<platform::FileError> write(std::string_view bytes) override {
+        if (limit_ && target_.size() + bytes.size() > limit_->bytes) return limit_->error;
         target_.append(bytes);
         return std::nullopt;
     }
 
 private:
     std::string& target_;
+    const FakeDevices::WriteLimit* limit_;
 };
 }  // namespace
 
@@ -125,7 +131,8 @@ std::unique_ptr<platform::OutputFile> FakeDevices::createFile(std::string_view p
         error = err->second;
         return nullptr;
     }
-    return std::make_unique<MemoryFile>(files[std::string(path)]);
+    const auto limit = writeLimits.find(std::string(path));
+    return std::make_unique<MemoryFile>(files[std::string(path)], limit == writeLimits.end() ? nullptr : &limit->second);
 }
 
 int FakeDisplay::systemMetric(platform::Metric m) {
@@ -307,6 +314,15 @@ void FakeProcessor::loadDump(const std::string& dump) {
         if (earlier != leaves.end()) firstAnswers[leaf].push_back(earlier->second);
         leaves[leaf] = r;
     }
+}
+
+void FakeProcessor::loadFixture(const std::string& name) {
+    const std::string path = std::string(HALVIX_FIXTURES) + "/cpuid/" + name + ".cpuid";
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::string dump, line;
+    while (std::getline(in, line) && text::trim(line) != "----") dump += line + "\n";
+    loadDump(dump);
 }
 
 std::string FakeLocale::shortDate(const platform::LocalTime& t) {

@@ -117,6 +117,11 @@ struct FakeDevices : platform::Devices {
     // Files written through createFile, by path.
     std::map<std::string, std::string> files;
     std::map<std::string, platform::FileError> createErrors;  // path -> error on create
+    struct WriteLimit {
+        std::size_t bytes;  // what fits
+        platform::FileError error;
+    };
+    std::map<std::string, WriteLimit> writeLimits;  // path -> the file's room
     std::unique_ptr<platform::Device> open(const platform::OpenRequest& request) override;
     std::unique_ptr<platform::OutputFile> createFile(std::string_view path, platform::FileError& error) override;
 };
@@ -228,6 +233,9 @@ struct FakeProcessor : platform::Processor {
     // comment line. A leaf given on several lines answers them in turn, the
     // last one from then on.
     void loadDump(const std::string& dump);
+    // The leaves of a recorded processor, tests/fixtures/cpuid/<name>.cpuid
+    // (the lines before its "----"); throws when the file cannot be read.
+    void loadFixture(const std::string& name);
 };
 
 struct FakeLocale : platform::Locale {

@@ -18,12 +18,6 @@ using Kind = draw::DrawCall::Kind;
 using Reading = fakes::FakeNativeQuery::Reading;
 constexpr std::int64_t kSecond = 10'000'000;
 
-// Pentium III Coppermine (libcpuid's coppermine dump): no brand string.
-constexpr const char* kCoppermine =
-    "00000000 00000002 756E6547 6C65746E 49656E69\n"
-    "00000001 0000068A 00000002 00000000 0383FBFF\n"
-    "00000002 03020101 00000000 00000000 0C040882\n"
-    "80000000 03020101 00000000 00000000 0C040882\n";
 // A processor whose vendor is in no table, with a brand string.
 constexpr const char* kUnknownVendor =
     "00000000 00000001 6E6B6E55 6E776F6E 6F646E65\n"  // "UnknownVendo" (EBX, EDX, ECX)
@@ -65,7 +59,7 @@ void addProcessor(fakes::FakePlatform& f, const std::string& name) {
 
 TEST(CpuWindowRefresh, RowsAndCheckListOfAPentiumIIIWithWmi) {
     fakes::FakePlatform f;
-    f.processor.loadDump(kCoppermine);
+    f.processor.loadFixture("intel_pentium_iii_coppermine");  // no brand string
     f.system.info.numberOfProcessors = 2;
     addProcessor(f, "Intel Pentium III processor");
     MemoryCpuWindow w;
@@ -129,7 +123,7 @@ TEST(CpuWindowRefresh, WithoutExactlyOneInstanceTheWmiRowsStayEmpty) {
     } cases[] = {{"WMI down", -1}, {"no instance", 0}, {"two processors", 2}};
     for (const Case& c : cases) {
         fakes::FakePlatform f;
-        f.processor.loadDump(kCoppermine);
+        f.processor.loadFixture("intel_pentium_iii_coppermine");  // no brand string
         if (c.instances == 0) f.wmi.results["SELECT * FROM Win32_Processor"] = {{"Name"}, {}};
         for (int i = 0; i < c.instances; ++i) addProcessor(f, "Pentium III");
         MemoryCpuWindow w;
@@ -145,7 +139,7 @@ TEST(CpuWindowRefresh, WithoutExactlyOneInstanceTheWmiRowsStayEmpty) {
 
 TEST(CpuWindowRefresh, OneInstanceWithOnePropertyCountsAsNone) {
     fakes::FakePlatform f;
-    f.processor.loadDump(kCoppermine);
+    f.processor.loadFixture("intel_pentium_iii_coppermine");  // no brand string
     f.wmi.addInstance("Win32_Processor", {{"Name", "Alone"}});
     MemoryCpuWindow w;
     RefreshCpuWindow(f.platform, w);
@@ -156,7 +150,7 @@ TEST(CpuWindowRefresh, OneInstanceWithOnePropertyCountsAsNone) {
 // test too, though neither needs CPUID.
 TEST(CpuWindowRefresh, WithoutCpuidTheIdentificationStaysEmptyButTheCountAndFdivRemain) {
     fakes::FakePlatform f;
-    f.processor.loadDump(kCoppermine);
+    f.processor.loadFixture("intel_pentium_iii_coppermine");  // no brand string
     f.processor.idFlag = false;
     f.system.info.numberOfProcessors = 2;
     addProcessor(f, "From WMI");
@@ -172,7 +166,7 @@ TEST(CpuWindowRefresh, WithoutCpuidTheIdentificationStaysEmptyButTheCountAndFdiv
 
 TEST(CpuWindowRefresh, EveryRowIsWrittenAndTheRowsTableNamesThemAll) {
     fakes::FakePlatform f;
-    f.processor.loadDump(kCoppermine);
+    f.processor.loadFixture("intel_pentium_iii_coppermine");  // no brand string
     MemoryCpuWindow w;
     RefreshCpuWindow(f.platform, w);
     for (const CpuRow& row : kCpuRows) EXPECT_EQ(w.texts.count(row.valueName), 1u) << row.valueName;

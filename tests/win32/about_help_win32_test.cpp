@@ -9,6 +9,7 @@
 
 #include "app/config.h"
 #include "app_fixture.h"
+#include "command_watch.h"
 #include "real_input.h"
 #include "software/about_help.h"
 
@@ -18,11 +19,6 @@ namespace {
 using namespace halvix::testing;
 
 constexpr int kHelpMenu = 8;
-
-ui::Form* modalToClose = nullptr;
-void CALLBACK closeStuckModal(HWND, UINT, UINT_PTR, DWORD) {
-    if (modalToClose && modalToClose->visible()) modalToClose->hide();
-}
 
 void moveMouseTo(POINT p) {
     INPUT in{};
@@ -40,9 +36,9 @@ protected:
         start();
         form().show();
         bringToFront(form().hwnd());
-        form().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
+        watch.watch(form());
     }
-    std::vector<ui::CommandId> ran;
+    CommandWatch watch;
 };
 
 TEST_F(AboutHelpTest, AboutIsModalAndEnterPressesOk) {
@@ -53,15 +49,14 @@ TEST_F(AboutHelpTest, AboutIsModalAndEnterPressesOk) {
         okPressed = true;
         mainBlocked = !IsWindowEnabled(form().hwnd()) && about.visible();
     };
-    modalToClose = &about;
-    const UINT_PTR guard = SetTimer(nullptr, 0, 8000, closeStuckModal);
+    // Ends a modal loop that Enter did not end, so that the test fails instead of hanging.
+    auto guard = std::make_unique<ModalCloser>(std::vector<ui::Form*>{&about}, nullptr, 8000);
     // All queued before the modal loop starts: it reads the Enter itself.
     chooseMenuItem(kHelpMenu, 2);
     typeKey(VK_RETURN);
-    ASSERT_TRUE(pumpUntil([&] { return !ran.empty() && !about.visible(); }, 10000));
-    KillTimer(nullptr, guard);
-    modalToClose = nullptr;
-    EXPECT_EQ(ran.front(), cmd::About1);
+    ASSERT_TRUE(pumpUntil([&] { return !watch.ran.empty() && !about.visible(); }, 10000));
+    guard.reset();
+    EXPECT_EQ(watch.ran.front(), cmd::ShowAbout);
     EXPECT_TRUE(okPressed) << "Enter pressed OK";
     EXPECT_TRUE(mainBlocked) << "the main window waited";
     EXPECT_TRUE(IsWindowEnabled(form().hwnd()));

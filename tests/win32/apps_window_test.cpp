@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "command_watch.h"
 #include "list_window_helpers.h"
 #include "real_input.h"
 #include "software/apps_window.h"
@@ -76,7 +77,7 @@ protected:
         // Opened as a person opens it: F10 on the main window.
         typeKey(VK_F10);
         ASSERT_TRUE(pumpUntil([&] { return apps().visible(); }));
-        apps().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
+        watch.watch(apps());
     }
     void TearDown() override {
         ui::PrintDialog::testAnswer = nullptr;
@@ -84,9 +85,7 @@ protected:
     }
     TfrmUnistall& apps() { return windows->frmUnistall; }
     HWND list() { return wintest::listOf(apps()); }
-    bool waitFor(ui::CommandId c) {
-        return pumpUntil([&] { return std::find(ran.begin(), ran.end(), c) != ran.end(); });
-    }
+    bool waitFor(ui::CommandId c) { return watch.waitFor(c); }
     int rowOf(const std::string& caption) {
         const auto& rows = apps().model().table().rows();
         for (std::size_t i = 0; i < rows.size(); ++i)
@@ -94,11 +93,9 @@ protected:
         return -1;
     }
     void settle(const std::string& selectCaption = "Zeta Writer") {
-        pumpFor(30);
-        if (!apps().visible()) apps().show();
-        bringToFront(apps().hwnd());
+        settleOn(apps());
         if (const int row = rowOf(selectCaption); row >= 0) apps().list()->select(static_cast<std::size_t>(row));
-        ran.clear();
+        watch.clear();
         messages.clear();
         fake.shell.opened.clear();
         fake.shell.ran.clear();
@@ -110,7 +107,7 @@ protected:
     }
     void checkEffect(ui::CommandId c, const std::string& route);
 
-    std::vector<ui::CommandId> ran;
+    CommandWatch watch;
     int answer = IDOK;
     int printDialogs = 0;
 };

@@ -93,7 +93,7 @@ TEST_F(ClipboardBusyTest, CtrlCWhileAnotherWindowHoldsTheClipboardShowsAnErrorAn
     ClipboardHolder holder;
     ASSERT_TRUE(holder.waitHeld());
     bool ran = false;
-    form().commandObserver = [&](ui::CommandId c) { ran = ran || c == cmd::CopytoClipboard1; };
+    form().commandObserver = [&](ui::CommandId c) { ran = ran || c == cmd::CopyToClipboard; };
     bringToFront(form().hwnd());
     pressChord({VK_CONTROL, 'C'});
     ASSERT_TRUE(pumpUntil([&] { return ran && (!errors.empty() || !messages.empty()); }, 10000));
@@ -110,7 +110,7 @@ TEST_F(ClipboardBusyTest, CtrlCCopiesOnceTheClipboardIsFree) {
         ASSERT_TRUE(holder.waitHeld());
     }
     bool ran = false;
-    form().commandObserver = [&](ui::CommandId c) { ran = ran || c == cmd::CopytoClipboard1; };
+    form().commandObserver = [&](ui::CommandId c) { ran = ran || c == cmd::CopyToClipboard; };
     bringToFront(form().hwnd());
     pressChord({VK_CONTROL, 'C'});
     ASSERT_TRUE(pumpUntil([&] { return ran && (!errors.empty() || !messages.empty()); }, 10000));

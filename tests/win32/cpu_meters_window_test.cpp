@@ -19,6 +19,7 @@
 
 #include "app/config.h"
 #include "app_fixture.h"
+#include "command_watch.h"
 #include "file_printer.h"
 #include "hardware/cpu_view.h"
 #include "hardware/live_display.h"
@@ -35,13 +36,6 @@ namespace cpu_cmd = hardware::cpu_cmd;
 using Reading = fakes::FakeNativeQuery::Reading;
 constexpr std::int64_t kSecond = 10'000'000;
 
-// Pentium III Coppermine: a time-stamp counter, no brand string.
-constexpr const char* kCoppermine =
-    "00000000 00000002 756E6547 6C65746E 49656E69\n"
-    "00000001 0000068A 00000002 00000000 0383FBFF\n"
-    "00000002 03020101 00000000 00000000 0C040882\n"
-    "80000000 03020101 00000000 00000000 0C040882\n";
-
 // The model's texts, as the window should show them.
 struct ModelWindow : hardware::CpuWindowTarget {
     std::string text(std::string_view c) const override {
@@ -53,16 +47,6 @@ struct ModelWindow : hardware::CpuWindowTarget {
     std::map<std::string, std::string> texts;
     std::vector<hardware::FeatureItem> features;
 };
-
-// Modal loops end when the test's timer hides the window; it notes who was modal.
-HWND mainWindow = nullptr;
-ui::Form* modalWatch = nullptr;
-int modalSeen = 0;
-void CALLBACK endModal(HWND, UINT, UINT_PTR, DWORD) {
-    if (!mainWindow || IsWindowEnabled(mainWindow) || !modalWatch || !modalWatch->visible()) return;
-    ++modalSeen;
-    modalWatch->hide();
-}
 
 // The digits a paint box shows, read from its picture's segments.
 std::string digitsShown(const ui::PaintBox& box, int count) {
@@ -85,7 +69,7 @@ class CpuMetersWindowTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        fake.processor.loadDump(kCoppermine);
+        fake.processor.loadFixture("intel_pentium_iii_coppermine");  // no brand string
         fake.system.info.numberOfProcessors = 2;
         addProcessor("Intel Pentium III processor");
         start();
@@ -93,18 +77,14 @@ protected:
         stopTimer(form(), form().findAs<ui::Timer>("Timer1"));
         form().show();
         bringToFront(form().hwnd());
-        form().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
-        cpu().commandObserver = [this](ui::CommandId c) { cpuRan.push_back(c); };
-        meters().commandObserver = [this](ui::CommandId c) { metersRan.push_back(c); };
-        mainWindow = form().hwnd();
-        modalWatch = &meters();
-        modalSeen = 0;
-        closer = SetTimer(nullptr, 0, 100, endModal);
+        mainRan.watch(form());
+        cpuRan.watch(cpu());
+        metersRan.watch(meters());
+        // Modal loops end when the closer hides the meters; it notes each one.
+        closer = std::make_unique<ModalCloser>(std::vector<ui::Form*>{&meters()}, form().hwnd());
     }
     void TearDown() override {
-        KillTimer(nullptr, closer);
-        mainWindow = nullptr;
-        modalWatch = nullptr;
+        closer.reset();
         AppFixture::TearDown();
     }
     void addProcessor(const std::string& name) {
@@ -138,7 +118,7 @@ protected:
         pumpFor(30);
     }
     bool cpuRanCommand(ui::CommandId c) {
-        return pumpUntil([&] { return std::find(cpuRan.begin(), cpuRan.end(), c) != cpuRan.end(); });
+        return cpuRan.waitFor(c);
     }
     // Checks every row and check-list item against the model over the same fake.
     void expectRowsAsTheModelSays() {
@@ -156,8 +136,8 @@ protected:
         }
     }
 
-    std::vector<ui::CommandId> ran, cpuRan, metersRan;
-    UINT_PTR closer = 0;
+    CommandWatch mainRan, cpuRan, metersRan;
+    std::unique_ptr<ModalCloser> closer;
 };
 
 TEST_F(CpuMetersWindowTest, F11AndTheToolButtonOpenTheCpuWindowWithTheModelsRows) {
@@ -514,18 +494,18 @@ TEST_F(CpuMetersWindowTest, ACommandChosenDuringATickRunsOnceTheTickHasFinished)
 TEST_F(CpuMetersWindowTest, ViewCpuMetersBringsAnOpenMetersWindowForward) {
     // Closed: shown modally.
     chooseMenuItem(2, 9);
-    ASSERT_TRUE(pumpUntil([&] { return modalSeen == 1; })) << "View > CPU Meters shows the closed meters modally";
+    ASSERT_TRUE(pumpUntil([&] { return closer->seen.size() == 1; })) << "View > CPU Meters shows the closed meters modally";
     EXPECT_TRUE(pumpUntil([&] { return !meters().visible(); }));
 
     // Open from the CPU button's drop-down item: View > CPU Meters only brings it forward.
     form().CPUmeter1Click();
     ASSERT_TRUE(meters().visible());
     bringToFront(form().hwnd());
-    ran.clear();
+    mainRan.clear();
     chooseMenuItem(2, 9);
-    ASSERT_TRUE(pumpUntil([&] { return std::find(ran.begin(), ran.end(), cmd::SystemResourceMeters1) != ran.end(); }));
+    ASSERT_TRUE(mainRan.waitFor(cmd::ShowMetersModal));
     pumpFor(300);
-    EXPECT_EQ(modalSeen, 1) << "no second modal loop";
+    EXPECT_EQ(closer->seen.size(), 1u) << "no second modal loop";
     EXPECT_TRUE(IsWindowEnabled(form().hwnd()));
     EXPECT_TRUE(meters().visible());
     EXPECT_EQ(GetForegroundWindow(), meters().hwnd());
@@ -572,8 +552,8 @@ TEST_F(CpuMetersWindowTest, MetersTicksMoveTheFigureTheBarAndTheGraph) {
     // View > Refresh has no action; File has no items. Closing leaves the timer on.
     bringToFront(meters().hwnd());
     chooseMenuItem(1, 0);
-    EXPECT_TRUE(pumpUntil([&] { return !metersRan.empty(); }));
-    EXPECT_EQ(metersRan, std::vector<ui::CommandId>{100});
+    EXPECT_TRUE(pumpUntil([&] { return !metersRan.ran.empty(); }));
+    EXPECT_EQ(metersRan.ran, std::vector<ui::CommandId>{100});
     EXPECT_EQ(meters().textOf("Label5"), "-1.5 %");
     EXPECT_EQ(GetSubMenu(GetMenu(meters().hwnd()), 0), nullptr) << "File holds no items";
     meters().Timer1->setEnabled(true);

@@ -13,6 +13,7 @@
 
 #include "app/config.h"
 #include "app_fixture.h"
+#include "command_watch.h"
 #include "hardware/display_view.h"
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
@@ -43,12 +44,10 @@ protected:
         input();
         ASSERT_TRUE(pumpUntil([&] { return f.visible(); })) << f.className();
         bringToFront(f.hwnd());
-        f.commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
+        watch.watch(f);
     }
-    bool ranCommand(ui::CommandId c) {
-        return pumpUntil([&] { return std::find(ran.begin(), ran.end(), c) != ran.end(); });
-    }
-    std::vector<ui::CommandId> ran;
+    bool ranCommand(ui::CommandId c) { return watch.waitFor(c); }
+    CommandWatch watch;
 };
 
 // Start-up stays quick: the windows make their controls when first shown, not
@@ -308,7 +307,7 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
     click("BitBtn2");  // cancelled: nothing plays
     ASSERT_TRUE(ranCommand(BitBtn2));
     EXPECT_TRUE(fake.multimedia.played.empty());
-    ran.clear();
+    watch.clear();
     choose = true;
     click("BitBtn2");
     ASSERT_TRUE(ranCommand(BitBtn2));
@@ -328,7 +327,7 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
         {"", "'' is not a valid integer value"},
         {"86400000", "'86400000' is not a valid duration: enter 1 to 10000 ms"}};
     for (const auto& [duration, message] : refused) {
-        ran.clear();
+        watch.clear();
         sound.findAs<ui::Control>("Edit2")->setText(duration);
         click("SpeedButton1");
         ASSERT_TRUE(ranCommand(SpeedButton1));
@@ -352,7 +351,7 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
     chooseMenuItem(0, 0);  // File > Exit
     ASSERT_TRUE(ranCommand(Exit1));
     EXPECT_TRUE(pumpUntil([&] { return !sound.visible(); }));
-    ran.clear();
+    watch.clear();
     open(sound, [&] { clickAt(centreOf(button->toolbar(), button->rect())); });
     typeKey(VK_F12);
     ASSERT_TRUE(ranCommand(Exit1));
@@ -409,7 +408,7 @@ TEST_F(DetailWindowInputTest, SoundToneFieldsAreRefusedWithTheRangeAndAShortQuot
     // Clicks Test and waits for its box.
     auto test = [&]() -> std::string {
         boxTexts.clear();
-        ran.clear();
+        watch.clear();
         clickAt(centreOf(field("SpeedButton1")));
         if (!ranCommand(hardware::sound_cmd::SpeedButton1) || !pumpUntil([] { return !boxTexts.empty(); }, 10000))
             return "(no box)";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "command_watch.h"
 #include "file_printer.h"
 #include "hardware/devices_window.h"
 #include "list_window_helpers.h"
@@ -55,7 +56,7 @@ protected:
         };
         wintest::clickToolButton(form(), "ToolButton12");
         ASSERT_TRUE(pumpUntil([&] { return devices().visible(); }));
-        devices().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
+        watch.watch(devices());
     }
     void TearDown() override {
         ui::PrintDialog::testAnswer = nullptr;
@@ -63,17 +64,13 @@ protected:
     }
     TfrmDevices& devices() { return windows->frmDevices; }
     HWND list() { return wintest::listOf(devices()); }
-    bool waitFor(ui::CommandId c) {
-        return pumpUntil([&] { return std::find(ran.begin(), ran.end(), c) != ran.end(); });
-    }
+    bool waitFor(ui::CommandId c) { return watch.waitFor(c); }
     void settle() {
-        pumpFor(30);
-        if (!devices().visible()) devices().show();
-        bringToFront(devices().hwnd());
-        ran.clear();
+        settleOn(devices());
+        watch.clear();
         printDialogs = 0;
     }
-    std::vector<ui::CommandId> ran;
+    CommandWatch watch;
     int printDialogs = 0;
     std::string printerName;
 };

@@ -12,6 +12,7 @@
 
 #include "app/config.h"
 #include "app_fixture.h"
+#include "command_watch.h"
 #include "common/text.h"
 #include "fakes/sector_dump.h"
 #include "hardware/disk_view.h"
@@ -62,14 +63,12 @@ protected:
     ui::IconBox& iconBox() { return *disk().findAs<ui::IconBox>("imgDrive"); }
     ui::CheckList& flags() { return *disk().findAs<ui::CheckList>("clbFlags"); }
     int barPosition(const char* name) { return disk().findAs<ui::ProgressBar>(name)->position(); }
-    bool ranCommand(ui::CommandId c) {
-        return pumpUntil([&] { return std::find(ran.begin(), ran.end(), c) != ran.end(); });
-    }
+    bool ranCommand(ui::CommandId c) { return watch.waitFor(c); }
     void openWithF9() {
         typeKey(VK_F9);
         ASSERT_TRUE(pumpUntil([&] { return disk().visible(); }));
         bringToFront(disk().hwnd());
-        disk().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
+        watch.watch(disk());
     }
     // Every control against the model of the entry.
     void expectShows(const hardware::DiskView& v) {
@@ -118,7 +117,7 @@ protected:
                 EXPECT_EQ(std::string(cell), v.smart.attributes[r][static_cast<std::size_t>(c)]) << r << "," << c;
             }
     }
-    std::vector<ui::CommandId> ran;
+    CommandWatch watch;
 };
 
 TEST_F(DiskWindowInputTest, F9OpensItOnTheDefaultDriveAsTheModelShowsIt) {
@@ -174,7 +173,7 @@ TEST_F(DiskWindowInputTest, EveryMenuItemAndShortCutReachesItsCommand) {
     chooseMenuItem(0, 1);
     ASSERT_TRUE(ranCommand(dcmd::Exit1));
     EXPECT_TRUE(pumpUntil([&] { return !disk().visible(); }));
-    ran.clear();
+    watch.clear();
     openWithF9();
     typeKey(VK_F10);
     ASSERT_TRUE(ranCommand(dcmd::Exit1));
@@ -242,7 +241,7 @@ TEST_F(DiskWindowInputTest, ARefreshWithNoEntrySelectedClearsWhatTheLastDriveSho
     iconBox().setIcon(CopyIcon(LoadIcon(nullptr, IDI_APPLICATION)));
     // C: is gone; A: and D: leave no default entry.
     fake.system.driveStrings = std::string("A:\\\0D:\\\0\0", 9);
-    ran.clear();
+    watch.clear();
     chooseMenuItem(1, 0);  // View > Refresh
     ASSERT_TRUE(ranCommand(dcmd::Refresh1));
     ASSERT_TRUE(pumpUntil([&] { return driveBox().count() == 2; }));

@@ -10,6 +10,7 @@
 
 #include "app/launcher.h"
 #include "app_fixture.h"
+#include "command_watch.h"
 #include "common/error.h"
 #include "platform/win32/desktop_win32.h"
 #include "platform/win32/shell_win32.h"
@@ -99,28 +100,28 @@ protected:
         start({}, &mixed);
         form().show();
         bringToFront(form().hwnd());
-        form().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
+        watch.watch(form());
     }
     platform::win32::Win32Desktop desktop;
     platform::win32::Win32Shell shell;
     platform::Platform mixed{fake.registry, fake.system,   fake.devices, fake.display,   fake.network, fake.multimedia,
                              shell,         fake.security, fake.wmi,     fake.processor, fake.locale,  desktop};
-    std::vector<ui::CommandId> ran;
+    CommandWatch watch;
 };
 
 TEST_F(LauncherRealDesktopTest, HardwareItemsChosenUnderRealInputRunWithoutAnErrorBox) {
     const int hardwareMenu = 6;
-    const ui::CommandId items[] = {cmd::StandbyMonitor1, cmd::SwitchOffMonitor1, cmd::EjectCD1, cmd::LoadCD1,
-                                   cmd::MuteSpeakers1,   cmd::MuteSpeakers1,     cmd::MuteMicrophone1};
+    const ui::CommandId items[] = {cmd::MonitorStandby, cmd::MonitorOff, cmd::OpenCdDoor, cmd::CloseCdDoor,
+                                   cmd::ToggleSystemBeep,   cmd::ToggleSystemBeep,     cmd::ToggleMicrophoneMute};
     const int positions[] = {0, 1, 2, 3, 4, 4, 5};
     BOOL beep = FALSE;
     SystemParametersInfoA(SPI_GETBEEP, 0, &beep, 0);
     for (std::size_t i = 0; i < std::size(items); ++i) {
-        ran.clear();
+        watch.clear();
         bringToFront(form().hwnd());
         chooseMenuItem(hardwareMenu, positions[i]);
-        ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); })) << "item " << positions[i];
-        EXPECT_EQ(ran.front(), items[i]);
+        ASSERT_TRUE(pumpUntil([&] { return !watch.ran.empty(); })) << "item " << positions[i];
+        EXPECT_EQ(watch.ran.front(), items[i]);
         pumpFor(50);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -135,11 +136,11 @@ TEST_F(LauncherRealDesktopTest, HardwareItemsChosenUnderRealInputRunWithoutAnErr
 TEST_F(LauncherRealDesktopTest, SystemMenuAutomationItemsShowTheAutomationErrorInTheErrorBox) {
     const int systemMenu = 3;
     for (int position : {0, 1, 2, 3, 4, 5}) {
-        ran.clear();
+        watch.clear();
         errors.clear();
         bringToFront(form().hwnd());
         chooseMenuItem(systemMenu, position);
-        ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); })) << "item " << position;
+        ASSERT_TRUE(pumpUntil([&] { return !watch.ran.empty(); })) << "item " << position;
         ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); })) << "item " << position;
         EXPECT_FALSE(errors.front().empty());
     }

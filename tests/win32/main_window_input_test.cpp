@@ -17,6 +17,7 @@
 
 #include "app/config.h"
 #include "app_fixture.h"
+#include "command_watch.h"
 #include "real_input.h"
 #include "ui/gdi_surface.h"
 #include "summary/summary_formats.h"
@@ -26,60 +27,46 @@ namespace {
 
 using namespace halvix::testing;
 
-// Hides whichever modal window is up, so that a modal command returns. A modal
-// loop disables the main window; the meters shown without waiting leave it enabled.
-std::vector<ui::Form*> modalForms;
-std::vector<std::string> modalsSeen;
-HWND mainWindow = nullptr;
-void CALLBACK closeModals(HWND, UINT, UINT_PTR, DWORD) {
-    if (!mainWindow || IsWindowEnabled(mainWindow)) return;
-    for (ui::Form* f : modalForms)
-        if (f->visible()) {
-            modalsSeen.push_back(f->className());
-            f->hide();
-        }
-}
-
 // What each launcher item starts, as the recording shell writes it down:
 // "automation <method>", "run <command line>", "open <verb>|<file>|<parameters>|<directory>".
 // The fixture's Windows folder is C:\WINDOWS, its system folder C:\WINDOWS\system32.
 const std::map<ui::CommandId, std::string> kLaunches = {
-    {cmd::Run1, "automation FileRun"},
-    {cmd::Explorer1, "automation Explore(C:\\)"},  // the root of the Windows folder's drive
-    {cmd::FindFiles1, "automation findfiles"},
-    {cmd::FindComputer1, "automation findcomputer"},
-    {cmd::MinimizeAll1, "automation MinimizeAll"},
-    {cmd::rayProperties1, "automation TrayProperties"},
-    {cmd::ShutdownWindows1, "automation ShutdownWindows"},
-    {cmd::askManager1, "open open|taskmgr||"},
-    {cmd::VolumeControl1, "open open|sndvol32.exe||C:\\WINDOWS"},
-    {cmd::GroupPolicy1, "open open|gpedit.msc||"},
-    {cmd::Accessibility1, "run rundll32.exe shell32.dll, Control_RunDLL Access.cpl"},
-    {cmd::AddRemovePrograms1, "run rundll32.exe shell32.dll, Control_RunDLL Appwiz.cpl"},
-    {cmd::Display1, "run rundll32.exe shell32.dll, Control_RunDLL Desk.cpl"},
-    {cmd::Desktop1, "run rundll32.exe shell32.dll, Control_RunDLL Desk.cpl"},
-    {cmd::Internet1, "run rundll32.exe shell32.dll, Control_RunDLL Inetcpl.cpl"},
-    {cmd::Regional1, "run rundll32.exe shell32.dll, Control_RunDLL Intl.cpl"},
-    {cmd::Joystick1, "run rundll32.exe shell32.dll, Control_RunDLL Joy.cpl"},
-    {cmd::Mouse1, "run rundll32.exe shell32.dll, Control_RunDLL Main.cpl"},
-    {cmd::Multimedia1, "run rundll32.exe shell32.dll, Control_RunDLL Mmsys.cpl"},
-    {cmd::Modems1, "run rundll32.exe shell32.dll, Control_RunDLL Modem.cpl"},
-    {cmd::Network1, "run rundll32.exe shell32.dll, Control_RunDLL Netcpl.cpl"},
-    {cmd::ODBC1, "run rundll32.exe shell32.dll, Control_RunDLL Odbccp32.cpl"},
-    {cmd::Password1, "run rundll32.exe shell32.dll, Control_RunDLL Password.cpl"},
-    {cmd::Printers1, "run C:\\WINDOWS\\system32\\CONTROL.EXE PRINTERS"},  // XP: in the system folder
-    {cmd::System2, "run rundll32.exe shell32.dll, Control_RunDLL Sysdm.cpl"},
-    {cmd::heme1, "run rundll32.exe shell32.dll, Control_RunDLL Themes.cpl"},
-    {cmd::imeDate1, "run rundll32.exe shell32.dll, Control_RunDLL Timedate.cpl"},
-    {cmd::Workgroup1, "run rundll32.exe shell32.dll, Control_RunDLL Wgpocpl.cpl"},
-    {cmd::SystemFileChecker1, "open |C:\\WINDOWS\\system32\\sfc.exe|/scannow|"},
-    {cmd::Defrag1, "open |dfrg.msc||"},
-    {cmd::SysEdit1, "open |C:\\WINDOWS\\system32\\sysedit.exe||"},
-    {cmd::FileSignatureVerification1, "open |C:\\WINDOWS\\system32\\sigverif.exe||"},
-    {cmd::DeviceManager1, "open |devmgmt.msc||"},
-    {cmd::Dxdiag1, "open open|dxdiag||"},
-    {cmd::OnScreenKeyboard1, "open open|osk.exe||"},
-    {cmd::LoadCD1, "mci \"Set cdaudio door closed wait\""},
+    {cmd::OpenRunDialog, "automation FileRun"},
+    {cmd::OpenExplorer, "automation Explore(C:\\)"},  // the root of the Windows folder's drive
+    {cmd::FindFiles, "automation findfiles"},
+    {cmd::FindComputer, "automation findcomputer"},
+    {cmd::MinimizeAll, "automation MinimizeAll"},
+    {cmd::OpenTaskBarProperties, "automation TrayProperties"},
+    {cmd::ShutDownWindows, "automation ShutdownWindows"},
+    {cmd::OpenTaskManager, "open open|taskmgr||"},
+    {cmd::OpenVolumeControl, "open open|sndvol32.exe||C:\\WINDOWS"},
+    {cmd::OpenGroupPolicy, "open open|gpedit.msc||"},
+    {cmd::OpenAccessibilityApplet, "run rundll32.exe shell32.dll, Control_RunDLL Access.cpl"},
+    {cmd::OpenAddRemoveApplet, "run rundll32.exe shell32.dll, Control_RunDLL Appwiz.cpl"},
+    {cmd::OpenDisplayApplet, "run rundll32.exe shell32.dll, Control_RunDLL Desk.cpl"},
+    {cmd::OpenDesktopApplet, "run rundll32.exe shell32.dll, Control_RunDLL Desk.cpl"},
+    {cmd::OpenInternetApplet, "run rundll32.exe shell32.dll, Control_RunDLL Inetcpl.cpl"},
+    {cmd::OpenRegionalApplet, "run rundll32.exe shell32.dll, Control_RunDLL Intl.cpl"},
+    {cmd::OpenJoystickApplet, "run rundll32.exe shell32.dll, Control_RunDLL Joy.cpl"},
+    {cmd::OpenMouseApplet, "run rundll32.exe shell32.dll, Control_RunDLL Main.cpl"},
+    {cmd::OpenMultimediaApplet, "run rundll32.exe shell32.dll, Control_RunDLL Mmsys.cpl"},
+    {cmd::OpenModemsApplet, "run rundll32.exe shell32.dll, Control_RunDLL Modem.cpl"},
+    {cmd::OpenNetworkApplet, "run rundll32.exe shell32.dll, Control_RunDLL Netcpl.cpl"},
+    {cmd::OpenOdbcApplet, "run rundll32.exe shell32.dll, Control_RunDLL Odbccp32.cpl"},
+    {cmd::OpenPasswordApplet, "run rundll32.exe shell32.dll, Control_RunDLL Password.cpl"},
+    {cmd::OpenPrintersFolder, "run C:\\WINDOWS\\system32\\CONTROL.EXE PRINTERS"},  // XP: in the system folder
+    {cmd::OpenSystemApplet, "run rundll32.exe shell32.dll, Control_RunDLL Sysdm.cpl"},
+    {cmd::OpenThemesApplet, "run rundll32.exe shell32.dll, Control_RunDLL Themes.cpl"},
+    {cmd::OpenDateTimeApplet, "run rundll32.exe shell32.dll, Control_RunDLL Timedate.cpl"},
+    {cmd::OpenWorkgroupApplet, "run rundll32.exe shell32.dll, Control_RunDLL Wgpocpl.cpl"},
+    {cmd::RunSystemFileChecker, "open |C:\\WINDOWS\\system32\\sfc.exe|/scannow|"},
+    {cmd::OpenDefragmenter, "open |dfrg.msc||"},
+    {cmd::OpenSysEdit, "open |C:\\WINDOWS\\system32\\sysedit.exe||"},
+    {cmd::RunFileSignatureVerification, "open |C:\\WINDOWS\\system32\\sigverif.exe||"},
+    {cmd::OpenDeviceManager, "open |devmgmt.msc||"},
+    {cmd::RunDxDiag, "open open|dxdiag||"},
+    {cmd::OpenOnScreenKeyboard, "open open|osk.exe||"},
+    {cmd::CloseCdDoor, "mci \"Set cdaudio door closed wait\""},
 };
 
 class MainWindowInputTest : public AppFixture {
@@ -90,20 +77,16 @@ protected:
         start();
         form().show();
         bringToFront(form().hwnd());
-        form().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
+        watch.watch(form());
         ui::SaveDialog::testAnswer = [this](ui::SaveDialog& d) {
             dialogs.push_back(&d);
             return false;  // cancelled
         };
-        modalForms = {&windows->AboutBox, &windows->frmMeters};
-        mainWindow = form().hwnd();
-        modalsSeen.clear();
-        closer = SetTimer(nullptr, 0, 100, closeModals);
+        closer = std::make_unique<ModalCloser>(std::vector<ui::Form*>{&windows->AboutBox, &windows->frmMeters},
+                                               form().hwnd());
     }
     void TearDown() override {
-        KillTimer(nullptr, closer);
-        modalForms.clear();
-        mainWindow = nullptr;
+        closer.reset();
         AppFixture::TearDown();
     }
 
@@ -115,10 +98,10 @@ protected:
             form().ransparentBackground1Click();
         SendMessageA(box()->hwnd(), WM_VSCROLL, SB_TOP, 0);
         form().sheet().setValue(1, "");
-        ran.clear();
+        watch.clear();
         dialogs.clear();
         messages.clear();
-        modalsSeen.clear();
+        closer->seen.clear();
         fake.shell = {};
         fake.desktop.calls.clear();
         bringToFront(form().hwnd());
@@ -129,9 +112,7 @@ protected:
                 &w.frmDevices, &w.frmUnistall, &w.frmSound, &w.frmStartup, &w.frmHelp, &w.frmMeters};
     }
     ui::ScrollBox* box() { return form().findAs<ui::ScrollBox>("ScrollBox1"); }
-    bool waitFor(ui::CommandId c) {
-        return pumpUntil([&] { return std::find(ran.begin(), ran.end(), c) != ran.end(); });
-    }
+    bool waitFor(ui::CommandId c) { return watch.waitFor(c); }
     // Every call the recording shell and desktop received, in the launcher table's notation.
     std::vector<std::string> launchesRecorded() {
         std::vector<std::string> out;
@@ -163,9 +144,9 @@ protected:
         typeKey(VK_RETURN);
     }
 
-    std::vector<ui::CommandId> ran;
+    CommandWatch watch;
     std::vector<ui::SaveDialog*> dialogs;
-    UINT_PTR closer = 0;
+    std::unique_ptr<ModalCloser> closer;
 };
 
 void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route) {
@@ -173,83 +154,70 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
     auto& w = *windows;
     auto shows = [&](ui::Form& f) { EXPECT_TRUE(pumpUntil([&] { return f.visible(); })) << f.className(); };
     switch (c) {
-        case cmd::Refresh1:
-        case cmd::ToolButton1:
+        case cmd::Refresh:
             EXPECT_EQ(form().sheet().value(1), "Windows XP5.1 (Build 2600) Service Pack 3");
             break;
-        case cmd::PersonalInfo1:
-        case cmd::ToolButton6: shows(w.frmPersonal); break;
-        case cmd::MemoryInfo1:
-        case cmd::ToolButton7: shows(w.frmMemory); break;
-        case cmd::DisplayInfo1:
-        case cmd::ToolButton8: shows(w.frmDisplay); break;
-        case cmd::DiskInfo1:
-        case cmd::ToolButton9: shows(w.frmDisk); break;
-        case cmd::Uninstallers1:
-        case cmd::ToolButton13: shows(w.frmUnistall); break;
-        case cmd::CPUInfo1:
-        case cmd::ToolButton2:
+        case cmd::ShowPersonalInfo: shows(w.frmPersonal); break;
+        case cmd::ShowMemory: shows(w.frmMemory); break;
+        case cmd::ShowDisplay: shows(w.frmDisplay); break;
+        case cmd::ShowDisks: shows(w.frmDisk); break;
+        case cmd::ShowApplications: shows(w.frmUnistall); break;
+        case cmd::ShowCpu:
             shows(w.frmCPU);
             EXPECT_TRUE(w.frmCPU.Timer1->enabled());
             break;
-        case cmd::Sound1:
-        case cmd::ToolButton4: shows(w.frmSound); break;
-        case cmd::Startup1:
-        case cmd::ToolButton3: shows(w.frmStartup); break;
-        case cmd::ToolButton12: shows(w.frmDevices); break;
-        case cmd::UsingHalvix1: shows(w.frmHelp); break;
-        case cmd::CPUmeter1:
+        case cmd::ShowSound: shows(w.frmSound); break;
+        case cmd::ShowStartupPrograms: shows(w.frmStartup); break;
+        case cmd::ShowDevices: shows(w.frmDevices); break;
+        case cmd::ShowHelp: shows(w.frmHelp); break;
+        case cmd::ShowMeters:
             shows(w.frmMeters);
             EXPECT_TRUE(w.frmMeters.Timer1->enabled());
             break;
-        case cmd::SystemResourceMeters1:
-            EXPECT_EQ(modalsSeen, std::vector<std::string>{"TfrmMeters"}) << "shown modally";
+        case cmd::ShowMetersModal:
+            EXPECT_EQ(closer->seen, std::vector<std::string>{"TfrmMeters"}) << "shown modally";
             EXPECT_TRUE(w.frmMeters.Timer1->enabled());
             break;
-        case cmd::About1: EXPECT_EQ(modalsSeen, std::vector<std::string>{"TAboutBox"}); break;
-        case cmd::ransparentBackground1:
+        case cmd::ShowAbout: EXPECT_EQ(closer->seen, std::vector<std::string>{"TAboutBox"}); break;
+        case cmd::ToggleTransparentBackground:
             EXPECT_TRUE(GetWindowLongPtrA(form().hwnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
             break;
-        case cmd::ScrollDown1: EXPECT_GT(box()->position(), 0); break;
-        case cmd::Save1:
-        case cmd::Save2:
+        case cmd::ScrollPageDown: EXPECT_GT(box()->position(), 0); break;
+        case cmd::SaveSummary:
             ASSERT_EQ(dialogs.size(), 1u);
             EXPECT_EQ(dialogs[0], &form().SaveDialog1);
             break;
-        case cmd::ExporttoHTML1:
-        case cmd::ExporttoHTML2:
+        case cmd::ExportHtml:
             ASSERT_EQ(dialogs.size(), 1u);
             EXPECT_EQ(dialogs[0], &form().SaveDialog2);
             EXPECT_FALSE(form().sheet().value(1).empty()) << "refreshed before the dialog";
             break;
-        case cmd::CopytoClipboard1:
-        case cmd::InfotoClipboard1:
+        case cmd::CopyToClipboard:
             EXPECT_EQ(messages, std::vector<std::string>{summary::kCopiedToClipboardMessage});
             break;
-        case cmd::Halvixwebpage1:
+        case cmd::OpenProductPage:
             ASSERT_EQ(fake.shell.opened.size(), 1u);
             EXPECT_EQ(fake.shell.opened[0].file, kProductPageUrl);
             break;
-        case cmd::Label3:
+        case cmd::OpenHomePage:
             ASSERT_EQ(fake.shell.opened.size(), 1u);
             EXPECT_EQ(fake.shell.opened[0].file, kHomePageUrl);
             break;
-        case cmd::English1:
+        case cmd::UseEnglish:
             EXPECT_EQ(form().findAs<ui::MenuItem>("Save1")->text(), "Save");
             EXPECT_EQ(form().findAs<ui::ToolButton>("ToolButton1")->text(), "System");
             break;
-        case cmd::French1:
+        case cmd::UseFrench:
             EXPECT_EQ(form().findAs<ui::MenuItem>("Save1")->text(), "Enregister");
             EXPECT_EQ(form().findAs<ui::ToolButton>("ToolButton1")->text(), "Syst\xe9me");
             break;
-        case cmd::Print1:
-        case cmd::Print2:
+        case cmd::PrintReport:
             shows(w.QuickReport4);
             ASSERT_TRUE(w.QuickReport4.shown().has_value());
             EXPECT_EQ(w.QuickReport4.shown()->find("QRInfo1")->caption, "Windows XP5.1 (Build 2600) Service Pack 3")
                 << "refreshed first";
             break;
-        case cmd::QuickPrint1:
+        case cmd::QuickPrint:
             // No printer here: the error box says so, and the bars are back all the same.
             EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); })) << route;
             EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage}) << route;
@@ -257,40 +225,40 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             EXPECT_TRUE(IsWindowVisible(form().findAs<ui::Control>("ScrollBox1")->hwnd()));
             EXPECT_TRUE(IsWindowVisible(form().findAs<ui::Control>("StatusBar1")->hwnd()));
             break;
-        case cmd::StandbyMonitor1:
-        case cmd::SwitchOffMonitor1: {
+        case cmd::MonitorStandby:
+        case cmd::MonitorOff: {
             char expected[64];
             std::snprintf(expected, sizeof expected, "monitorPower %llx %d",
                           static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(form().hwnd())),
-                          c == cmd::StandbyMonitor1 ? 1 : 2);
+                          c == cmd::MonitorStandby ? 1 : 2);
             EXPECT_EQ(fake.desktop.calls, std::vector<std::string>{expected});
             break;
         }
-        case cmd::EjectCD1:
+        case cmd::OpenCdDoor:
             ASSERT_EQ(fake.desktop.calls.size(), 1u);
             EXPECT_EQ(fake.desktop.calls[0].rfind("mci \"Set cdaudio door open wait\"", 0), 0u);
             break;
-        case cmd::HideTaskbar1:
+        case cmd::ToggleTaskBar:
             EXPECT_TRUE(form().findAs<ui::MenuItem>("HideTaskbar1")->checked());
             EXPECT_EQ(fake.desktop.calls, std::vector<std::string>{"showTaskBar hide"});
             break;
-        case cmd::MuteSpeakers1:
+        case cmd::ToggleSystemBeep:
             EXPECT_TRUE(form().findAs<ui::MenuItem>("MuteSpeakers1")->checked());
             EXPECT_EQ(fake.desktop.calls, std::vector<std::string>{"setBeep 0"});
             break;
-        case cmd::MuteMicrophone1:
+        case cmd::ToggleMicrophoneMute:
             EXPECT_TRUE(form().findAs<ui::MenuItem>("MuteMicrophone1")->checked());
             ASSERT_FALSE(fake.desktop.calls.empty());
             EXPECT_EQ(fake.desktop.calls.back(), "mixerClose 4d1");
             break;
-        case cmd::ScrollUp1: break;  // its row scrolls first and checks the position itself
-        case cmd::Scandisk1: EXPECT_EQ(launchesRecorded(), std::vector<std::string>{}) << "no action"; break;
+        case cmd::ScrollPageUp: break;  // its row scrolls first and checks the position itself
+        case cmd::Scandisk: EXPECT_EQ(launchesRecorded(), std::vector<std::string>{}) << "no action"; break;
         default: {
             // The launcher's items: each its own call, with its own arguments.
             const auto expected = kLaunches.find(c);
             ASSERT_NE(expected, kLaunches.end()) << "no expectation for command " << c;
             EXPECT_EQ(launchesRecorded(), std::vector<std::string>{expected->second});
-            if (c == cmd::VolumeControl1 && !fake.shell.opened.empty()) {
+            if (c == cmd::OpenVolumeControl && !fake.shell.opened.empty()) {
                 EXPECT_EQ(fake.shell.opened[0].owner, reinterpret_cast<std::uintptr_t>(form().hwnd()));
             }
         }
@@ -307,14 +275,14 @@ TEST_F(MainWindowInputTest, EveryMenuItemChosenWithTheKeyboardRunsItsCommand) {
             const auto id = static_cast<ui::CommandId>(GetMenuItemID(menu, i));
             char caption[64] = {};
             GetMenuStringA(menu, static_cast<UINT>(i), caption, sizeof caption, MF_BYPOSITION);
-            if (id == cmd::Exit1) {
+            if (id == cmd::Exit) {
                 ++item;
                 continue;  // ends the program: its own test
             }
             settle();
             chooseMenuItem(m, item++);
             ASSERT_TRUE(waitFor(id)) << "menu " << m << " item \"" << caption << "\" did not run";
-            EXPECT_EQ(ran.front(), id) << caption;
+            EXPECT_EQ(watch.ran.front(), id) << caption;
             checkEffect(id, std::string("menu item ") + caption);
             ++checked;
         }
@@ -323,11 +291,16 @@ TEST_F(MainWindowInputTest, EveryMenuItemChosenWithTheKeyboardRunsItsCommand) {
 }
 
 TEST_F(MainWindowInputTest, EveryToolBarButtonClickedRunsItsCommand) {
-    const char* buttons[] = {"ToolButton1", "ToolButton6", "ToolButton7", "ToolButton8", "ToolButton9",
-                             "ToolButton2", "ToolButton12", "ToolButton13", "ToolButton3", "ToolButton4"};
-    for (const char* name : buttons) {
+    const std::pair<const char*, ui::CommandId> buttons[] = {
+        {"ToolButton1", cmd::Refresh},          {"ToolButton6", cmd::ShowPersonalInfo},
+        {"ToolButton7", cmd::ShowMemory},       {"ToolButton8", cmd::ShowDisplay},
+        {"ToolButton9", cmd::ShowDisks},        {"ToolButton2", cmd::ShowCpu},
+        {"ToolButton12", cmd::ShowDevices},     {"ToolButton13", cmd::ShowApplications},
+        {"ToolButton3", cmd::ShowStartupPrograms}, {"ToolButton4", cmd::ShowSound},
+    };
+    for (const auto& [name, id] : buttons) {
         settle();
-        const auto id = form().findAs<ui::ToolButton>(name)->command();
+        EXPECT_EQ(form().findAs<ui::ToolButton>(name)->command(), id) << name;
         clickButton(name);
         ASSERT_TRUE(waitFor(id)) << name << " did not run";
         checkEffect(id, name);
@@ -341,15 +314,15 @@ TEST_F(MainWindowInputTest, EveryDropDownItemRunsItsCommand) {
         ui::CommandId command;
     };
     const Row rows[] = {
-        {"ToolButton1", 0, cmd::Save2},         {"ToolButton1", 1, cmd::InfotoClipboard1},
-        {"ToolButton1", 2, cmd::Print2},        {"ToolButton1", 3, cmd::ExporttoHTML2},
-        {"ToolButton2", 0, cmd::CPUmeter1},
+        {"ToolButton1", 0, cmd::SaveSummary},         {"ToolButton1", 1, cmd::CopyToClipboard},
+        {"ToolButton1", 2, cmd::PrintReport},        {"ToolButton1", 3, cmd::ExportHtml},
+        {"ToolButton2", 0, cmd::ShowMeters},
     };
     for (const Row& r : rows) {
         settle();
         chooseDropDownItem(r.button, r.item);
         ASSERT_TRUE(waitFor(r.command)) << r.button << " item " << r.item;
-        EXPECT_EQ(ran.front(), r.command) << "the arrow opens the menu without running the button";
+        EXPECT_EQ(watch.ran.front(), r.command) << "the arrow opens the menu without running the button";
         checkEffect(r.command, std::string(r.button) + " drop-down");
     }
 }
@@ -360,11 +333,11 @@ TEST_F(MainWindowInputTest, EveryShortCutRunsItsMenuItem) {
     std::vector<ACCEL> keys(static_cast<std::size_t>(n));
     CopyAcceleratorTableA(table, keys.data(), n);
     std::map<std::string, ui::CommandId> expected = {
-        {"F2", cmd::Save1},          {"Ctrl+P", cmd::Print1},     {"F12", cmd::Exit1},
-        {"Ctrl+C", cmd::CopytoClipboard1}, {"F5", cmd::Refresh1},  {"F6", cmd::PersonalInfo1},
-        {"F7", cmd::MemoryInfo1},    {"F8", cmd::DisplayInfo1},   {"F9", cmd::DiskInfo1},
-        {"F10", cmd::Uninstallers1}, {"F11", cmd::CPUInfo1},      {"Ctrl+T", cmd::ransparentBackground1},
-        {"Ctrl+D", cmd::ScrollDown1}, {"Ctrl+U", cmd::ScrollUp1},
+        {"F2", cmd::SaveSummary},          {"Ctrl+P", cmd::PrintReport},     {"F12", cmd::Exit},
+        {"Ctrl+C", cmd::CopyToClipboard}, {"F5", cmd::Refresh},  {"F6", cmd::ShowPersonalInfo},
+        {"F7", cmd::ShowMemory},    {"F8", cmd::ShowDisplay},   {"F9", cmd::ShowDisks},
+        {"F10", cmd::ShowApplications}, {"F11", cmd::ShowCpu},      {"Ctrl+T", cmd::ToggleTransparentBackground},
+        {"Ctrl+D", cmd::ScrollPageDown}, {"Ctrl+U", cmd::ScrollPageUp},
     };
     ASSERT_EQ(keys.size(), expected.size());
     for (const ACCEL& a : keys) {
@@ -377,16 +350,16 @@ TEST_F(MainWindowInputTest, EveryShortCutRunsItsMenuItem) {
             name += std::to_string(a.key - VK_F1 + 1);
         ASSERT_EQ(expected.count(name), 1u) << name;
         EXPECT_EQ(a.cmd, expected[name]) << name;
-        if (a.cmd == cmd::Exit1) continue;  // its own test
+        if (a.cmd == cmd::Exit) continue;  // its own test
         settle();
-        if (a.cmd == cmd::ScrollUp1) SendMessageA(box()->hwnd(), WM_VSCROLL, SB_PAGEDOWN, 0);
+        if (a.cmd == cmd::ScrollPageUp) SendMessageA(box()->hwnd(), WM_VSCROLL, SB_PAGEDOWN, 0);
         if (ctrl)
             pressChord({VK_CONTROL, a.key});
         else
             typeKey(a.key);
         ASSERT_TRUE(waitFor(a.cmd)) << name << " did not run";
         checkEffect(a.cmd, name);
-        if (a.cmd == cmd::ScrollUp1) {
+        if (a.cmd == cmd::ScrollPageUp) {
             EXPECT_EQ(box()->position(), 0);
         }
     }
@@ -397,8 +370,8 @@ TEST_F(MainWindowInputTest, TheLinkBelowTheSheetOpensTheHomePage) {
     SendMessageA(box()->hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
     auto* link = form().findAs<ui::Control>("Label3");
     clickAt(centreOf(link->hwnd()));
-    ASSERT_TRUE(waitFor(cmd::Label3));
-    checkEffect(cmd::Label3, "link label");
+    ASSERT_TRUE(waitFor(cmd::OpenHomePage));
+    checkEffect(cmd::OpenHomePage, "link label");
 }
 
 // Exit ends the program by each of its three routes.
@@ -416,7 +389,7 @@ TEST_F(MainWindowInputTest, ExitByMenuButtonAndF12EndsTheProgram) {
         ui::Application::instance().reset();
         AppFixture::SetUp();
         ui::Application::instance().setMainForm(&form());
-        form().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
+        watch.watch(form());
     }
 }
 

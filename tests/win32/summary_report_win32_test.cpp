@@ -56,7 +56,7 @@ protected:
 
 TEST_F(SummaryReportTest, PrintRefreshesFillsTheBoxesAndOpensThePreview) {
     ASSERT_EQ(form().sheet().value(1), "");
-    send(cmd::Print1);
+    send(cmd::PrintReport);
     ASSERT_TRUE(preview().visible());
     ASSERT_TRUE(preview().shown());
     const auto& shown = *preview().shown();
@@ -68,8 +68,8 @@ TEST_F(SummaryReportTest, PrintRefreshesFillsTheBoxesAndOpensThePreview) {
 }
 
 TEST_F(SummaryReportTest, AfterFrenchTheBoxesCarryTheFrenchLabels) {
-    send(cmd::French1);
-    send(cmd::Print2);
+    send(cmd::UseFrench);
+    send(cmd::PrintReport);
     ASSERT_TRUE(preview().shown());
     EXPECT_EQ(preview().shown()->find("QRDesc1")->caption, "Window");
     EXPECT_EQ(preview().shown()->find("QRDesc8")->caption, "R\xe9solution de l'\xe9" "cran");
@@ -78,15 +78,15 @@ TEST_F(SummaryReportTest, AfterFrenchTheBoxesCarryTheFrenchLabels) {
 
 // The Refresh and the filling run again; the open preview keeps its page.
 TEST_F(SummaryReportTest, PrintWhileThePreviewIsOpenOpensNoSecondOne) {
-    send(cmd::Print1);
+    send(cmd::PrintReport);
     ASSERT_EQ(previewWindows(), 1);
     fake.system.versionInfo = {5, 0, 2195, 2, "Service Pack 4"};
-    send(cmd::Print1);
+    send(cmd::PrintReport);
     EXPECT_EQ(previewWindows(), 1);
     EXPECT_EQ(preview().report().find("QRInfo1")->caption, "Windows 2000 5.0 (Build 2195) Service Pack 4");
     EXPECT_EQ(preview().shown()->find("QRInfo1")->caption, "Windows XP5.1 (Build 2600) Service Pack 3");
     preview().hide();
-    send(cmd::Print1);
+    send(cmd::PrintReport);
     EXPECT_EQ(preview().shown()->find("QRInfo1")->caption, "Windows 2000 5.0 (Build 2195) Service Pack 4");
 }
 
@@ -95,7 +95,7 @@ TEST_F(SummaryReportTest, ThePreviewsButtonsZoomAndItsPrintButtonPrintsThePage) 
     wintest::FilePrinter printer("Halvix Report Printer", folder.unix + "/report.ps");
     ASSERT_TRUE(printer.ok()) << GetLastError();
     printer.makeDefault();
-    send(cmd::Print1);
+    send(cmd::PrintReport);
     ASSERT_TRUE(preview().visible());
     bringToFront(preview().hwnd());
     EXPECT_EQ(preview().zoomPercent(), 100);
@@ -158,7 +158,7 @@ TEST_F(SummaryReportTest, ThePreviewPrintsOnThePrinterOfItsDialogOnA4Portrait) {
         d.settings = settings;
         return true;
     };
-    send(cmd::Print1);
+    send(cmd::PrintReport);
     ASSERT_TRUE(preview().visible());
     SendMessageA(preview().hwnd(), WM_COMMAND, report::cmd::Print1, 0);
     EXPECT_EQ(asked, 1);
@@ -179,7 +179,7 @@ TEST_F(SummaryReportTest, ThePreviewPrintsOnThePrinterOfItsDialogOnA4Portrait) {
 }
 
 TEST_F(SummaryReportTest, WithoutAPrinterThePreviewsPrintButtonSaysSo) {
-    send(cmd::Print1);
+    send(cmd::PrintReport);
     ASSERT_TRUE(preview().visible());
     bringToFront(preview().hwnd());
     wintest::PrintDialogAnswer cancel("", false);  // should a printer be left over from elsewhere
@@ -211,7 +211,7 @@ TEST_F(SummaryReportTest, QuickPrintPrintsTheWindowWithoutItsBarsAndPutsThemBack
     };
     // Checked as the command returns: under Xvfb without a window manager, Wine
     // later takes the maximized state back from the X window's own state.
-    SendMessageA(form().hwnd(), WM_COMMAND, cmd::QuickPrint1, 0);
+    SendMessageA(form().hwnd(), WM_COMMAND, cmd::QuickPrint, 0);
     EXPECT_FALSE(IsZoomed(form().hwnd())) << "left in the normal state";
     EXPECT_TRUE(IsWindowVisible(coolBar));
     EXPECT_TRUE(IsWindowVisible(status));
@@ -228,7 +228,7 @@ TEST_F(SummaryReportTest, QuickPrintPutsTheBarsBackWhenPrintingFails) {
     HWND coolBar = FindWindowExA(form().hwnd(), nullptr, REBARCLASSNAMEA, nullptr);
     HWND status = form().findAs<ui::Control>("StatusBar1")->hwnd();
     form().beforeQuickPrint = [] { throw Error("printer on fire"); };
-    SendMessageA(form().hwnd(), WM_COMMAND, cmd::QuickPrint1, 0);
+    SendMessageA(form().hwnd(), WM_COMMAND, cmd::QuickPrint, 0);
     EXPECT_EQ(errors, std::vector<std::string>{"printer on fire"});
     EXPECT_FALSE(IsZoomed(form().hwnd()));
     EXPECT_TRUE(IsWindowVisible(coolBar));
@@ -236,7 +236,7 @@ TEST_F(SummaryReportTest, QuickPrintPutsTheBarsBackWhenPrintingFails) {
     // Without any printer the error box says so, and the same holds.
     form().beforeQuickPrint = nullptr;
     errors.clear();
-    SendMessageA(form().hwnd(), WM_COMMAND, cmd::QuickPrint1, 0);
+    SendMessageA(form().hwnd(), WM_COMMAND, cmd::QuickPrint, 0);
     EXPECT_FALSE(IsZoomed(form().hwnd()));
     EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage});
     EXPECT_TRUE(IsWindowVisible(coolBar));

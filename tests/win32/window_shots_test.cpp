@@ -66,7 +66,7 @@ TEST(WindowShots, EveryWindow) {
     TForm1& main = *windows.Form1;
     main.show();
     testing::bringToFront(main.hwnd());
-    main.runCommand(cmd::Refresh1);
+    main.runCommand(cmd::Refresh);
     testing::pumpFor(300);
     saveWindowPicture(main.hwnd(), dir + "/main.bmp");
 
@@ -77,13 +77,13 @@ TEST(WindowShots, EveryWindow) {
         int settleMs = 300;  // live windows: long enough for a few ticks of their timers
     };
     const Shot shots[] = {
-        {"personal", cmd::PersonalInfo1, &windows.frmPersonal}, {"memory", cmd::MemoryInfo1, &windows.frmMemory},
-        {"cpu", cmd::CPUInfo1, &windows.frmCPU, 3500},                {"display", cmd::DisplayInfo1, &windows.frmDisplay},
-        {"disk", cmd::DiskInfo1, &windows.frmDisk},             {"devices", cmd::ToolButton12, &windows.frmDevices},
-        {"apps", cmd::Uninstallers1, &windows.frmUnistall},     {"sound", cmd::Sound1, &windows.frmSound},
-        {"startup", cmd::Startup1, &windows.frmStartup},        {"help", cmd::UsingHalvix1, &windows.frmHelp},
-        {"meters", cmd::CPUmeter1, &windows.frmMeters, 6500},         {"about", ui::kNoCommand, &windows.AboutBox},
-        {"report", cmd::Print1, &windows.QuickReport4},
+        {"personal", cmd::ShowPersonalInfo, &windows.frmPersonal}, {"memory", cmd::ShowMemory, &windows.frmMemory},
+        {"cpu", cmd::ShowCpu, &windows.frmCPU, 3500},                {"display", cmd::ShowDisplay, &windows.frmDisplay},
+        {"disk", cmd::ShowDisks, &windows.frmDisk},             {"devices", cmd::ShowDevices, &windows.frmDevices},
+        {"apps", cmd::ShowApplications, &windows.frmUnistall},     {"sound", cmd::ShowSound, &windows.frmSound},
+        {"startup", cmd::ShowStartupPrograms, &windows.frmStartup},        {"help", cmd::ShowHelp, &windows.frmHelp},
+        {"meters", cmd::ShowMeters, &windows.frmMeters, 6500},         {"about", ui::kNoCommand, &windows.AboutBox},
+        {"report", cmd::PrintReport, &windows.QuickReport4},
     };
     for (const Shot& s : shots) {
         if (s.command != ui::kNoCommand)
@@ -107,7 +107,7 @@ TEST(WindowShots, EveryWindow) {
         }
         s.form->hide();
     }
-    main.runCommand(cmd::French1);
+    main.runCommand(cmd::UseFrench);
     testing::bringToFront(main.hwnd());
     testing::pumpFor(300);
     saveWindowPicture(main.hwnd(), dir + "/main-french.bmp");

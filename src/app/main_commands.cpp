@@ -1,0 +1,152 @@
+#include "app/main_commands.h"
+
+namespace halvix::app {
+
+namespace {
+
+using H = MainWindowHandlers;
+using I = LaunchItem;
+
+// One row per command: identifier, name, the components that send it (the
+// menu-bar item first: it shows the short-cut), short-cut, what it runs.
+// Captions come from the language tables, by component.
+const MainCommand kCommands[] = {
+    {{cmd::SaveSummary, "SaveSummary", {"Save1", "Save2"}, "F2"}, &H::Save1Click},
+    {{cmd::ExportHtml, "ExportHtml", {"ExporttoHTML1", "ExporttoHTML2"}}, &H::ExporttoHTML1Click},
+    {{cmd::PrintReport, "PrintReport", {"Print1", "Print2"}, "Ctrl+P"}, &H::Print1Click},
+    {{cmd::QuickPrint, "QuickPrint", {"QuickPrint1"}}, &H::QuickPrint1Click},
+    {{cmd::Exit, "Exit", {"Exit1", "Toolbutton14"}, "F12"}, &H::Exit1Click},
+    {{cmd::CopyToClipboard, "CopyToClipboard", {"CopytoClipboard1", "InfotoClipboard1"}, "Ctrl+C"},
+     &H::CopytoClipboard1Click},
+    {{cmd::Refresh, "Refresh", {"Refresh1", "ToolButton1"}, "F5"}, &H::Refresh1Click},
+    {{cmd::ShowPersonalInfo, "ShowPersonalInfo", {"PersonalInfo1", "ToolButton6"}, "F6"}, &H::PersonalInfo1Click},
+    {{cmd::ShowMemory, "ShowMemory", {"MemoryInfo1", "ToolButton7"}, "F7"}, &H::MemoryInfo1Click},
+    {{cmd::ShowDisplay, "ShowDisplay", {"DisplayInfo1", "ToolButton8"}, "F8"}, &H::DisplayInfo1Click},
+    {{cmd::ShowDisks, "ShowDisks", {"DiskInfo1", "ToolButton9"}, "F9"}, &H::DiskInfo1Click},
+    {{cmd::ShowApplications, "ShowApplications", {"Uninstallers1", "ToolButton13"}, "F10"}, &H::Uninstallers1Click},
+    {{cmd::ShowCpu, "ShowCpu", {"CPUInfo1", "ToolButton2"}, "F11"}, &H::CPUInfo1Click},
+    {{cmd::ShowSound, "ShowSound", {"Sound1", "ToolButton4"}}, &H::Sound1Click},
+    {{cmd::ShowStartupPrograms, "ShowStartupPrograms", {"Startup1", "ToolButton3"}}, &H::Startup1Click},
+    {{cmd::ShowDevices, "ShowDevices", {"ToolButton12"}}, &H::Devices1Click},
+    {{cmd::ShowMetersModal, "ShowMetersModal", {"SystemResourceMeters1"}}, &H::SystemResourceMeters1Click},
+    {{cmd::ShowMeters, "ShowMeters", {"CPUmeter1"}}, &H::CPUmeter1Click},
+    {{cmd::ToggleTransparentBackground, "ToggleTransparentBackground", {"ransparentBackground1"}, "Ctrl+T"},
+     &H::ransparentBackground1Click},
+    {{cmd::ScrollPageDown, "ScrollPageDown", {"ScrollDown1"}, "Ctrl+D"}, &H::ScrollDown1Click},
+    {{cmd::ScrollPageUp, "ScrollPageUp", {"ScrollUp1"}, "Ctrl+U"}, &H::ScrollUp1Click},
+    // The sheet's context item has no action of its own.
+    {{cmd::SheetMenuItem, "SheetMenuItem", {"ransparentBackground2"}}},
+    {{cmd::OpenRunDialog, "OpenRunDialog", {"Run1"}}, nullptr, I::Run1},
+    {{cmd::OpenExplorer, "OpenExplorer", {"Explorer1"}}, nullptr, I::Explorer1},
+    {{cmd::FindFiles, "FindFiles", {"FindFiles1"}}, nullptr, I::FindFiles1},
+    {{cmd::FindComputer, "FindComputer", {"FindComputer1"}}, nullptr, I::FindComputer1},
+    {{cmd::MinimizeAll, "MinimizeAll", {"MinimizeAll1"}}, nullptr, I::MinimizeAll1},
+    {{cmd::OpenTaskBarProperties, "OpenTaskBarProperties", {"rayProperties1"}}, nullptr, I::rayProperties1},
+    {{cmd::ToggleTaskBar, "ToggleTaskBar", {"HideTaskbar1"}}, &H::HideTaskbar1Click},
+    {{cmd::ShutDownWindows, "ShutDownWindows", {"ShutdownWindows1"}}, nullptr, I::ShutdownWindows1},
+    {{cmd::OpenTaskManager, "OpenTaskManager", {"askManager1"}}, nullptr, I::askManager1},
+    {{cmd::OpenVolumeControl, "OpenVolumeControl", {"VolumeControl1"}}, nullptr, I::VolumeControl1},
+    {{cmd::OpenGroupPolicy, "OpenGroupPolicy", {"GroupPolicy1"}}, nullptr, I::GroupPolicy1},
+    {{cmd::OpenAccessibilityApplet, "OpenAccessibilityApplet", {"Accessibility1"}}, nullptr, I::Accessibility1},
+    {{cmd::OpenAddRemoveApplet, "OpenAddRemoveApplet", {"AddRemovePrograms1"}}, nullptr, I::AddRemovePrograms1},
+    {{cmd::OpenDisplayApplet, "OpenDisplayApplet", {"Display1"}}, nullptr, I::Display1},
+    {{cmd::OpenDesktopApplet, "OpenDesktopApplet", {"Desktop1"}}, nullptr, I::Desktop1},
+    {{cmd::OpenInternetApplet, "OpenInternetApplet", {"Internet1"}}, nullptr, I::Internet1},
+    {{cmd::OpenRegionalApplet, "OpenRegionalApplet", {"Regional1"}}, nullptr, I::Regional1},
+    {{cmd::OpenJoystickApplet, "OpenJoystickApplet", {"Joystick1"}}, nullptr, I::Joystick1},
+    {{cmd::OpenMouseApplet, "OpenMouseApplet", {"Mouse1"}}, nullptr, I::Mouse1},
+    {{cmd::OpenMultimediaApplet, "OpenMultimediaApplet", {"Multimedia1"}}, nullptr, I::Multimedia1},
+    {{cmd::OpenModemsApplet, "OpenModemsApplet", {"Modems1"}}, nullptr, I::Modems1},
+    {{cmd::OpenNetworkApplet, "OpenNetworkApplet", {"Network1"}}, nullptr, I::Network1},
+    {{cmd::OpenOdbcApplet, "OpenOdbcApplet", {"ODBC1"}}, nullptr, I::ODBC1},
+    {{cmd::OpenPasswordApplet, "OpenPasswordApplet", {"Password1"}}, nullptr, I::Password1},
+    {{cmd::OpenPrintersFolder, "OpenPrintersFolder", {"Printers1"}}, nullptr, I::Printers1},
+    {{cmd::OpenSystemApplet, "OpenSystemApplet", {"System2"}}, nullptr, I::System2},
+    {{cmd::OpenThemesApplet, "OpenThemesApplet", {"heme1"}}, nullptr, I::heme1},
+    {{cmd::OpenDateTimeApplet, "OpenDateTimeApplet", {"imeDate1"}}, nullptr, I::imeDate1},
+    {{cmd::OpenWorkgroupApplet, "OpenWorkgroupApplet", {"Workgroup1"}}, nullptr, I::Workgroup1},
+    {{cmd::RunSystemFileChecker, "RunSystemFileChecker", {"SystemFileChecker1"}}, nullptr, I::SystemFileChecker1},
+    {{cmd::Scandisk, "Scandisk", {"Scandisk1"}}, nullptr, I::Scandisk1},
+    {{cmd::OpenDefragmenter, "OpenDefragmenter", {"Defrag1"}}, nullptr, I::Defrag1},
+    {{cmd::OpenSysEdit, "OpenSysEdit", {"SysEdit1"}}, nullptr, I::SysEdit1},
+    {{cmd::RunFileSignatureVerification, "RunFileSignatureVerification", {"FileSignatureVerification1"}}, nullptr,
+     I::FileSignatureVerification1},
+    {{cmd::OpenDeviceManager, "OpenDeviceManager", {"DeviceManager1"}}, nullptr, I::DeviceManager1},
+    {{cmd::RunDxDiag, "RunDxDiag", {"Dxdiag1"}}, nullptr, I::Dxdiag1},
+    {{cmd::OpenOnScreenKeyboard, "OpenOnScreenKeyboard", {"OnScreenKeyboard1"}}, nullptr, I::OnScreenKeyboard1},
+    {{cmd::MonitorStandby, "MonitorStandby", {"StandbyMonitor1"}}, nullptr, I::StandbyMonitor1},
+    {{cmd::MonitorOff, "MonitorOff", {"SwitchOffMonitor1"}}, nullptr, I::SwitchOffMonitor1},
+    {{cmd::OpenCdDoor, "OpenCdDoor", {"EjectCD1"}}, nullptr, I::EjectCD1},
+    {{cmd::CloseCdDoor, "CloseCdDoor", {"LoadCD1"}}, nullptr, I::LoadCD1},
+    {{cmd::ToggleSystemBeep, "ToggleSystemBeep", {"MuteSpeakers1"}}, &H::MuteSpeakers1Click},
+    {{cmd::ToggleMicrophoneMute, "ToggleMicrophoneMute", {"MuteMicrophone1"}}, &H::MuteMicrophone1Click},
+    {{cmd::UseEnglish, "UseEnglish", {"English1"}}, &H::English1Click},
+    {{cmd::UseFrench, "UseFrench", {"French1"}}, &H::French1Click},
+    {{cmd::ShowHelp, "ShowHelp", {"UsingHalvix1"}}, &H::UsingHalvix1Click},
+    {{cmd::OpenProductPage, "OpenProductPage", {"Halvixwebpage1"}}, &H::Halvixwebpage1Click},
+    {{cmd::ShowAbout, "ShowAbout", {"About1"}}, &H::About1Click},
+    {{cmd::OpenHomePage, "OpenHomePage", {kMainLinkLabel}}, &H::Label3Click},
+};
+
+}  // namespace
+
+std::span<const MainCommand> MainCommands() { return kCommands; }
+
+bool RunMainCommand(MainWindowHandlers& handlers, CommandNumber id) {
+    const MainCommand* row = commandById(MainCommands(), id);
+    if (!row) return false;
+    if (row->run)
+        (handlers.*(row->run))();
+    else if (row->launches)
+        handlers.launch(*row->launches);
+    return true;
+}
+
+std::vector<MenuLayout> MainMenuBarLayout() {
+    return {
+        {"File1", {"Save1", "ExporttoHTML1", "-N1", "Print1", "QuickPrint1", "-N11", "Exit1"}},
+        {"Edit1", {"CopytoClipboard1"}},
+        {"View1",
+         {"Refresh1", "-N13", "PersonalInfo1", "MemoryInfo1", "DisplayInfo1", "DiskInfo1", "Uninstallers1",
+          "CPUInfo1", "Sound1", "Startup1", "-N14", "SystemResourceMeters1", "-N10", "ransparentBackground1", "-N5",
+          "ScrollDown1", "ScrollUp1"}},
+        {"System1",
+         {"Run1", "Explorer1", "-N2", "FindFiles1", "FindComputer1", "-N3", "MinimizeAll1", "rayProperties1",
+          "HideTaskbar1", "-N4", "ShutdownWindows1", "-N6", "askManager1", "-N9", "VolumeControl1", "-N15",
+          "GroupPolicy1"}},
+        {"ControlPanel1",
+         {"Accessibility1", "AddRemovePrograms1", "Display1", "Desktop1", "Internet1", "Regional1", "Joystick1",
+          "Mouse1", "Multimedia1", "Modems1", "Network1", "ODBC1", "Password1", "Printers1", "System2", "heme1",
+          "imeDate1", "Workgroup1"}},
+        {"Programs1",
+         {"SystemFileChecker1", "Scandisk1", "Defrag1", "SysEdit1", "FileSignatureVerification1", "DeviceManager1",
+          "Dxdiag1", "OnScreenKeyboard1"}},
+        {"Hardware1",
+         {"StandbyMonitor1", "SwitchOffMonitor1", "-N7", "EjectCD1", "LoadCD1", "-N8", "MuteSpeakers1",
+          "MuteMicrophone1"}},
+        {"Language1", {"English1", "French1"}},
+        {"Help1", {"UsingHalvix1", "Halvixwebpage1", "-N12", "About1"}},
+    };
+}
+
+std::vector<ToolButtonLayout> MainToolBarLayout() {
+    return {
+        {"ToolButton1", 0, {"Save2", "InfotoClipboard1", "Print2", "ExporttoHTML2"}},
+        {"ToolButton10", -1},
+        {"ToolButton6", 5},
+        {"ToolButton7", 6},
+        {"ToolButton8", 8},
+        {"ToolButton9", 9},
+        {"ToolButton2", 7, {"CPUmeter1"}},
+        {"ToolButton12", 10},
+        {"ToolButton13", 11},
+        {"ToolButton3", 12},
+        {"ToolButton4", 14},
+        {"ToolButton11", -1},
+        {"Toolbutton14", 4},
+    };
+}
+
+std::vector<const char*> MainSheetMenuLayout() { return {"ransparentBackground2"}; }
+
+}  // namespace halvix::app

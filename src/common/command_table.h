@@ -1,0 +1,71 @@
+// A window's commands as one table: each command's identifier, a name that
+// says what it does, the components that send it (menu item, tool button,
+// drop-down or pop-up item, link), its short-cut and what it runs. Menus, tool
+// bars, short-cut keys and the dispatch are built from the table, so a
+// command's meaning is read off one row.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvix {
+
+using CommandNumber = unsigned int;  // the window system's command identifier
+
+struct CommandInfo {
+    CommandNumber id;
+    const char* name;                       // what it does: "Refresh", "ShowCpu"
+    std::array<const char*, 3> components;  // nullptr after the last; the first shows the short-cut
+    const char* shortcut = nullptr;         // "F5", "Ctrl+P"
+
+    bool sentBy(std::string_view component) const;
+};
+
+// A command that runs one of the window's handlers (nullptr: it does nothing).
+template <class Handlers>
+struct Command {
+    CommandInfo info;
+    void (Handlers::*run)() = nullptr;
+};
+
+template <class Row>
+const Row* commandById(std::span<const Row> table, CommandNumber id) {
+    for (const Row& row : table)
+        if (row.info.id == id) return &row;
+    return nullptr;
+}
+
+// The command `component` sends (letter case ignored, as components are found); nullptr for none.
+template <class Row>
+const Row* commandSentBy(std::span<const Row> table, std::string_view component) {
+    for (const Row& row : table)
+        if (row.info.sentBy(component)) return &row;
+    return nullptr;
+}
+
+// Runs the handler of `id`; false when the table has no such command.
+template <class Handlers>
+bool runCommand(std::span<const Command<Handlers>> table, Handlers& handlers, CommandNumber id) {
+    const Command<Handlers>* row = commandById(table, id);
+    if (!row) return false;
+    if (row->run) (handlers.*(row->run))();
+    return true;
+}
+
+// What is wrong with a table, one line each: an identifier, name or component
+// used twice, a command without a component, a short-cut that names no key or
+// is given to two commands.
+std::vector<std::string> CommandTableProblems(std::span<const CommandInfo> commands);
+
+template <class Row>
+std::vector<CommandInfo> commandInfos(std::span<const Row> table) {
+    std::vector<CommandInfo> out;
+    for (const Row& row : table) out.push_back(row.info);
+    return out;
+}
+
+}  // namespace halvix
