@@ -90,6 +90,18 @@ imports_failed=$(grep -c '^FAIL: ' "$LOGS/imports.log")
 failed=$((failed + imports_failed))
 [ "$rc" -eq 0 ] || stop "$imports_failed" "import check"
 
+# Each halvix.exe holds only instructions its oldest processor has (the 486, the first
+# x86-64); the check's own cases first. Counted by the ok:/FAIL: lines.
+stage "instruction check"
+{
+    scripts/check_instructions_test.sh && scripts/check_instructions.sh build/x64/halvix.exe build/i686/halvix.exe
+} 2>&1 | tee "$LOGS/instructions.log"
+rc=${PIPESTATUS[0]}
+passed=$((passed + $(grep -c '^ok: ' "$LOGS/instructions.log")))
+instructions_failed=$(grep -c '^FAIL: ' "$LOGS/instructions.log")
+failed=$((failed + instructions_failed))
+[ "$rc" -eq 0 ] || stop "$instructions_failed" "instruction check"
+
 run_gtest "unit tests (native)" ctest --test-dir build/native -V
 
 stage "Wine prefix and display"
