@@ -111,7 +111,7 @@ cleanup() {
     if [ $rc -ne 0 ]; then
         cp "$LOG" "$CACHE/i486-runtime-failed.log" 2>/dev/null || true
         say "FAILED (exit code $rc); the log's end (all of it in $CACHE/i486-runtime-failed.log):"
-        tail -n 30 "$LOG" >&2 2>/dev/null || true
+        tail -n 30 "$LOG" 2>/dev/null | cut -c1-300 >&2 || true
     fi
     # HALVIX_KEEP_FAILED=1 keeps a failed build's folder to look into.
     if [ $rc -ne 0 ] && [ "${HALVIX_KEEP_FAILED:-}" = 1 ]; then
@@ -205,7 +205,9 @@ elapsed=$(($(date +%s) - started))
 echo "$elapsed" >"$OUT/build-seconds"
 touch "$OUT/complete"
 
-# A rename within one file system: the entry appears whole or not at all.
+# A rename within one file system: the entry appears whole or not at all. Under the lock,
+# a folder already there without its mark is not in use: it is replaced.
+rm -rf "$DEST"
 mv -T "$OUT" "$DEST"
 say "built in $((elapsed / 60)) min $((elapsed % 60)) s"
 echo "$DEST/lib"
