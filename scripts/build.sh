@@ -18,7 +18,7 @@ build() {
         i686)
             # The run-time built for the 486 (once per machine, cached outside the clone).
             local runtime
-            runtime=$("$ROOT/scripts/i486-runtime.sh")
+            runtime=$("$ROOT/scripts/i486-runtime.sh") || return 1
             args+=(-DCMAKE_BUILD_TYPE=Release -DHALVIX_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake"
                 -DHALVIX_I486_RUNTIME="$runtime")
             ;;
