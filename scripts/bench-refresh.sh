@@ -25,7 +25,9 @@ for arch in x64:x86_64 i686:i686; do
     name=${arch%%:*}
     toolchain=cmake/mingw-${arch#*:}.cmake
     dir=$prefix-$name
-    [ -f "$dir/build.ninja" ] || cmake -G Ninja -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/$toolchain" >/dev/null
+    runtime=
+    [ "$name" = i686 ] && runtime=-DHALVIX_I486_RUNTIME=$(scripts/i486-runtime.sh)  # the 486 build's run-time
+    [ -f "$dir/build.ninja" ] || cmake -G Ninja -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/$toolchain" $runtime >/dev/null
     ninja -C "$dir" refresh_bench >/dev/null
     out=$(mktemp)
     wine "$dir/refresh_bench.exe" "$runs" >"$out" 2>&1 </dev/null

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Configures (Ninja) and builds: native -> build/native (portable code and unit tests,
 # Debug), x64 -> build/x64 and i686 -> build/i686 (mingw-w64 with the win32 thread
-# model, Release, warnings in Halvix's own sources as errors).
+# model, Release, warnings in Halvix's own sources as errors; the 32-bit build for the
+# 486, with the run-time of scripts/i486-runtime.sh).
 # Usage: scripts/build.sh [native|x64|i686|all]     (default all; HALVIX_JOBS: ninja -j;
 # HALVIX_NINJA_LOAD: ninja -l, no new job while the load is above it)
 set -euo pipefail
@@ -15,7 +16,13 @@ build() {
     case "$kind" in
         native) args+=(-DCMAKE_BUILD_TYPE=Debug) ;;
         x64) args+=(-DCMAKE_BUILD_TYPE=Release -DHALVIX_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-x86_64.cmake") ;;
-        i686) args+=(-DCMAKE_BUILD_TYPE=Release -DHALVIX_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake") ;;
+        i686)
+            # The run-time built for the 486 (once per machine, cached outside the clone).
+            local runtime
+            runtime=$("$ROOT/scripts/i486-runtime.sh") || return 1
+            args+=(-DCMAKE_BUILD_TYPE=Release -DHALVIX_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake"
+                -DHALVIX_I486_RUNTIME="$runtime")
+            ;;
     esac
     echo "build: $kind -> build/$kind"
     # Configure once; ninja re-runs cmake itself when a CMakeLists or a glob changes. A

@@ -158,6 +158,16 @@ rc=${PIPESTATUS[0]}
 count_lines "$LOGS/imports.log"
 [ "$rc" -eq 0 ] || stop "$COUNTED_FAILURES" "import check"
 
+# Each halvix.exe holds only instructions its oldest processor has (the 486, the first
+# x86-64); the check's own cases first. Counted by the ok:/FAIL: lines.
+stage "instruction check"
+{
+    scripts/check_instructions_test.sh && scripts/check_instructions.sh build/x64/halvix.exe build/i686/halvix.exe
+} 2>&1 | tee "$LOGS/instructions.log"
+rc=${PIPESTATUS[0]}
+count_lines "$LOGS/instructions.log"
+[ "$rc" -eq 0 ] || stop "$COUNTED_FAILURES" "instruction check"
+
 stage "unit tests (native)"
 build/native/halvix_unit_tests --gtest_brief=1 --gtest_output="xml:$LOGS/unit.xml" 2>&1 | tee "$LOGS/unit.log"
 rc=${PIPESTATUS[0]}

@@ -8,7 +8,10 @@ int RoundHalfEven(double value) {
     const double floor = std::floor(value);
     const double rest = value - floor;
     double result = floor;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(floor, 2.0) != 0.0)) result = floor + 1;
+    // Odd or even by halving, which is exact, not by fmod: the 64-bit run-time's fmod
+    // uses SAHF, which the first x86-64 processors lack in 64-bit mode.
+    const double half = floor / 2.0;
+    if (rest > 0.5 || (rest == 0.5 && std::floor(half) != half)) result = floor + 1;
     return static_cast<int>(result);
 }
 
