@@ -159,6 +159,7 @@ Control* Form::addEdit(HWND parent, const std::string& name, int left, int top, 
     const DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (readOnly ? ES_READONLY : 0);
     HWND h = CreateWindowExA(0, "EDIT", "", style, left, top, width, height, parent, childId(nextId()),
                              moduleInstance(), nullptr);
+    SendMessageA(h, EM_LIMITTEXT, text::kEditTextLimit, 0);
     auto control = std::make_unique<Edit>(*this, name, h);
     control->setFont(font);
     control->setColours(kBlack, background);
