@@ -31,9 +31,11 @@ std::string groupThousands(std::uint64_t value, char separator);
 // Text up to the first NUL of a fixed-size field.
 std::string fromFixedField(const void* data, std::size_t size);
 
-// The text limit of an edit control that no one has changed (EM_GETLIMITTEXT):
-// what a row's edit holds.
-constexpr std::size_t kEditTextLimit = 30000;
+// What a row's edit holds (EM_LIMITTEXT). Far below the system's default of
+// 30,000: Wine's edit control takes time in the square of a long run of
+// digits, and 30,000 of them kept a window from answering for seconds. No
+// real row text comes near this length; the outputs keep the whole text.
+constexpr std::size_t kEditTextLimit = 8192;
 
 // A text as a window shows it in a row, a list cell or a drop-down entry: each
 // control character (0-31, 127) and each byte that code page 1252 leaves

@@ -1,5 +1,7 @@
 #include "hardware/sound_window.h"
 
+#include <string>
+
 #include "app/config.h"
 #include "ui/button.h"
 #include "ui/group_box.h"
@@ -15,6 +17,25 @@ const ui::RowSheetLayout kLayout{44, 28, 116, 226, 22, 8, 130, 10};
 const ui::RowSheetRow kRows[] = {
     {"Desc6", "Info6", "Sound card"}, {"Edit6", "Info5", "Mixer Devices"}, {"Edit8", "info4", "Version"}};
 const ui::FontStyle kButtonFont{"MS Sans Serif", 13, true};
+
+// The system's edit procedure under the tone fields.
+WNDPROC editProcedure = nullptr;
+
+// The length limit stops typing and pasting only; another program can set a
+// field's text by message, and the system's edit takes seconds over a long
+// run of digits (a minute for 100,000). A field keeps what typing would keep.
+LRESULT CALLBACK toneFieldProcedure(HWND field, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_SETTEXT && lp) {
+        const char* text = reinterpret_cast<const char*>(lp);
+        int length = 0;  // read no further than one past the limit
+        while (length <= kToneFieldLength && text[length]) ++length;
+        if (length > kToneFieldLength) {
+            const std::string kept(text, kToneFieldLength);
+            return CallWindowProcA(editProcedure, field, msg, wp, reinterpret_cast<LPARAM>(kept.c_str()));
+        }
+    }
+    return CallWindowProcA(editProcedure, field, msg, wp, lp);
+}
 
 }  // namespace
 
@@ -36,8 +57,12 @@ void TfrmSound::CreateComponents() {
     addEdit(p, "Edit4", 20, 234, 100, 22, ui::kRowLabelFont, ui::kSkyBlue, false)->setText("Duration");
     addEdit(p, "Edit2", 124, 234, 120, 22, ui::kRowValueFont, ui::kWhite, false)->setText("1000");
     // Typing and pasting stop at a length that holds any valid value.
-    for (const char* field : {"Edit1", "Edit2"})
-        SendMessageA(findAs<ui::Control>(field)->hwnd(), EM_LIMITTEXT, kToneFieldLength, 0);
+    for (const char* field : {"Edit1", "Edit2"}) {
+        const HWND h = findAs<ui::Control>(field)->hwnd();
+        SendMessageA(h, EM_LIMITTEXT, kToneFieldLength, 0);
+        editProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&toneFieldProcedure)));
+    }
     ui::Button::make(*this, p, "SpeedButton1", "Test", {272, 198, 65, 53}, cmd::SpeedButton1, kButtonFont);
     ui::Button::make(*this, p, "BitBtn3", "Show sound settings", {8, 286, 170, 30}, cmd::BitBtn3, kButtonFont);
     ui::Button::make(*this, p, "BitBtn4", "Mixer settings", {186, 286, 170, 30}, cmd::BitBtn4, kButtonFont);

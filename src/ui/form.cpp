@@ -147,6 +147,7 @@ Control* Form::addEdit(HWND parent, const std::string& name, int left, int top, 
     // Flat: no 3-D frame; read-only text can still be selected and copied.
     const DWORD style = ES_AUTOHSCROLL | (readOnly ? ES_READONLY : 0);
     HWND h = createChildWindow(name, {"EDIT", style}, parent, {left, top, width, height}, nextId());
+    SendMessageA(h, EM_LIMITTEXT, text::kEditTextLimit, 0);
     auto* edit = adopt(std::make_unique<Edit>(*this, name, h));
     edit->setFont(font);
     edit->setColours(kBlack, background);

@@ -17,6 +17,7 @@
 #include "hardware/display_view.h"
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
+#include "message_box_reader.h"
 #include "platform/win32/win32_platform.h"
 #include "real_input.h"
 #include "ui/drop_down_list.h"
@@ -27,6 +28,8 @@ namespace halvix::app {
 namespace {
 
 using namespace halvix::testing;
+using wintest::boxTexts;
+using wintest::readAndCloseBox;
 
 class DetailWindowInputTest : public AppFixture {
 protected:
@@ -360,30 +363,6 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
     EXPECT_TRUE(errors.empty());
 }
 
-// The texts of the message boxes this thread shows, each closed once read.
-std::vector<std::string> boxTexts;
-BOOL CALLBACK takeStaticText(HWND child, LPARAM out) {
-    char kind[16] = {};
-    GetClassNameA(child, kind, sizeof kind);
-    std::vector<char> buffer(static_cast<std::size_t>(GetWindowTextLengthA(child)) + 1);
-    GetWindowTextA(child, buffer.data(), static_cast<int>(buffer.size()));
-    if (lstrcmpiA(kind, "Static") == 0 && buffer[0]) *reinterpret_cast<std::string*>(out) = buffer.data();
-    return TRUE;
-}
-BOOL CALLBACK readAndCloseIfBox(HWND w, LPARAM) {
-    char cls[16] = {};
-    GetClassNameA(w, cls, sizeof cls);
-    if (std::string(cls) != "#32770" || !IsWindowVisible(w)) return TRUE;
-    std::string text;
-    EnumChildWindows(w, takeStaticText, reinterpret_cast<LPARAM>(&text));
-    boxTexts.push_back(text);
-    PostMessageA(w, WM_COMMAND, IDOK, 0);
-    return FALSE;
-}
-void CALLBACK readAndCloseBox(HWND, UINT, UINT_PTR, DWORD) {
-    EnumThreadWindows(GetCurrentThreadId(), readAndCloseIfBox, 0);
-}
-
 // The tone's fields refused a duration of 0 as "not a valid integer value",
 // took a negative frequency silently, and quoted a 100,000-character entry
 // whole: the 64-bit message box hung for a minute drawing it, then faulted.
@@ -428,10 +407,12 @@ TEST_F(DetailWindowInputTest, SoundToneFieldsAreRefusedWithTheRangeAndAShortQuot
     ASSERT_TRUE(pumpUntil([&] { return sound.textOf("Edit2") == "1234567890"; })) << sound.textOf("Edit2");
     EXPECT_EQ(test(), "'1234567890' is not a valid duration: enter 1 to 10000 ms");
 
-    // Another program's text of any length: the box quotes its beginning.
+    // Another program's text of any length: the field keeps what typing
+    // would (100,000 digits kept the window from answering for a minute),
+    // and the box quotes it.
     SendMessageA(field("Edit1"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(std::string(100000, '9').c_str()));
-    ASSERT_EQ(GetWindowTextLengthA(field("Edit1")), 100000);
-    EXPECT_EQ(test(), "'" + std::string(32, '9') + "...' is not a valid integer value");
+    ASSERT_EQ(GetWindowTextLengthA(field("Edit1")), hardware::kToneFieldLength);
+    EXPECT_EQ(test(), "'9999999999' is not a valid integer value");
 
     KillTimer(nullptr, watcher);
     EXPECT_TRUE(fake.multimedia.beeps.empty()) << "no tone for a refused entry";
