@@ -7,7 +7,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    cmake ninja-build g++ googletest
+    cmake ninja-build g++ googletest nlohmann-json3-dev
     g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32
     binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 mingw-w64-tools
     wine wine64 wine32:i386

@@ -10,6 +10,12 @@ bool CommandLine::isUnattended() const {
 
 const std::string& CommandLine::unattendedFile() const { return args_.at(1); }
 
+bool CommandLine::isCapture() const {
+    return args_.size() == 2 && text::equalsIgnoreCase(args_[0], "/CAPTURE") && !args_[1].empty();
+}
+
+const std::string& CommandLine::captureFile() const { return args_.at(1); }
+
 bool CommandLine::noCom() const { return !args_.empty() && text::equalsIgnoreCase(args_[0], "/nocom"); }
 
 std::vector<std::string> CommandLine::split(const std::string& commandLine) {

@@ -1,4 +1,5 @@
-// The command line: "/AUTO file" (unattended mode) and "/nocom".
+// The command line: "/AUTO file" (unattended mode), "/CAPTURE file" (the
+// system's answers recorded) and "/nocom".
 #pragma once
 
 #include <string>
@@ -14,6 +15,9 @@ public:
     // Exactly two arguments, the first "/AUTO" in any case, the second not empty.
     bool isUnattended() const;
     const std::string& unattendedFile() const;  // valid when isUnattended()
+    // Exactly two arguments, the first "/CAPTURE" in any case, the second not empty.
+    bool isCapture() const;
+    const std::string& captureFile() const;  // valid when isCapture()
     // First argument "/nocom" in any case.
     bool noCom() const;
 
