@@ -170,7 +170,11 @@ std::string Codec::canonical(const Json& value) const {
         const Codec& codec;
         Json operator()(const Json& v) const {
             if (v.is_string() || (v.is_object() && v.contains("hex") && v.size() <= 2))
-                return "s" + HexOf(codec.textOf(v));
+            {
+                std::string key(1, 's');
+                key += HexOf(codec.textOf(v));
+                return key;
+            }
             if (v.is_object()) {
                 Json out = Json::object();
                 for (auto it = v.begin(); it != v.end(); ++it) out[it.key()] = (*this)(it.value());

@@ -17,6 +17,8 @@
 namespace halvix::capture {
 
 using Json = nlohmann::json;
+// What a capture file is written as: its fields in a reader's order.
+using OrderedJson = nlohmann::ordered_json;
 
 constexpr const char* kCaptureFormat = "halvix-capture";
 constexpr int kCaptureVersion = 1;

@@ -23,16 +23,16 @@ void CaptureLog::record(const char* interface, const char* call, Json args, Json
     auto it = last_.find(key);
     if (it != last_.end() && it->second == answer) return;
     last_[key] = answer;
-    Json r = Json::object();
+    OrderedJson r = OrderedJson::object();
     r["interface"] = interface;
     r["call"] = call;
-    if (!args.empty()) r["args"] = std::move(args);
-    r["answer"] = std::move(answer);
+    if (!args.empty()) r["args"] = OrderedJson(args);
+    r["answer"] = OrderedJson(answer);
     records_.push_back(std::move(r));
 }
 
-Json CaptureLog::document() const {
-    Json doc = Json::object();
+OrderedJson CaptureLog::document() const {
+    OrderedJson doc = OrderedJson::object();
     doc["format"] = kCaptureFormat;
     doc["version"] = kCaptureVersion;
     doc["codePage"] = codec_.codePage();
@@ -48,9 +48,12 @@ Codec codecOf(const Json& doc) {
     if (!doc.contains("version") || !doc.at("version").is_number_integer())
         throw Error("The capture has no version number");
     if (doc.at("version").get<int>() != kCaptureVersion)
-        throw Error("The capture's version " + doc.at("version").dump() + " is not one this program reads (" +
-                    std::to_string(kCaptureVersion) + ")");
-    if (!doc.contains("codePage") || !doc.at("codePage").is_number_unsigned())
+        throw Error(std::string("The capture's version ")
+                        .append(doc.at("version").dump())
+                        .append(" is not one this program reads (")
+                        .append(std::to_string(kCaptureVersion))
+                        .append(")"));
+    if (!doc.contains("codePage") || !doc.at("codePage").is_number_integer() || doc.at("codePage").get<long long>() < 0)
         throw Error("The capture has no code page");
     return Codec(doc.at("codePage").get<std::uint32_t>());
 }
@@ -65,7 +68,7 @@ CaptureIndex::CaptureIndex(const Json& document) : codec_(codecOf(document)) {
         ++n;
         if (!r.is_object() || !r.contains("interface") || !r.at("interface").is_string() || !r.contains("call") ||
             !r.at("call").is_string() || !r.contains("answer"))
-            throw Error("Capture record " + std::to_string(n) + " lacks its interface, call or answer");
+            throw Error(std::string("Capture record ").append(std::to_string(n)).append(" lacks its interface, call or answer"));
         static const Json kNone = Json::object();
         const Json& args = r.contains("args") ? r.at("args") : kNone;
         answers_[keyWith(codec_, r.at("interface").get_ref<const std::string&>(),

@@ -21,12 +21,12 @@ public:
     // written again: the replay repeats a question's last answer.
     void record(const char* interface, const char* call, Json args, Json answer);
     // {"format", "version", "codePage", "records"}.
-    Json document() const;
+    OrderedJson document() const;
     std::size_t size() const { return records_.size(); }
 
 private:
     Codec codec_;
-    Json records_ = Json::array();
+    OrderedJson records_ = OrderedJson::array();
     std::unordered_map<std::string, Json> last_;
 };
 

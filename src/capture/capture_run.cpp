@@ -66,6 +66,10 @@ std::vector<std::string> GatherEverything(platform::Platform& platform) {
         software::MemoryPersonalSheet personal;
         software::RefreshPersonal(platform, personal);
         software::UpdateUptime(platform, personal);
+        // What the HTML page adds to the rows: the date and time of the export.
+        const platform::LocalTime now = platform.system.localTime();
+        platform.locale.shortDate(now);
+        platform.locale.longTime(now);
     });
     Guarded(errors, "Memory", [&] { hardware::ReadMemoryView(platform); });
     Guarded(errors, "CPU", [&] {

@@ -32,7 +32,7 @@ struct KeyIds {
     int next = 1;
     std::string idFor(const std::string& signature) {
         auto [it, added] = bySignature.emplace(signature, "");
-        if (added) it->second = "k" + std::to_string(next++);
+        if (added) it->second = std::string(1, 'k').append(std::to_string(next++));
         return it->second;
     }
 };
@@ -324,7 +324,7 @@ private:
         int next = 1;
         std::string idFor(const std::string& s) {
             auto [it, added] = bySignature.emplace(s, "");
-            if (added) it->second = "d" + std::to_string(next++);
+            if (added) it->second = std::string(1, 'd').append(std::to_string(next++));
             return it->second;
         }
     } ids_;
