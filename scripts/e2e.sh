@@ -271,6 +271,10 @@ VERSION=win95 spawn win95 set_windows_version check_unattended_failure \
 mkdir -p "$WORK/capture"
 spawn capture no_setup check_capture_replay \
     "/CAPTURE replays natively to the /AUTO text, and without a key as /AUTO without it" "$WORK/capture"
+spawn capture-unwritable no_setup check_unattended_failure \
+    "/CAPTURE to an unwritable target ends with the error on the error output" "$WORK" \
+    "$WORK/missing/capture.json" 0 "Cannot create file" /CAPTURE \
+    "$(halvix_windows_path "$WORK/missing/capture.json")"
 declare -A ROW1=(
     [win98]="Windows 98SE4.10 (Build 2222) "
     [winxp]="Windows XP5.1 (Build 2600) Service Pack 3"

@@ -30,6 +30,27 @@ TEST(CommandLine, Forms) {
     EXPECT_EQ(CommandLine({"/auto", "out.txt"}).unattendedFile(), "out.txt");
 }
 
+TEST(CommandLine, CaptureForms) {
+    struct Case {
+        std::vector<std::string> args;
+        bool capture;
+    } cases[] = {
+        {{"/CAPTURE", "cap.json"}, true},
+        {{"/capture", "C:\\cap.json"}, true},
+        {{"/CAPTURE"}, false},
+        {{"/CAPTURE", ""}, false},
+        {{"/CAPTURE", "cap.json", "extra"}, false},
+        {{"/AUTO", "cap.json"}, false},
+        {{"cap.json", "/CAPTURE"}, false},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl(c.args);
+        EXPECT_EQ(cl.isCapture(), c.capture) << ::testing::PrintToString(c.args);
+        EXPECT_FALSE(cl.isCapture() && cl.isUnattended()) << ::testing::PrintToString(c.args);
+    }
+    EXPECT_EQ(CommandLine({"/Capture", "cap.json"}).captureFile(), "cap.json");
+}
+
 TEST(CommandLine, SplitsLikeTheCRuntime) {
     using V = std::vector<std::string>;
     EXPECT_EQ(CommandLine::split("halvix.exe /AUTO out.txt"), (V{"halvix.exe", "/AUTO", "out.txt"}));
