@@ -1,0 +1,36 @@
+// "/CAPTURE file": one full gathering (the summary's Refresh and every detail
+// window's model, without windows) through a recording platform, written as
+// the capture file. The replay side: the summary's outputs as the Windows
+// program writes them, computed over any platform (a replaying one).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "capture/capture_codec.h"
+#include "platform/platform.h"
+
+namespace halvix::capture {
+
+// Row errors and detail models that failed, one line each; the gathering
+// goes on after each.
+std::vector<std::string> GatherEverything(platform::Platform& platform);
+
+// As the unattended mode: the Windows 95 refusal, a line per error, exit code
+// 1 when anything went wrong; the capture is written even then.
+app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const Codec& codec);
+
+enum class ReportFormat { Text, Csv, Html };
+
+struct ReportOutput {
+    std::string bytes;
+    std::vector<std::string> errors;
+    int exitCode = 0;
+};
+
+// The summary file of the given format, as /AUTO (text), Save to CSV and
+// Export to HTML write it on the machine the platform answers for.
+ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format);
+
+}  // namespace halvix::capture
