@@ -13,6 +13,8 @@
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
 #include "platform/windows_version.h"
+#include "privacy/privacy_filter.h"
+#include "report/json_report.h"
 #include "software/installed_apps.h"
 #include "software/personal_info.h"
 #include "software/startup_programs.h"
@@ -112,11 +114,22 @@ app::UnattendedResult RunCapture(platform::Platform& real, const std::string& fi
     return result;
 }
 
-ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format) {
+ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format, bool hidePersonalData) {
     ReportOutput out;
     if (platform::classifyWindows(platform.system.version()).isWindows95OrWin32s()) {
         out.errors.emplace_back(app::kWindows95Refusal);
         out.exitCode = 1;
+        return out;
+    }
+    if (format == ReportFormat::Json) {
+        // In the order /JSON asks, so that readings asked again come back in turn.
+        report::ReportOptions options;
+        options.hidePersonalData = hidePersonalData;
+        options.onRowError = [&](int row, const std::string& error) {
+            out.errors.push_back("Row " + std::to_string(row) + ": " + error);
+        };
+        out.bytes = report::JsonReportBytes(report::BuildJsonReport(platform, options));
+        if (!out.errors.empty()) out.exitCode = 1;
         return out;
     }
     summary::MemorySheet sheet;
@@ -135,7 +148,10 @@ ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format) {
                                                  app::kHomePageUrl);
             break;
         }
+        case ReportFormat::Json: break;
     }
+    // As /PRIVATE /AUTO: the identifiers found after the outputs were made.
+    if (hidePersonalData) out.bytes = privacy::FindIdentifiers(platform).apply(out.bytes);
     if (!out.errors.empty()) out.exitCode = 1;
     return out;
 }

@@ -21,7 +21,7 @@ std::vector<std::string> GatherEverything(platform::Platform& platform);
 // 1 when anything went wrong; the capture is written even then.
 app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const Codec& codec);
 
-enum class ReportFormat { Text, Csv, Html };
+enum class ReportFormat { Text, Csv, Html, Json };
 
 struct ReportOutput {
     std::string bytes;
@@ -29,8 +29,9 @@ struct ReportOutput {
     int exitCode = 0;
 };
 
-// The summary file of the given format, as /AUTO (text), Save to CSV and
-// Export to HTML write it on the machine the platform answers for.
-ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format);
+// The file of the given format, as /AUTO (text), Save to CSV, Export to HTML
+// and /JSON write it on the machine the platform answers for; with
+// `hidePersonalData`, as /PRIVATE writes it.
+ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format, bool hidePersonalData = false);
 
 }  // namespace halvix::capture

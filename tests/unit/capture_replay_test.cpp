@@ -201,6 +201,27 @@ TEST(CaptureReplay, EveryWindowsModelReplaysToWhatTheMachineItselfShows) {
     EXPECT_EQ(everything(replay.platform()), expected);
 }
 
+// /JSON over the machine itself and the replay tool's JSON over its capture:
+// the same document byte for byte, filtered or not.
+TEST(CaptureReplay, TheJsonReportOfACaptureIsTheMachinesOwn) {
+    fakes::FakePlatform recorded;
+    machine(recorded);
+    const Json capture = captureOf(recorded);
+    for (const bool hide : {false, true}) {
+        fakes::FakePlatform live;
+        machine(live);
+        const ReportOutput expected = SummaryReport(live.platform, ReportFormat::Json, hide);
+        ASSERT_NE(expected.bytes.find("\"format\": \"halvix-report\""), std::string::npos);
+        ASSERT_NE(expected.bytes.find("SMART Test Passed"), std::string::npos);  // the drives are in it
+        EXPECT_EQ(expected.bytes.find("5JV4ABCD") == std::string::npos, hide);  // the disk serial
+        ReplayingPlatform replay(capture);
+        const ReportOutput replayed = SummaryReport(replay.platform(), ReportFormat::Json, hide);
+        EXPECT_EQ(replayed.bytes, expected.bytes) << hide;
+        EXPECT_EQ(replayed.errors, expected.errors);
+        EXPECT_EQ(replayed.exitCode, expected.exitCode);
+    }
+}
+
 TEST(CaptureReplay, TheFileStartsWithItsFormatAndVersionAndNamesEveryCall) {
     fakes::FakePlatform f;
     machine(f);

@@ -51,16 +51,9 @@ int main(int argc, char** argv) {
     if (format == "txt") reportFormat = capture::ReportFormat::Text;
     if (format == "csv") reportFormat = capture::ReportFormat::Csv;
     if (format == "html") reportFormat = capture::ReportFormat::Html;
-    if (!reportFormat && format != "json") {
+    if (format == "json") reportFormat = capture::ReportFormat::Json;
+    if (!reportFormat) {
         errorLine("unknown format \"" + format + "\" (txt, csv, html or json)");
-        return 2;
-    }
-    if (format == "json") {
-        errorLine("--format json is not available in this build");
-        return 2;
-    }
-    if (hidePersonal) {
-        errorLine("--private is not available in this build");
         return 2;
     }
 
@@ -78,7 +71,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         capture::ReplayingPlatform replay(std::move(document));
-        const capture::ReportOutput out = capture::SummaryReport(replay.platform(), *reportFormat);
+        const capture::ReportOutput out = capture::SummaryReport(replay.platform(), *reportFormat, hidePersonal);
         std::fwrite(out.bytes.data(), 1, out.bytes.size(), stdout);
         std::fflush(stdout);
         for (const std::string& line : out.errors) errorLine(line);
