@@ -51,7 +51,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         // As the unattended mode: no window; the answers of one full gathering into the file.
         platform::win32::Win32Platform platform;
         const capture::Codec codec(GetACP(), platform::win32::AnsiToUtf8);
-        const app::UnattendedResult result = capture::RunCapture(platform.platform, commandLine.captureFile(), codec);
+        const app::UnattendedResult result = capture::RunCapture(platform.platform, commandLine.captureFile(), codec,
+                                                                    commandLine.isPrivate());
         for (const std::string& line : result.errors) writeErrorLine(line);
         rc = result.exitCode;
     } else {

@@ -5,6 +5,7 @@
 
 #include "app/config.h"
 #include "capture/capture_log.h"
+#include "capture/capture_privacy.h"
 #include "capture/recording_platform.h"
 #include "hardware/cpu_view.h"
 #include "hardware/device_drivers.h"
@@ -90,7 +91,8 @@ std::vector<std::string> GatherEverything(platform::Platform& platform) {
     return errors;
 }
 
-app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const Codec& codec) {
+app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const Codec& codec,
+                                 bool hidePersonalData) {
     app::UnattendedResult result;
     if (platform::classifyWindows(real.system.version()).isWindows95OrWin32s()) {
         result.errors.emplace_back(app::kWindows95Refusal);
@@ -102,7 +104,10 @@ app::UnattendedResult RunCapture(platform::Platform& real, const std::string& fi
         RecordingPlatform recording(real, log);
         result.errors = GatherEverything(recording.platform());
     }
-    const std::string bytes = log.document().dump(1) + "\n";
+    OrderedJson document = log.document();
+    // Found outside the recording, so that the capture holds the gathering's questions only.
+    if (hidePersonalData) FilterCapture(document, privacy::FindIdentifiers(real));
+    const std::string bytes = document.dump(1) + "\n";
     platform::FileError error;
     auto out = real.devices.createFile(file, error);
     if (!out) {

@@ -18,8 +18,10 @@ namespace halvix::capture {
 std::vector<std::string> GatherEverything(platform::Platform& platform);
 
 // As the unattended mode: the Windows 95 refusal, a line per error, exit code
-// 1 when anything went wrong; the capture is written even then.
-app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const Codec& codec);
+// 1 when anything went wrong; the capture is written even then. With
+// `hidePersonalData` the identifiers are filtered out of every answer.
+app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const Codec& codec,
+                                 bool hidePersonalData = false);
 
 enum class ReportFormat { Text, Csv, Html, Json };
 

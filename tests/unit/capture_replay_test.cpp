@@ -2,6 +2,7 @@
 // outputs as the machine itself; what the capture lacks is not there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "capture/recording_platform.h"
 #include "capture/replaying_platform.h"
 #include "common/error.h"
+#include "privacy/privacy_filter.h"
 #include "fakes/fake_platform.h"
 #include "fakes/sector_dump.h"
 #include "hardware/cpu_view.h"
@@ -220,6 +222,39 @@ TEST(CaptureReplay, TheJsonReportOfACaptureIsTheMachinesOwn) {
         EXPECT_EQ(replayed.errors, expected.errors);
         EXPECT_EQ(replayed.exitCode, expected.exitCode);
     }
+}
+
+// /PRIVATE /CAPTURE: no identifier of the machine is left in the file, in
+// texts or in the bytes beside them, and the filtered capture still replays.
+TEST(CaptureReplay, APrivateCaptureHoldsNoIdentifierAndStillReplays) {
+    fakes::FakePlatform f;
+    machine(f);
+    const privacy::PrivacyFilter found = privacy::FindIdentifiers(f.platform);
+    ASSERT_GE(found.entries().size(), 4u);
+    const app::UnattendedResult result = RunCapture(f.platform, "cap.json", Codec(1252), true);
+    ASSERT_EQ(result.exitCode, 0) << ::testing::PrintToString(result.errors);
+    const std::string text = f.devices.files.at("cap.json");
+    for (const auto& e : found.entries()) {
+        const std::string utf8 = Cp1252ToUtf8(e.value);
+        EXPECT_EQ(text.find(utf8), std::string::npos) << utf8;
+        EXPECT_EQ(text.find(HexOf(e.value)), std::string::npos) << "bytes of " << utf8;
+    }
+    EXPECT_EQ(text.find("1a2b3c4d"), std::string::npos);
+    ReplayingPlatform replay(Json::parse(text));
+    const ReportOutput replayed = SummaryReport(replay.platform(), ReportFormat::Text);
+    EXPECT_EQ(replayed.exitCode, 0) << ::testing::PrintToString(replayed.errors);
+    fakes::FakePlatform live;
+    machine(live);
+    const ReportOutput normal = SummaryReport(live.platform, ReportFormat::Text);
+    // The same rows, the identifiers hidden.
+    EXPECT_EQ(std::count(replayed.bytes.begin(), replayed.bytes.end(), '\n'), 29);
+    for (const auto& e : found.entries()) EXPECT_EQ(replayed.bytes.find(e.value), std::string::npos) << e.value;
+    EXPECT_NE(replayed.bytes, normal.bytes);
+    // Without the filter the capture is the plain one.
+    fakes::FakePlatform plain;
+    machine(plain);
+    RunCapture(plain.platform, "cap.json", Codec(1252), false);
+    EXPECT_NE(plain.devices.files.at("cap.json").find(Cp1252ToUtf8(found.entries().front().value)), std::string::npos);
 }
 
 TEST(CaptureReplay, TheFileStartsWithItsFormatAndVersionAndNamesEveryCall) {
