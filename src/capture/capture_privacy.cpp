@@ -13,6 +13,7 @@ namespace {
 struct Filters {
     const privacy::PrivacyFilter& bytes;  // over the code page's bytes
     privacy::PrivacyFilter utf8;          // over the file's UTF-8 texts
+    privacy::PrivacyFilter folders;       // the user folders only, over UTF-8
     const Codec& codec;
     std::set<std::string> macHex;         // "02fc00000001"
     std::set<std::string> serials;        // as shown: "1A2B-3C4D"
@@ -84,13 +85,21 @@ void walk(OrderedJson& node, const Filters& f) {
 
 void FilterCapture(OrderedJson& document, const privacy::PrivacyFilter& filter) {
     const Codec codec(document.value("codePage", 1252u));
-    Filters f{filter, {}, codec, {}, {}};
+    Filters f{filter, {}, {}, codec, {}, {}};
     for (const privacy::PrivacyFilter::Entry& e : filter.entries()) {
         f.utf8.add(e.kind, utf8Of(codec, e.value));
+        if (e.kind == privacy::IdentifierKind::UserFolder) f.folders.add(e.kind, utf8Of(codec, e.value));
         if (e.kind == privacy::IdentifierKind::MacAddress) f.macHex.insert(hexDigitsOf(e.value));
         if (e.kind == privacy::IdentifierKind::Serial) f.serials.insert(e.value);
     }
-    if (document.contains("records")) walk(document["records"], f);
+    if (!document.contains("records")) return;
+    // The questions are the program's own words ("root\\cimv2" stays, whoever the user
+    // is), except for the paths it took from an answer: those change as the answer did.
+    Filters inQuestions{filter, f.folders, f.folders, codec, {}, {}};
+    for (OrderedJson& record : document["records"]) {
+        if (record.contains("args")) walk(record["args"], inQuestions);
+        if (record.contains("answer")) walk(record["answer"], f);
+    }
 }
 
 }  // namespace halvix::capture

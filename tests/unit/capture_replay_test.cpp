@@ -229,6 +229,7 @@ TEST(CaptureReplay, TheJsonReportOfACaptureIsTheMachinesOwn) {
 TEST(CaptureReplay, APrivateCaptureHoldsNoIdentifierAndStillReplays) {
     fakes::FakePlatform f;
     machine(f);
+    f.system.user = "root";  // as the WMI namespace's first word
     const privacy::PrivacyFilter found = privacy::FindIdentifiers(f.platform);
     ASSERT_GE(found.entries().size(), 4u);
     const app::UnattendedResult result = RunCapture(f.platform, "cap.json", Codec(1252), true);
@@ -236,7 +237,7 @@ TEST(CaptureReplay, APrivateCaptureHoldsNoIdentifierAndStillReplays) {
     const std::string text = f.devices.files.at("cap.json");
     for (const auto& e : found.entries()) {
         const std::string utf8 = Cp1252ToUtf8(e.value);
-        EXPECT_EQ(text.find(utf8), std::string::npos) << utf8;
+        if (e.value != "root") EXPECT_EQ(text.find(utf8), std::string::npos) << utf8;
         EXPECT_EQ(text.find(HexOf(e.value)), std::string::npos) << "bytes of " << utf8;
     }
     EXPECT_EQ(text.find("1a2b3c4d"), std::string::npos);
@@ -246,6 +247,7 @@ TEST(CaptureReplay, APrivateCaptureHoldsNoIdentifierAndStillReplays) {
     fakes::FakePlatform live;
     machine(live);
     const ReportOutput normal = SummaryReport(live.platform, ReportFormat::Text);
+    EXPECT_NE(replayed.bytes.find("Award Software"), std::string::npos);  // the WMI rows still replay
     // The same rows, the identifiers hidden.
     EXPECT_EQ(std::count(replayed.bytes.begin(), replayed.bytes.end(), '\n'), 29);
     for (const auto& e : found.entries()) EXPECT_EQ(replayed.bytes.find(e.value), std::string::npos) << e.value;
