@@ -42,6 +42,16 @@ trivial=$MEDIAN
 awk -v a="$auto" -v t="$trivial" 'BEGIN {printf "ratio /AUTO : trivial = %.1f, /AUTO costs %.3f s more\n", a / t, a - t}'
 time_runs "halvix.exe /JSON" "$WINE" "$BUILD/halvix.exe" /JSON "$OUT.json"
 awk -v j="$MEDIAN" -v a="$auto" 'BEGIN {printf "/JSON costs %.3f s more than /AUTO (at most 0.100)\n", j - a}'
+time_runs "halvix.exe /CAPTURE" "$WINE" "$BUILD/halvix.exe" /CAPTURE "$(halvix_windows_path "$WORK/capture.json")"
+awk -v c="$MEDIAN" -v a="$auto" 'BEGIN {printf "/CAPTURE costs %.3f s more than /AUTO (every window gathered and recorded)\n", c - a}'
+# The native replay of a capture, the whole process (budget: 50 ms).
+REPLAY="$ROOT/build/native/halvix-replay"
+if [ -x "$REPLAY" ]; then
+    time_runs "halvix-replay (native)" "$REPLAY" "$ROOT/tests/fixtures/captures/wine8_x64.json"
+    awk -v r="$MEDIAN" 'BEGIN {printf "halvix-replay prints a full report in %.0f ms (budget 50 ms)\n", r * 1000}'
+else
+    echo "bench: $REPLAY is not built (scripts/build.sh native): no replay figure"
+fi
 
 # time_window <label> <class> <program...>: RUNS normal starts, each until the window of
 # <class> is visible and painted (window_ready.exe); prints the times and leaves the median.

@@ -183,6 +183,60 @@ check_unattended_failure() {
     fi
 }
 
+# check_capture_replay <name> <dir>: /CAPTURE and /AUTO in the same prefix, then the native
+# replay of the capture prints the /AUTO file's text; with the browser's key removed from
+# the capture, it prints what /AUTO writes once the key is deleted from the registry. Rows 5
+# (the clock measured) and 17 (free space, while other programs write) each run measures
+# anew: they are compared by their form only (the Win32 tests compare every row byte for
+# byte against the run that was recorded).
+REPLAY="$ROOT/build/native/halvix-replay"
+same_but_measured() {
+    python3 - "$1" "$2" <<'PY'
+import re, sys
+a, b = (open(p, 'rb').read().split(b'\r\n') for p in sys.argv[1:3])
+measured = {4: re.compile(rb'^CPU Speed: [0-9]+\.[0-9] MHz$'),
+            16: re.compile(rb'^Hard Disks - Free: [A-Z]:  [0-9.]+[KMG]B( \| [A-Z]:  [0-9.]+[KMG]B)*$')}
+if len(a) != len(b):
+    sys.exit('%d lines against %d' % (len(a) - 1, len(b) - 1))
+for i, (x, y) in enumerate(zip(a, b)):
+    if x != y and not (i in measured and measured[i].match(x) and measured[i].match(y)):
+        sys.exit('row %d: %r against %r' % (i + 1, x.decode('cp1252'), y.decode('cp1252')))
+PY
+}
+check_capture_replay() {
+    local name=$1 dir=$2 auto="$2/cap-auto.txt" cap="$2/capture.json" rc reason
+    CHECK_START=$EPOCHREALTIME
+    if [ ! -x "$REPLAY" ]; then
+        fail "$name: $REPLAY is not built (scripts/build.sh native)"
+        return
+    fi
+    run_to_end "$dir" /CAPTURE "$(halvix_windows_path "$cap")"
+    rc=$?
+    [ $rc -eq 0 ] || { fail "$name: /CAPTURE ended with exit code $rc"; return; }
+    run_to_end "$dir" /AUTO "$(halvix_windows_path "$auto")" || { fail "$name: /AUTO failed"; return; }
+    "$REPLAY" "$cap" >"$dir/replayed.txt" 2>>"$LOG" || { fail "$name: the replay failed"; return; }
+    reason=$(same_but_measured "$auto" "$dir/replayed.txt" 2>&1) || { fail "$name: the replay differs from /AUTO: $reason"; return; }
+    python3 - "$cap" "$dir/capture-nokey.json" <<'PY' || { fail "$name: could not edit the capture"; return; }
+import json, sys
+doc = json.load(open(sys.argv[1], encoding='utf-8'))
+key = 'software\\microsoft\\internet explorer'
+doc['records'] = [r for r in doc['records']
+                  if not (r['call'] == 'open' and str(r.get('args', {}).get('path', '')).lower() == key)]
+json.dump(doc, open(sys.argv[2], 'w', encoding='utf-8'))
+PY
+    quiet_reg delete 'HKLM\Software\Microsoft\Internet Explorer' /f /reg:64
+    quiet_reg delete 'HKLM\Software\Microsoft\Internet Explorer' /f /reg:32
+    run_to_end "$dir" /AUTO "$(halvix_windows_path "$dir/nokey.txt")" || { fail "$name: /AUTO without the key failed"; return; }
+    "$REPLAY" "$dir/capture-nokey.json" >"$dir/replayed-nokey.txt" 2>>"$LOG" || { fail "$name: the replay without the key failed"; return; }
+    if cmp -s "$auto" "$dir/nokey.txt"; then
+        fail "$name: deleting the browser's key changed nothing in /AUTO"
+    elif ! reason=$(same_but_measured "$dir/nokey.txt" "$dir/replayed-nokey.txt" 2>&1); then
+        fail "$name: the replay without the key differs from /AUTO without it: $reason"
+    else
+        ok "$name"
+    fi
+}
+
 # Ends the servers of any prefix still in use (an interrupted run), then the display.
 e2e_exit() {
     local copy
@@ -239,6 +293,13 @@ export DISPLAY=$SAVED_DISPLAY
 VERSION=win95 spawn win95 set_windows_version check_unattended_failure \
     "/AUTO under Windows 95 ends with the refusal" "$WORK" "$(out win95)" 0 \
     "Halvix will not run on Windows 95." /AUTO "$(out_win win95)"
+mkdir -p "$WORK/capture"
+spawn capture no_setup check_capture_replay \
+    "/CAPTURE replays natively to the /AUTO text, and without a key as /AUTO without it" "$WORK/capture"
+spawn capture-unwritable no_setup check_unattended_failure \
+    "/CAPTURE to an unwritable target ends with the error on the error output" "$WORK" \
+    "$WORK/missing/capture.json" 0 "Cannot create file" /CAPTURE \
+    "$(halvix_windows_path "$WORK/missing/capture.json")"
 declare -A ROW1=(
     [win98]="Windows 98SE4.10 (Build 2222) "
     [winxp]="Windows XP5.1 (Build 2600) Service Pack 3"

@@ -19,6 +19,13 @@ bool CommandLine::isJson() const { return isUnattended() && text::equalsIgnoreCa
 
 const std::string& CommandLine::unattendedFile() const { return args_.at(modeIndex() + 1); }
 
+bool CommandLine::isCapture() const {
+    const std::size_t i = modeIndex();
+    return args_.size() == i + 2 && text::equalsIgnoreCase(args_[i], "/CAPTURE") && !args_[i + 1].empty();
+}
+
+const std::string& CommandLine::captureFile() const { return args_.at(modeIndex() + 1); }
+
 bool CommandLine::noCom() const { return !args_.empty() && text::equalsIgnoreCase(args_[0], "/nocom"); }
 
 std::vector<std::string> CommandLine::split(const std::string& commandLine) {

@@ -1,5 +1,6 @@
-// The command line: "/AUTO file" and "/JSON file" (unattended mode), each
-// after an optional "/PRIVATE" (the privacy filter), and "/nocom".
+// The command line: "/AUTO file" and "/JSON file" (unattended mode) and
+// "/CAPTURE file" (the system's answers recorded), each after an optional
+// "/PRIVATE" (the privacy filter), and "/nocom".
 #pragma once
 
 #include <string>
@@ -17,7 +18,11 @@ public:
     bool isUnattended() const;
     const std::string& unattendedFile() const;  // valid when isUnattended()
     bool isJson() const;                        // "/JSON file"
-    bool isPrivate() const;                     // "/PRIVATE" before an unattended mode
+    bool isPrivate() const;                     // "/PRIVATE" before a mode
+    // Exactly two arguments after an optional "/PRIVATE", the first "/CAPTURE"
+    // in any case, the second not empty.
+    bool isCapture() const;
+    const std::string& captureFile() const;  // valid when isCapture()
     // First argument "/nocom" in any case.
     bool noCom() const;
 

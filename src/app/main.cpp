@@ -11,6 +11,8 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "capture/capture_run.h"
+#include "platform/win32/ansi_text.h"
 #include "platform/win32/exports.h"
 #include "platform/win32/win32_platform.h"
 #include "ui/application.h"
@@ -43,6 +45,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         platform::win32::Win32Platform platform;
         const app::UnattendedResult result = app::RunUnattended(platform.platform, commandLine.unattendedFile(),
                                                                {commandLine.isJson(), commandLine.isPrivate()});
+        for (const std::string& line : result.errors) writeErrorLine(line);
+        rc = result.exitCode;
+    } else if (commandLine.isCapture()) {
+        // As the unattended mode: no window; the answers of one full gathering into the file.
+        platform::win32::Win32Platform platform;
+        const capture::Codec codec(GetACP(), platform::win32::AnsiToUtf8);
+        const app::UnattendedResult result = capture::RunCapture(platform.platform, commandLine.captureFile(), codec,
+                                                                    commandLine.isPrivate());
         for (const std::string& line : result.errors) writeErrorLine(line);
         rc = result.exitCode;
     } else {

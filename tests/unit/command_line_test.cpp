@@ -53,6 +53,32 @@ TEST(CommandLine, JsonAndThePrivacyFilter) {
     EXPECT_EQ(CommandLine({"/PRIVATE", "/JSON", "r.json"}).unattendedFile(), "r.json");
 }
 
+TEST(CommandLine, CaptureForms) {
+    struct Case {
+        std::vector<std::string> args;
+        bool capture;
+    } cases[] = {
+        {{"/CAPTURE", "cap.json"}, true},
+        {{"/capture", "C:\\cap.json"}, true},
+        {{"/CAPTURE"}, false},
+        {{"/CAPTURE", ""}, false},
+        {{"/CAPTURE", "cap.json", "extra"}, false},
+        {{"/AUTO", "cap.json"}, false},
+        {{"cap.json", "/CAPTURE"}, false},
+        {{"/PRIVATE", "/CAPTURE", "cap.json"}, true},
+        {{"/CAPTURE", "/PRIVATE", "cap.json"}, false},
+        {{"/PRIVATE", "/CAPTURE"}, false},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl(c.args);
+        EXPECT_EQ(cl.isCapture(), c.capture) << ::testing::PrintToString(c.args);
+        EXPECT_FALSE(cl.isCapture() && cl.isUnattended()) << ::testing::PrintToString(c.args);
+    }
+    EXPECT_EQ(CommandLine({"/Capture", "cap.json"}).captureFile(), "cap.json");
+    EXPECT_EQ(CommandLine({"/private", "/CAPTURE", "c.json"}).captureFile(), "c.json");
+    EXPECT_TRUE(CommandLine({"/private", "/CAPTURE", "c.json"}).isPrivate());
+}
+
 TEST(CommandLine, SplitsLikeTheCRuntime) {
     using V = std::vector<std::string>;
     EXPECT_EQ(CommandLine::split("halvix.exe /AUTO out.txt"), (V{"halvix.exe", "/AUTO", "out.txt"}));

@@ -1,0 +1,105 @@
+#include "capture/capture_privacy.h"
+
+#include <cctype>
+#include <set>
+#include <string>
+
+#include "hardware/disk_info.h"
+
+namespace halvix::capture {
+
+namespace {
+
+struct Filters {
+    const privacy::PrivacyFilter& bytes;  // over the code page's bytes
+    privacy::PrivacyFilter utf8;          // over the file's UTF-8 texts
+    privacy::PrivacyFilter folders;       // the user folders only, over UTF-8
+    const Codec& codec;
+    std::set<std::string> macHex;         // "02fc00000001"
+    std::set<std::string> serials;        // as shown: "1A2B-3C4D"
+};
+
+std::string hexDigitsOf(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        if (std::isxdigit(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string utf8Of(const Codec& codec, const std::string& bytes) {
+    const Json j = codec.text(bytes);
+    return j.is_string() ? j.get<std::string>() : j.at("text").get<std::string>();
+}
+
+// UTF-16LE of a code page text, byte by byte: what a wide name holds.
+std::string wideOf(const std::string& bytes) {
+    std::string out;
+    for (const char c : bytes) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+void walk(OrderedJson& node, const Filters& f) {
+    if (node.is_string()) {
+        node = f.utf8.apply(node.get_ref<const std::string&>());
+        return;
+    }
+    if (node.is_array()) {
+        for (OrderedJson& item : node) walk(item, f);
+        return;
+    }
+    if (!node.is_object()) return;
+    // A text with its raw bytes beside it: both changed together.
+    if (node.contains("text") && node.at("text").is_string() && (node.contains("hex") || node.contains("exact"))) {
+        const std::string before = node.at("text").get<std::string>();
+        const std::string after = f.utf8.apply(before);
+        if (after != before) {
+            node["text"] = after;
+            if (node.contains("hex") && node.at("hex").is_string()) {
+                const auto raw = BytesOfHex(node.at("hex").get<std::string>());
+                node["hex"] = HexOf(f.bytes.apply(std::string(raw.begin(), raw.end())));
+            }
+            if (node.contains("exact")) {
+                const auto codePage = Utf8ToCp1252(after);
+                node["exact"] = HexOf(wideOf(codePage ? *codePage : after));
+            }
+        }
+        return;
+    }
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        OrderedJson& value = it.value();
+        if (it.key() == "address" && value.is_string() && f.macHex.count(value.get<std::string>())) {
+            value = std::string(value.get<std::string>().size(), '0');
+        } else if (it.key() == "serialNumber" && value.is_number_unsigned() &&
+                   f.serials.count(hardware::VolumeSerialText(value.get<std::uint32_t>()))) {
+            value = 0;
+        } else {
+            walk(value, f);
+        }
+    }
+}
+
+}  // namespace
+
+void FilterCapture(OrderedJson& document, const privacy::PrivacyFilter& filter) {
+    const Codec codec(document.value("codePage", 1252u));
+    Filters f{filter, {}, {}, codec, {}, {}};
+    for (const privacy::PrivacyFilter::Entry& e : filter.entries()) {
+        f.utf8.add(e.kind, utf8Of(codec, e.value));
+        if (e.kind == privacy::IdentifierKind::UserFolder) f.folders.add(e.kind, utf8Of(codec, e.value));
+        if (e.kind == privacy::IdentifierKind::MacAddress) f.macHex.insert(hexDigitsOf(e.value));
+        if (e.kind == privacy::IdentifierKind::Serial) f.serials.insert(e.value);
+    }
+    if (!document.contains("records")) return;
+    // The questions are the program's own words ("root\\cimv2" stays, whoever the user
+    // is), except for the paths it took from an answer: those change as the answer did.
+    Filters inQuestions{filter, f.folders, f.folders, codec, {}, {}};
+    for (OrderedJson& record : document["records"]) {
+        if (record.contains("args")) walk(record["args"], inQuestions);
+        if (record.contains("answer")) walk(record["answer"], f);
+    }
+}
+
+}  // namespace halvix::capture

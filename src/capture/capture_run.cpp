@@ -1,0 +1,164 @@
+#include "capture/capture_run.h"
+
+#include <exception>
+#include <map>
+
+#include "app/config.h"
+#include "capture/capture_log.h"
+#include "capture/capture_privacy.h"
+#include "capture/recording_platform.h"
+#include "hardware/cpu_view.h"
+#include "hardware/device_drivers.h"
+#include "hardware/disk_view.h"
+#include "hardware/display_view.h"
+#include "hardware/memory_view.h"
+#include "hardware/sound_view.h"
+#include "platform/windows_version.h"
+#include "privacy/privacy_filter.h"
+#include "report/json_report.h"
+#include "software/installed_apps.h"
+#include "software/personal_info.h"
+#include "software/startup_programs.h"
+#include "summary/summary_formats.h"
+#include "summary/summary_refresh.h"
+
+namespace halvix::capture {
+
+namespace {
+
+// The CPU window's edits and check list, in memory.
+class CpuModel : public hardware::CpuWindowTarget {
+public:
+    std::string text(std::string_view component) const override {
+        auto it = texts_.find(std::string(component));
+        return it == texts_.end() ? std::string() : it->second;
+    }
+    void setText(std::string_view component, const std::string& text) override { texts_[std::string(component)] = text; }
+    void setFeatures(const std::vector<hardware::FeatureItem>&) override {}
+
+private:
+    std::map<std::string, std::string> texts_;
+};
+
+std::vector<std::string> RefreshSummaryRows(platform::Platform& platform, summary::MemorySheet& sheet) {
+    std::vector<std::string> errors;
+    summary::RefreshOptions options;
+    options.onRowError = [&](int row, const std::string& error) {
+        errors.push_back("Row " + std::to_string(row) + ": " + error);
+    };
+    summary::RefreshSummary(platform, sheet, options);
+    return errors;
+}
+
+template <typename F>
+void Guarded(std::vector<std::string>& errors, const char* window, F f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        errors.push_back(std::string(window) + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> GatherEverything(platform::Platform& platform) {
+    summary::MemorySheet sheet;
+    std::vector<std::string> errors = RefreshSummaryRows(platform, sheet);
+    // In the order start-up creates the windows.
+    Guarded(errors, "Personal information", [&] {
+        software::MemoryPersonalSheet personal;
+        software::RefreshPersonal(platform, personal);
+        software::UpdateUptime(platform, personal);
+        // What the HTML page adds to the rows: the date and time of the export.
+        const platform::LocalTime now = platform.system.localTime();
+        platform.locale.shortDate(now);
+        platform.locale.longTime(now);
+    });
+    Guarded(errors, "Memory", [&] { hardware::ReadMemoryView(platform); });
+    Guarded(errors, "CPU", [&] {
+        CpuModel cpu;
+        hardware::RefreshCpuWindow(platform, cpu);
+    });
+    Guarded(errors, "Display", [&] { hardware::ReadDisplayView(platform); });
+    Guarded(errors, "Disk", [&] {
+        const hardware::DriveList drives = hardware::ListDrives(platform.system);
+        for (const std::string& entry : drives.entries) hardware::ShowDrive(platform, entry);
+    });
+    Guarded(errors, "Devices", [&] { hardware::DeviceDrivers(platform).Refresh(); });
+    Guarded(errors, "Installed applications", [&] { software::InstalledApps(platform).Refresh(); });
+    Guarded(errors, "Sound", [&] { hardware::ReadSoundView(platform.multimedia); });
+    Guarded(errors, "Startup programs", [&] { software::StartupPrograms(platform).Refresh(); });
+    return errors;
+}
+
+app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const Codec& codec,
+                                 bool hidePersonalData) {
+    app::UnattendedResult result;
+    if (platform::classifyWindows(real.system.version()).isWindows95OrWin32s()) {
+        result.errors.emplace_back(app::kWindows95Refusal);
+        result.exitCode = 1;
+        return result;
+    }
+    CaptureLog log(codec);
+    {
+        RecordingPlatform recording(real, log);
+        result.errors = GatherEverything(recording.platform());
+    }
+    OrderedJson document = log.document();
+    // Found outside the recording, so that the capture holds the gathering's questions only.
+    if (hidePersonalData) FilterCapture(document, privacy::FindIdentifiers(real));
+    const std::string bytes = document.dump(1) + "\n";
+    platform::FileError error;
+    auto out = real.devices.createFile(file, error);
+    if (!out) {
+        result.errors.push_back(summary::CannotCreateFileMessage(error));
+    } else if (auto writeError = out->write(bytes)) {
+        result.errors.push_back(summary::CannotCreateFileMessage(*writeError));
+    }
+    if (!result.errors.empty()) result.exitCode = 1;
+    return result;
+}
+
+ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format, bool hidePersonalData) {
+    ReportOutput out;
+    if (platform::classifyWindows(platform.system.version()).isWindows95OrWin32s()) {
+        out.errors.emplace_back(app::kWindows95Refusal);
+        out.exitCode = 1;
+        return out;
+    }
+    if (format == ReportFormat::Json) {
+        // In the order /JSON asks, so that readings asked again come back in turn.
+        report::ReportOptions options;
+        options.hidePersonalData = hidePersonalData;
+        options.onRowError = [&](int row, const std::string& error) {
+            out.errors.push_back("Row " + std::to_string(row) + ": " + error);
+        };
+        out.bytes = report::JsonReportBytes(report::BuildJsonReport(platform, options));
+        if (!out.errors.empty()) out.exitCode = 1;
+        return out;
+    }
+    summary::MemorySheet sheet;
+    out.errors = RefreshSummaryRows(platform, sheet);
+    const auto rows = summary::readRows(sheet);
+    switch (format) {
+        case ReportFormat::Text: out.bytes = summary::SummaryTextFormat(rows); break;
+        case ReportFormat::Csv: out.bytes = summary::SummaryCsvFormat(rows); break;
+        case ReportFormat::Html: {
+            // The page names the computer as the personal window shows it after its Refresh.
+            software::MemoryPersonalSheet personal;
+            software::RefreshPersonal(platform, personal);
+            const platform::LocalTime now = platform.system.localTime();
+            const std::string dateTime = platform.locale.shortDate(now) + " " + platform.locale.longTime(now);
+            out.bytes = summary::SummaryHtmlPage(rows, personal.value(1), dateTime, app::kProductPageUrl,
+                                                 app::kHomePageUrl);
+            break;
+        }
+        case ReportFormat::Json: break;
+    }
+    // As /PRIVATE /AUTO: the identifiers found after the outputs were made.
+    if (hidePersonalData) out.bytes = privacy::FindIdentifiers(platform).apply(out.bytes);
+    if (!out.errors.empty()) out.exitCode = 1;
+    return out;
+}
+
+}  // namespace halvix::capture

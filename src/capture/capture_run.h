@@ -1,0 +1,39 @@
+// "/CAPTURE file": one full gathering (the summary's Refresh and every detail
+// window's model, without windows) through a recording platform, written as
+// the capture file. The replay side: the summary's outputs as the Windows
+// program writes them, computed over any platform (a replaying one).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "capture/capture_codec.h"
+#include "platform/platform.h"
+
+namespace halvix::capture {
+
+// Row errors and detail models that failed, one line each; the gathering
+// goes on after each.
+std::vector<std::string> GatherEverything(platform::Platform& platform);
+
+// As the unattended mode: the Windows 95 refusal, a line per error, exit code
+// 1 when anything went wrong; the capture is written even then. With
+// `hidePersonalData` the identifiers are filtered out of every answer.
+app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const Codec& codec,
+                                 bool hidePersonalData = false);
+
+enum class ReportFormat { Text, Csv, Html, Json };
+
+struct ReportOutput {
+    std::string bytes;
+    std::vector<std::string> errors;
+    int exitCode = 0;
+};
+
+// The file of the given format, as /AUTO (text), Save to CSV, Export to HTML
+// and /JSON write it on the machine the platform answers for; with
+// `hidePersonalData`, as /PRIVATE writes it.
+ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format, bool hidePersonalData = false);
+
+}  // namespace halvix::capture

@@ -1,0 +1,406 @@
+// Capture and replay: a capture recorded over a machine replays to the same
+// outputs as the machine itself; what the capture lacks is not there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "capture/capture_log.h"
+#include "capture/capture_run.h"
+#include "capture/recording_platform.h"
+#include "capture/replaying_platform.h"
+#include "common/error.h"
+#include "privacy/privacy_filter.h"
+#include "fakes/fake_platform.h"
+#include "fakes/sector_dump.h"
+#include "hardware/cpu_view.h"
+#include "hardware/device_drivers.h"
+#include "hardware/disk_view.h"
+#include "hardware/display_view.h"
+#include "hardware/memory_view.h"
+#include "hardware/sound_view.h"
+#include "software/installed_apps.h"
+#include "software/personal_info.h"
+#include "software/startup_programs.h"
+
+namespace halvix::capture {
+namespace {
+
+using platform::DriveType;
+using platform::VolumeInfo;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// An XP machine with something in every window: texts outside ASCII in code
+// page 1252, a SMART disk, a CD drive, a share, WMI, NetBIOS, the clock.
+void machine(fakes::FakePlatform& f) {
+    f.registry.load(
+        "REGEDIT4\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Internet Explorer]\n\"Version\"=\"6.0.2900.5512\"\n"
+        "[HKEY_LOCAL_MACHINE\\HARDWARE\\DESCRIPTION\\System]\n\"Identifier\"=\"AT/AT COMPATIBLE\"\n"
+        "\"SystemBiosDate\"=\"08/14/03\"\n\"SystemBiosVersion\"=hex(7):41,4d,49,00,00\n"
+        "[HKEY_LOCAL_MACHINE\\HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0]\n"
+        "\"Identifier\"=\"x86 Family 15 Model 2 Stepping 9\"\n\"~MHz\"=dword:00000a8c\n"
+        "[HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM]\n\"\\\\Device\\\\Serial0\"=\"COM1\"\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion]\n"
+        "\"ProductId\"=\"55274-OEM-0011903-00102\"\n\"RegisteredOwner\"=\"Ren\xe9 M\xfcller\"\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Caf\xe9]\n"
+        "\"DisplayName\"=\"Caf\xe9 \x80uro Editor\"\n\"UninstallString\"=\"C:\\\\Caf\xe9\\\\uninst.exe\"\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zip]\n"
+        "\"DisplayName\"=\"Zip Tools\"\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run]\n"
+        "\"Agent\"=\"C:\\\\Programme\\\\agent.exe /q\"\n"
+        "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]\n"
+        "\"Mail\"=\"C:\\\\Mail\\\\mail.exe\"\n"
+        "[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\Class\\Display\\0000]\n"
+        "\"DriverDesc\"=\"RADEON 9200\"\n");
+    auto& s = f.system;
+    s.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
+    s.memory.totalPhys = 536330240;
+    s.memory.availPhys = 201326592;
+    s.memory.totalPhysLegacy = 536330240;
+    s.memory.availPhysLegacy = 201326592;
+    s.memory.memoryLoad = 62;
+    s.driveMask = 0x2D;
+    s.driveStrings = std::string("A:\\\0C:\\\0D:\\\0F:\\\0\0", 17);
+    s.driveTypes = {{"A:\\", DriveType::Removable}, {"C:\\", DriveType::Fixed}, {"D:\\", DriveType::CdRom},
+                    {"F:\\", DriveType::Remote}};
+    s.clusterSpace = {{"C:\\", {8, 512, 2441880, 9767519}}, {"D:\\", {1, 2048, 0, 322454}},
+                      {"F:\\", {64, 512, 1000, 4000}}};
+    s.diskSpace = {{"C:\\", {40007729152ull, 10001940480ull, 10001940480ull}},
+                   {"D:\\", {660385792ull, 0, 0}},
+                   {"F:\\", {131072000ull, 32768000ull, 32768000ull}}};
+    s.volumes = {{"C:\\", VolumeInfo{"SYST\xc8ME", 0x1A2B3C4D, 255, 0x000700FF, "NTFS"}},
+                 {"D:\\", VolumeInfo{"WIN98SE", 0x0000AF12, 221, 0x00080005, "CDFS"}},
+                 {"F:\\", VolumeInfo{"", 0xDEADBEEF, 255, 0x3, "NTFS"}}};
+    s.fullPaths = {{"C:", "C:\\WINDOWS"}, {"F:", "F:\\"}};
+    s.ticks = 98765432;
+    s.computer = "B\xdcRO-PC";
+    s.user = "Ren\xe9";
+    f.network.universalNames = {{"F:\\", "\\\\server\\share\\"}};
+    f.network.adapterList = std::vector<platform::NetworkAdapter>{{"Realtek RTL8139"}};
+    f.network.addresses = std::vector<std::string>{"192.168.1.20"};
+    f.network.lanas = {1, 0};
+    f.network.statuses[0] = {0, {0x00, 0x0C, 0x29, 0x3A, 0x4B, 0x5C}};
+    f.network.printer = "HP LaserJet 4,winspool,LPT1:";
+    f.devices.devices["\\\\.\\C:"].answer = [](std::uint32_t, const std::vector<std::uint8_t>&,
+                                               std::vector<std::uint8_t>& out, std::vector<std::uint8_t>*) {
+        out = {7, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+        return true;
+    };
+    f.devices.devices["\\\\.\\PhysicalDrive0"] = fakes::SmartDisk(fakes::LoadSmartFixture("healthy_disk.hex"));
+    f.display.metrics = {{platform::Metric::ScreenWidth, 1280}, {platform::Metric::ScreenHeight, 1024},
+                         {platform::Metric::MousePresent, 1}, {platform::Metric::MouseButtons, 3}};
+    f.display.caps = {{platform::DeviceCap::BitsPixel, 32}, {platform::DeviceCap::HorzRes, 1280},
+                      {platform::DeviceCap::VertRes, 1024}, {platform::DeviceCap::LogPixelsY, 96}};
+    f.display.devices = {{"\\\\.\\DISPLAY1", "RADEON 9200", 5}};
+    f.multimedia.waveOut = {std::string("SB Live! Wave Device")};
+    f.multimedia.driverVersions = {std::uint16_t{0x050A}};
+    f.multimedia.mixers = 1;
+    f.security.groups = std::vector<std::string>{"S-1-1-0", "S-1-5-32-544"};
+    f.shell.shellFolders = {{platform::ShellFolder::Startup, "C:\\Dokumente und Einstellungen\\Ren\xe9\\Startmen\xfc"}};
+    f.wmi.addInstance("Win32_BIOS", {{"Manufacturer", "Award Software"}, {"SerialNumber", "BIOS-0042"}});
+    f.wmi.addInstance("Win32_BaseBoard", {{"Manufacturer", "ASUSTeK"}, {"Product", "P4P800"}});
+    const std::string dump = readFile(std::string(HALVIX_FIXTURES) + "/cpuid/intel_pentium_4_northwood.cpuid");
+    f.processor.loadDump(dump.substr(0, dump.find("\n----")));  // the leaves, without the expected values
+    f.processor.tscReadings = {1000000000ull, 2400000000ull + 1000000000ull};
+}
+
+// Everything the program shows of a machine, as one text to compare.
+std::string everything(platform::Platform& p) {
+    std::ostringstream o;
+    for (auto format : {ReportFormat::Text, ReportFormat::Csv, ReportFormat::Html}) {
+        const ReportOutput r = SummaryReport(p, format);
+        o << r.bytes << "|exit " << r.exitCode << "\n";
+        for (const auto& e : r.errors) o << "error " << e << "\n";
+    }
+    software::MemoryPersonalSheet personal;
+    software::RefreshPersonal(p, personal);
+    software::UpdateUptime(p, personal);
+    for (int row = 1; row <= software::kPersonalRowCount; ++row) o << "personal " << personal.value(row) << "\n";
+    const hardware::MemoryView m = hardware::ReadMemoryView(p);
+    o << "memory " << m.physicalTotal << m.physicalFree << m.pageFileTotal << m.virtualTotal << m.memoryLoad
+      << m.addressRange << m.pageSize << "\n";
+    const hardware::DisplayView d = hardware::ReadDisplayView(p);
+    for (const auto& a : d.adapters) o << "adapter " << a << "\n";
+    o << "display " << d.bios << d.technology << d.metrics << d.fontResolution << d.pixelWidth << "\n";
+    for (const std::string& entry : hardware::ListDrives(p.system).entries) {
+        const hardware::DiskView v = hardware::ShowDrive(p, entry);
+        o << "drive " << v.entry << "|" << v.driveType << "|" << v.unc << "|" << v.serial << "|" << v.capacity << "|"
+          << v.freeSpace << "|" << v.smart.status << "|" << v.smart.model << "|" << v.smart.serial << "|"
+          << v.smart.attributes.size() << "\n";
+    }
+    auto table = [&](const char* name, const TableModel& t) {
+        for (std::size_t i = 0; i < t.rowCount(); ++i) {
+            o << name << " " << t.row(i).caption;
+            for (const auto& cell : t.row(i).subItems) o << "|" << cell;
+            o << "\n";
+        }
+    };
+    hardware::DeviceDrivers drivers(p);
+    drivers.Refresh();
+    table("driver", drivers.table());
+    software::InstalledApps apps(p);
+    apps.Refresh();
+    table("app", apps.table());
+    software::StartupPrograms startup(p);
+    startup.Refresh();
+    table("startup", startup.table());
+    const hardware::SoundView sound = hardware::ReadSoundView(p.multimedia);
+    o << "sound " << sound.soundCard << sound.mixers << sound.version << "\n";
+    return o.str();
+}
+
+// The capture of a full gathering over the machine, through its file's text.
+Json captureOf(fakes::FakePlatform& f) {
+    CaptureLog log{Codec(1252)};
+    RecordingPlatform recording(f.platform, log);
+    GatherEverything(recording.platform());
+    return Json::parse(log.document().dump(1));
+}
+
+// What the replay tool prints: each output from a fresh replay of the
+// gathering that /CAPTURE makes, against the machine itself.
+TEST(CaptureReplay, TheSummaryOutputsOfACaptureAreTheMachinesOwn) {
+    fakes::FakePlatform recorded;
+    machine(recorded);
+    const Json capture = captureOf(recorded);
+    for (auto format : {ReportFormat::Text, ReportFormat::Csv, ReportFormat::Html}) {
+        fakes::FakePlatform live;
+        machine(live);
+        const ReportOutput expected = SummaryReport(live.platform, format);
+        ReplayingPlatform replay(capture);
+        const ReportOutput replayed = SummaryReport(replay.platform(), format);
+        EXPECT_EQ(replayed.bytes, expected.bytes) << static_cast<int>(format);
+        EXPECT_EQ(replayed.errors, expected.errors);
+        EXPECT_EQ(replayed.exitCode, expected.exitCode);
+    }
+}
+
+// Every window's model: recorded over the machine, replayed, and compared
+// with the same questions asked of the machine itself.
+TEST(CaptureReplay, EveryWindowsModelReplaysToWhatTheMachineItselfShows) {
+    fakes::FakePlatform live;
+    machine(live);
+    const std::string expected = everything(live.platform);
+    ASSERT_NE(expected.find("Caf\xe9 \x80uro Editor"), std::string::npos);  // the fixture reaches the list windows
+    ASSERT_NE(expected.find("SMART Test Passed"), std::string::npos);
+
+    fakes::FakePlatform recorded;
+    machine(recorded);
+    CaptureLog log{Codec(1252)};
+    {
+        RecordingPlatform recording(recorded.platform, log);
+        EXPECT_EQ(everything(recording.platform()), expected);
+    }
+    ReplayingPlatform replay(Json::parse(log.document().dump()));
+    EXPECT_EQ(everything(replay.platform()), expected);
+}
+
+// /JSON over the machine itself and the replay tool's JSON over its capture:
+// the same document byte for byte, filtered or not.
+TEST(CaptureReplay, TheJsonReportOfACaptureIsTheMachinesOwn) {
+    fakes::FakePlatform recorded;
+    machine(recorded);
+    const Json capture = captureOf(recorded);
+    for (const bool hide : {false, true}) {
+        fakes::FakePlatform live;
+        machine(live);
+        const ReportOutput expected = SummaryReport(live.platform, ReportFormat::Json, hide);
+        ASSERT_NE(expected.bytes.find("\"format\": \"halvix-report\""), std::string::npos);
+        ASSERT_NE(expected.bytes.find("SMART Test Passed"), std::string::npos);  // the drives are in it
+        EXPECT_EQ(expected.bytes.find("5JV4ABCD") == std::string::npos, hide);  // the disk serial
+        ReplayingPlatform replay(capture);
+        const ReportOutput replayed = SummaryReport(replay.platform(), ReportFormat::Json, hide);
+        EXPECT_EQ(replayed.bytes, expected.bytes) << hide;
+        EXPECT_EQ(replayed.errors, expected.errors);
+        EXPECT_EQ(replayed.exitCode, expected.exitCode);
+    }
+}
+
+// /PRIVATE /CAPTURE: no identifier of the machine is left in the file, in
+// texts or in the bytes beside them, and the filtered capture still replays.
+TEST(CaptureReplay, APrivateCaptureHoldsNoIdentifierAndStillReplays) {
+    fakes::FakePlatform f;
+    machine(f);
+    f.system.user = "root";  // as the WMI namespace's first word
+    const privacy::PrivacyFilter found = privacy::FindIdentifiers(f.platform);
+    ASSERT_GE(found.entries().size(), 4u);
+    const app::UnattendedResult result = RunCapture(f.platform, "cap.json", Codec(1252), true);
+    ASSERT_EQ(result.exitCode, 0) << ::testing::PrintToString(result.errors);
+    const std::string text = f.devices.files.at("cap.json");
+    for (const auto& e : found.entries()) {
+        const std::string utf8 = Cp1252ToUtf8(e.value);
+        if (e.value != "root") EXPECT_EQ(text.find(utf8), std::string::npos) << utf8;
+        EXPECT_EQ(text.find(HexOf(e.value)), std::string::npos) << "bytes of " << utf8;
+    }
+    EXPECT_EQ(text.find("1a2b3c4d"), std::string::npos);
+    ReplayingPlatform replay(Json::parse(text));
+    const ReportOutput replayed = SummaryReport(replay.platform(), ReportFormat::Text);
+    EXPECT_EQ(replayed.exitCode, 0) << ::testing::PrintToString(replayed.errors);
+    fakes::FakePlatform live;
+    machine(live);
+    const ReportOutput normal = SummaryReport(live.platform, ReportFormat::Text);
+    EXPECT_NE(replayed.bytes.find("Award Software"), std::string::npos);  // the WMI rows still replay
+    // The same rows, the identifiers hidden.
+    EXPECT_EQ(std::count(replayed.bytes.begin(), replayed.bytes.end(), '\n'), 29);
+    for (const auto& e : found.entries()) EXPECT_EQ(replayed.bytes.find(e.value), std::string::npos) << e.value;
+    EXPECT_NE(replayed.bytes, normal.bytes);
+    // Without the filter the capture is the plain one.
+    fakes::FakePlatform plain;
+    machine(plain);
+    RunCapture(plain.platform, "cap.json", Codec(1252), false);
+    EXPECT_NE(plain.devices.files.at("cap.json").find(Cp1252ToUtf8(found.entries().front().value)), std::string::npos);
+}
+
+TEST(CaptureReplay, TheFileStartsWithItsFormatAndVersionAndNamesEveryCall) {
+    fakes::FakePlatform f;
+    machine(f);
+    CaptureLog log{Codec(1252)};
+    RecordingPlatform recording(f.platform, log);
+    GatherEverything(recording.platform());
+    const std::string text = log.document().dump(1);
+    EXPECT_EQ(text.rfind("{\n \"format\": \"halvix-capture\",\n \"version\": 1,", 0), 0u) << text.substr(0, 80);
+    const Json doc = Json::parse(text);
+    for (const Json& r : doc.at("records")) {
+        EXPECT_TRUE(r.at("interface").is_string());
+        EXPECT_TRUE(r.at("call").is_string());
+        EXPECT_TRUE(r.contains("answer"));
+    }
+    // Texts are UTF-8; a registry value keeps its raw bytes beside the text.
+    EXPECT_NE(text.find("\"text\": \"Caf\xc3\xa9 \xe2\x82\xacuro Editor\\u0000\""), std::string::npos);
+    EXPECT_NE(text.find("\"hex\": \"436166e92080"), std::string::npos);
+}
+
+// The replayed row must be what the program shows when the key is not there:
+// the same machine without the key, gathered live, is the reference.
+TEST(CaptureReplay, AKeyRemovedFromTheCaptureIsAbsentAsOnAMachineWithoutIt) {
+    fakes::FakePlatform withKey;
+    machine(withKey);
+    Json capture = captureOf(withKey);
+    auto& records = capture.at("records");
+    const auto before = records.size();
+    for (auto it = records.begin(); it != records.end();) {
+        const bool ieKey = it->at("call") == "open" && it->contains("args") && it->at("args").contains("path") &&
+                           it->at("args").at("path") == "Software\\Microsoft\\Internet Explorer";
+        it = ieKey ? records.erase(it) : it + 1;
+    }
+    ASSERT_LT(records.size(), before);
+
+    fakes::FakePlatform without;
+    machine(without);
+    without.registry.load("REGEDIT4\n[-HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Internet Explorer]\n");
+    const ReportOutput live = SummaryReport(without.platform, ReportFormat::Text);
+    ReplayingPlatform replay(std::move(capture));
+    const ReportOutput replayed = SummaryReport(replay.platform(), ReportFormat::Text);
+    EXPECT_EQ(replayed.bytes, live.bytes);
+    EXPECT_NE(replayed.bytes.find("\r\nInternet Explorer: Not Installed\r\n"), std::string::npos);
+}
+
+TEST(CaptureReplay, AnEmptyCaptureAnswersNothingFound) {
+    ReplayingPlatform replay(Json{{"format", "halvix-capture"}, {"version", 1}, {"codePage", 1252},
+                                  {"records", Json::array()}});
+    auto& p = replay.platform();
+    EXPECT_EQ(p.registry.open(platform::RootKey::LocalMachine, "Software"), nullptr);
+    EXPECT_EQ(p.devices.open({"\\\\.\\PhysicalDrive0", 0, 3, 3}), nullptr);
+    EXPECT_EQ(p.wmi.query("", "root\\cimv2", "SELECT * FROM Win32_BIOS"), std::nullopt);
+    EXPECT_EQ(p.system.computerName(), std::nullopt);
+    EXPECT_EQ(p.system.volumeInformation("C:\\"), std::nullopt);
+    EXPECT_EQ(p.system.nativeSystemQuery(), nullptr);
+    EXPECT_EQ(p.network.adapters(), std::nullopt);
+    EXPECT_EQ(p.processor.cpuid(0).eax, 0u);
+    EXPECT_FALSE(p.processor.canToggleIdFlag());
+    EXPECT_EQ(p.multimedia.waveOutDeviceCount(), 0u);
+}
+
+// Capturing asks; it never starts a program or changes a setting.
+TEST(CaptureReplay, RecordingPassesNoActionOn) {
+    fakes::FakePlatform f;
+    CaptureLog log{Codec(1252)};
+    RecordingPlatform recording(f.platform, log);
+    auto& p = recording.platform();
+    p.shell.open({"open", "http://example.invalid", "", "", 1});
+    p.shell.run("notepad.exe", 1);
+    EXPECT_THROW(p.shell.automation("MinimizeAll", std::nullopt), Error);
+    p.multimedia.beep(440, 100);
+    p.multimedia.mciCommand("set cdaudio door open");
+    EXPECT_FALSE(p.desktop.setBeep(false));
+    EXPECT_FALSE(p.desktop.showTaskBar(false));
+    p.desktop.monitorPower(1, 2);
+    EXPECT_TRUE(f.shell.opened.empty());
+    EXPECT_TRUE(f.shell.ran.empty());
+    EXPECT_TRUE(f.shell.automationCalls.empty());
+    EXPECT_TRUE(f.multimedia.beeps.empty());
+    EXPECT_TRUE(f.multimedia.mciCommands.empty());
+    EXPECT_TRUE(f.desktop.calls.empty());
+}
+
+TEST(CaptureReplay, TheSameQuestionGivesItsAnswersInTurnThenTheLastAgain) {
+    fakes::FakePlatform f;
+    f.processor.tscReadings = {10, 20, 30};
+    CaptureLog log{Codec(1252)};
+    RecordingPlatform recording(f.platform, log);
+    for (int i = 0; i < 3; ++i) recording.platform().processor.readTimeStampCounter();
+    ReplayingPlatform replay(Json::parse(log.document().dump()));
+    auto& cpu = replay.platform().processor;
+    EXPECT_EQ(cpu.readTimeStampCounter(), 10u);
+    EXPECT_EQ(cpu.readTimeStampCounter(), 20u);
+    EXPECT_EQ(cpu.readTimeStampCounter(), 30u);
+    EXPECT_EQ(cpu.readTimeStampCounter(), 30u);
+}
+
+TEST(CaptureReplay, AFileThatIsNotACaptureOfThisVersionIsRefused) {
+    struct Case {
+        Json doc;
+        const char* why;
+    } cases[] = {
+        {Json::array(), "not an object"},
+        {Json{{"format", "halvix-report"}, {"version", 1}, {"codePage", 1252}, {"records", Json::array()}}, "format"},
+        {Json{{"format", "halvix-capture"}, {"version", 2}, {"codePage", 1252}, {"records", Json::array()}}, "version"},
+        {Json{{"format", "halvix-capture"}, {"version", 1}, {"records", Json::array()}}, "code page"},
+        {Json{{"format", "halvix-capture"}, {"version", 1}, {"codePage", 1252}}, "records"},
+        {Json{{"format", "halvix-capture"}, {"version", 1}, {"codePage", 1252}, {"records", Json::array({1})}},
+         "a record that is not one"},
+    };
+    for (const auto& c : cases) EXPECT_THROW(ReplayingPlatform{c.doc}, Error) << c.why;
+}
+
+TEST(CaptureCodec, EveryByteOfCodePage1252GoesToUtf8AndBack) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    const std::string utf8 = Cp1252ToUtf8(all);
+    EXPECT_EQ(Utf8ToCp1252(utf8), all);
+    EXPECT_EQ(Cp1252ToUtf8("\x80\xe9\x9f"), "\xe2\x82\xac\xc3\xa9\xc5\xb8");
+    EXPECT_EQ(Cp1252ToUtf8("\x81"), "\xc2\x81");  // undefined in 1252: the C1 control
+    EXPECT_EQ(Utf8ToCp1252("\xe2\x82\xac"), "\x80");
+    EXPECT_EQ(Utf8ToCp1252("\xd0\x96"), std::nullopt);  // Cyrillic: not in 1252
+    EXPECT_EQ(Utf8ToCp1252("\xc3"), std::nullopt);      // cut short
+}
+
+TEST(CaptureCodec, AnotherCodePageKeepsItsBytesBesideTheText) {
+    const Codec c(1251, [](std::string_view) { return std::string("\xd0\x96"); });
+    const Json j = c.text("\xc6");
+    EXPECT_EQ(j, (Json{{"text", "\xd0\x96"}, {"hex", "c6"}}));
+    EXPECT_EQ(c.textOf(j), "\xc6");
+    EXPECT_EQ(c.textOf(Json("plain")), "plain");
+    EXPECT_THROW(c.textOf(Json("\xd0\x96")), Error);  // no bytes and no table for 1251
+    // A question finds its answer whichever form its text took.
+    EXPECT_EQ(c.canonical(Json{{"name", j}}), c.canonical(Json{{"name", Json{{"hex", "c6"}}}}));
+}
+
+TEST(CaptureCodec, HexOfBytesAndBack) {
+    const std::vector<std::uint8_t> bytes{0x00, 0x7f, 0x80, 0xff};
+    EXPECT_EQ(HexOf(bytes), "007f80ff");
+    EXPECT_EQ(BytesOfHex("007F80ff"), bytes);
+    EXPECT_THROW(BytesOfHex("abc"), Error);
+    EXPECT_THROW(BytesOfHex("zz"), Error);
+}
+
+}  // namespace
+}  // namespace halvix::capture
