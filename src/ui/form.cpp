@@ -146,6 +146,7 @@ Control* Form::addEdit(HWND parent, const std::string& name, int left, int top, 
     const DWORD style = ES_AUTOHSCROLL | (readOnly ? ES_READONLY : 0);
     HWND h = createChildWindow(name, {"EDIT", style}, parent, {left, top, width, height}, nextId());
     auto* edit = adopt(std::make_unique<Edit>(*this, name, h));
+    printsItself(*edit);
     edit->setFont(font);
     edit->setColours(kBlack, background);
     return edit;
