@@ -21,6 +21,7 @@
 #include "ui/row_sheet_view.h"
 #include "ui/status_bar.h"
 #include "ui/icons.h"
+#include "ui/window_picture.h"
 
 namespace halvix::app {
 
@@ -250,7 +251,7 @@ void TForm1::QuickPrint1Click() {
     UpdateWindow(hwnd());
     RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (beforeQuickPrint) beforeQuickPrint();
-    ui::printWindowImage(hwnd(), "Halvix");
+    ui::printWindowPicture(hwnd(), "Halvix");
 }
 
 void TForm1::FormResize() {

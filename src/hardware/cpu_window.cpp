@@ -5,6 +5,7 @@
 #include "ui/button.h"
 #include "ui/dialogs.h"
 #include "ui/panel.h"
+#include "ui/window_picture.h"
 
 namespace halvix::hardware {
 
@@ -165,7 +166,7 @@ void TfrmCPU::BitBtn1Click() {
     meters_.show();  // without waiting
 }
 
-void TfrmCPU::Print1Click() { ui::printWindowImage(hwnd(), "CPU Info"); }
+void TfrmCPU::Print1Click() { ui::printWindowPicture(hwnd(), "CPU Info"); }
 
 void TfrmCPU::Label3Click() { app::OpenHomePage(platform_.shell); }
 

@@ -11,6 +11,7 @@
 #include "ui/panel.h"
 #include "ui/progress_bar.h"
 #include "ui/row_sheet_view.h"
+#include "ui/window_picture.h"
 
 namespace halvix::hardware {
 
@@ -203,7 +204,7 @@ bool TfrmDisk::FormMouseWheel(HWND target, int notches) {
     return true;
 }
 
-void TfrmDisk::Print1Click() { ui::printWindowImage(hwnd(), "Drive Information"); }
+void TfrmDisk::Print1Click() { ui::printWindowPicture(hwnd(), "Drive Information"); }
 
 void TfrmDisk::Label3Click() { app::OpenHomePage(platform_.shell); }
 

@@ -4,6 +4,7 @@
 #include "ui/dialogs.h"
 #include "ui/drop_down_list.h"
 #include "ui/row_sheet_view.h"
+#include "ui/window_picture.h"
 
 namespace halvix::hardware {
 
@@ -89,7 +90,7 @@ void TfrmDisplay::showAdapterRows(bool afterRefresh) {
     findAs<ui::Control>("Info5")->setText(rows.memory);
 }
 
-void TfrmDisplay::Print1Click() { ui::printWindowImage(hwnd(), "Display"); }
+void TfrmDisplay::Print1Click() { ui::printWindowPicture(hwnd(), "Display"); }
 
 void TfrmDisplay::Label3Click() { app::OpenHomePage(platform_.shell); }
 

@@ -4,6 +4,7 @@
 #include "ui/dialogs.h"
 #include "ui/gauge.h"
 #include "ui/row_sheet_view.h"
+#include "ui/window_picture.h"
 
 namespace halvix::hardware {
 
@@ -63,7 +64,7 @@ void TfrmMemory::Refresh1Click() {
     set("Info9", v.pageSize);
 }
 
-void TfrmMemory::Print1Click() { ui::printWindowImage(hwnd(), "Memory"); }
+void TfrmMemory::Print1Click() { ui::printWindowPicture(hwnd(), "Memory"); }
 
 void TfrmMemory::Label3Click() { app::OpenHomePage(platform_.shell); }
 

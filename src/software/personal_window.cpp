@@ -7,6 +7,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/row_sheet_view.h"
+#include "ui/window_picture.h"
 
 namespace halvix::software {
 
@@ -72,7 +73,7 @@ void TfrmPersonal::Timer1Timer() {
     UpdateUptime(platform_, *sheet_);
 }
 
-void TfrmPersonal::QuickPrint1Click() { ui::printWindowImage(hwnd(), "Personal network and system information"); }
+void TfrmPersonal::QuickPrint1Click() { ui::printWindowPicture(hwnd(), "Personal network and system information"); }
 
 void TfrmPersonal::Label3Click() { app::OpenHomePage(platform_.shell); }
 

@@ -14,6 +14,7 @@ CheckList* CheckList::make(Form& form, HWND parent, const std::string& name, con
                         LBS_NOSEL;
     HWND h = createChildWindow(name, {"LISTBOX", style}, parent, place, form.nextId());
     auto* list = form.adopt(std::make_unique<CheckList>(form, name, h));
+    printsItself(*list);
     list->font_ = font;
     list->setFont(font);
     list->setColours(kBlack, kWhite);
@@ -50,6 +51,28 @@ std::string CheckList::item(int index) const {
 
 bool CheckList::checked(int index) const {
     return SendMessageA(hwnd(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0) == 1;
+}
+
+bool CheckList::printClient(HDC dc) {
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    FillRect(dc, &client, backgroundBrush());
+    for (int i = static_cast<int>(SendMessageA(hwnd(), LB_GETTOPINDEX, 0, 0)), n = count(); i >= 0 && i < n; ++i) {
+        DRAWITEMSTRUCT d{};
+        if (SendMessageA(hwnd(), LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&d.rcItem)) ==
+            LB_ERR)
+            continue;
+        RECT shown{};
+        if (!IntersectRect(&shown, &d.rcItem, &client)) continue;
+        d.CtlType = ODT_LISTBOX;
+        d.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd()));
+        d.itemID = static_cast<UINT>(i);
+        d.itemAction = ODA_DRAWENTIRE;
+        d.hwndItem = hwnd();
+        d.hDC = dc;
+        drawItem(d);
+    }
+    return true;
 }
 
 bool CheckList::drawItem(const DRAWITEMSTRUCT& d) {

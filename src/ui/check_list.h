@@ -26,6 +26,8 @@ public:
     std::string item(int index) const;
     bool checked(int index) const;
     bool drawItem(const DRAWITEMSTRUCT& item) override;
+    // Every item in view through drawItem.
+    bool printClient(HDC dc) override;
 
 private:
     FontStyle font_;

@@ -13,7 +13,20 @@ namespace halvix::ui {
 
 namespace {
 constexpr const char* kControlProp = "HalvixControl";
+constexpr const char* kSystemProcProp = "HalvixSystemProc";
+
+LRESULT CALLBACK printingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    const auto system = reinterpret_cast<WNDPROC>(GetPropA(hwnd, kSystemProcProp));
+    Control* control = Control::of(hwnd);
+    const bool clientOnly = msg == WM_PRINT && (lp & PRF_CLIENT) && !(lp & (PRF_NONCLIENT | PRF_CHILDREN));
+    if (control && (msg == WM_PRINTCLIENT || clientOnly) && control->printClient(reinterpret_cast<HDC>(wp))) return 0;
+    if (msg == WM_NCDESTROY) {
+        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system));
+        RemovePropA(hwnd, kSystemProcProp);
+    }
+    return system ? CallWindowProcA(system, hwnd, msg, wp, lp) : DefWindowProcA(hwnd, msg, wp, lp);
 }
+}  // namespace
 
 const FontStyle kLinkLabelFont{"MS Sans Serif", 13, true, true};
 
@@ -92,6 +105,44 @@ std::string Control::text() const {
 void Control::setText(const std::string& text) { SetWindowTextA(hwnd_, text.c_str()); }
 
 void Edit::setText(const std::string& text) { Control::setText(text::shownText(text)); }
+
+void printsItself(Control& control) {
+    const HWND h = control.hwnd();
+    if (GetPropA(h, kSystemProcProp)) return;
+    const LONG_PTR system = GetWindowLongPtrA(h, GWLP_WNDPROC);
+    SetPropA(h, kSystemProcProp, reinterpret_cast<HANDLE>(system));
+    SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&printingProc));
+}
+
+bool Edit::printClient(HDC dc) {
+    const LONG style = GetWindowLongA(hwnd(), GWL_STYLE);
+    if (style & ES_MULTILINE) return false;
+    // The colours come from the parent, as for the edit's own painting: a
+    // read-only or disabled edit asks as a static does.
+    const bool asStatic = (style & ES_READONLY) || !IsWindowEnabled(hwnd());
+    const HWND parent = GetParent(hwnd());
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(asStatic ? COLOR_BTNFACE : COLOR_WINDOW));
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(parent, asStatic ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                                                       reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd())));
+    if (!brush) brush = GetSysColorBrush(asStatic ? COLOR_BTNFACE : COLOR_WINDOW);
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    FillRect(dc, &client, brush);
+    RECT format = client;
+    SendMessageA(hwnd(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    // A single-line edit answers with the index of its first visible character.
+    const std::string all = text();
+    const auto first = static_cast<std::size_t>(SendMessageA(hwnd(), EM_GETFIRSTVISIBLELINE, 0, 0));
+    const std::string shown = first < all.size() ? all.substr(first) : std::string();
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(hwnd(), WM_GETFONT, 0, 0));
+    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    const UINT align = (style & ES_RIGHT) ? DT_RIGHT : (style & ES_CENTER) ? DT_CENTER : DT_LEFT;
+    DrawTextA(dc, shown.c_str(), static_cast<int>(shown.size()), &format, align | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    return true;
+}
 
 void Control::setBounds(int left, int top, int width, int height) {
     SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -102,6 +102,9 @@ public:
 
     // An owner-drawn control draws its item here; false: not drawn.
     virtual bool drawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
+    // Draws the client area on `dc` (a window picture's bitmap) as the
+    // control paints it; false: the system's control draws it.
+    virtual bool printClient(HDC /*dc*/) { return false; }
     // The command that the notification `code` of WM_COMMAND (with `id` in its
     // low word) runs; kNoCommand: none. A click (a push button, a clicked label,
     // a tool-bar button) runs `id`.
@@ -114,6 +117,11 @@ private:
     HBRUSH brush_ = nullptr;
 };
 
+// Makes the control answer WM_PRINTCLIENT (and a WM_PRINT of its client area
+// alone) through printClient: owner-drawn controls and edits of the older
+// systems leave their picture blank or draw it without the program's colours.
+void printsItself(Control& control);
+
 // An edit control. It shows a text as text::shownText makes it: control
 // characters as blanks and no more than an edit holds (the system's edit
 // control slows down with the square of a long text's number runs).
@@ -121,6 +129,9 @@ class Edit : public Control {
 public:
     using Control::Control;
     void setText(const std::string& text) override;
+    // A single-line edit's text from its first visible character, in the
+    // colours its parent gives; a multi-line edit is left to the system.
+    bool printClient(HDC dc) override;
 };
 
 extern const FontStyle kLinkLabelFont;  // bold and underlined

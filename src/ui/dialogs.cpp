@@ -122,48 +122,6 @@ std::string clipboardText(HWND owner) {
     return out;
 }
 
-void printWindowImage(HWND window, const std::string& jobTitle) {
-    // Capture the client area as drawn on screen.
-    RECT client{};
-    GetClientRect(window, &client);
-    const int w = client.right, h = client.bottom;
-    HDC screen = GetDC(window);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 24;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = dib ? SelectObject(memory, dib) : nullptr;
-    if (dib) BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
-    if (old) SelectObject(memory, old);
-    const int dx = GetDeviceCaps(screen, LOGPIXELSX), dy = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(window, screen);
-    DeleteDC(memory);
-    struct Bitmap {
-        HBITMAP handle;
-        ~Bitmap() {
-            if (handle) DeleteObject(handle);
-        }
-    } picture{dib};
-    if (!dib) throw Error("Cannot create a bitmap of " + std::to_string(w) + " x " + std::to_string(h));
-
-    // The default printer as it is set up; scaled by the ratio of the
-    // printer's resolution to the screen's.
-    PrintJob job;
-    job.title = jobTitle;
-    PrinterSurface printer(job);
-    const int sx = GetDeviceCaps(printer.dc(), LOGPIXELSX), sy = GetDeviceCaps(printer.dc(), LOGPIXELSY);
-    if (StretchDIBits(printer.dc(), 0, 0, MulDiv(w, sx, dx ? dx : 96), MulDiv(h, sy, dy ? dy : 96), 0, 0, w, h, bits,
-                      &bi, DIB_RGB_COLORS, SRCCOPY) == 0)
-        throw Error("The window's picture cannot be printed.");
-    printer.finish();
-}
-
 }  // namespace halvix::ui
 
 namespace halvix::ui {

@@ -1,4 +1,4 @@
-// Common dialogs, the clipboard and printing a window's picture.
+// Common dialogs and the clipboard.
 #pragma once
 
 #include <windows.h>
@@ -84,10 +84,5 @@ std::string clipboardText(HWND owner);
 
 // Whether the system has any printer at all.
 bool anyPrinterInstalled();
-
-// Prints the window's client area as it is drawn now on the default printer,
-// scaled in proportion to the printer's resolution. Throws halvix::Error when
-// there is no printer (kNoPrinterMessage) or printing fails.
-void printWindowImage(HWND window, const std::string& jobTitle);
 
 }  // namespace halvix::ui

@@ -149,6 +149,7 @@ Control* Form::addEdit(HWND parent, const std::string& name, int left, int top, 
     HWND h = createChildWindow(name, {"EDIT", style}, parent, {left, top, width, height}, nextId());
     SendMessageA(h, EM_LIMITTEXT, text::kEditTextLimit, 0);
     auto* edit = adopt(std::make_unique<Edit>(*this, name, h));
+    printsItself(*edit);
     edit->setFont(font);
     edit->setColours(kBlack, background);
     return edit;

@@ -9,7 +9,20 @@ namespace halvix::ui {
 
 Gauge* Gauge::make(Form& form, HWND parent, const std::string& name, const Place& place) {
     HWND h = createChildWindow(name, {"STATIC", SS_OWNERDRAW}, parent, place, form.nextId());
-    return form.adopt(std::make_unique<Gauge>(form, name, h));
+    auto* gauge = form.adopt(std::make_unique<Gauge>(form, name, h));
+    printsItself(*gauge);
+    return gauge;
+}
+
+bool Gauge::printClient(HDC dc) {
+    DRAWITEMSTRUCT d{};
+    d.CtlType = ODT_STATIC;
+    d.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd()));
+    d.itemAction = ODA_DRAWENTIRE;
+    d.hwndItem = hwnd();
+    d.hDC = dc;
+    GetClientRect(hwnd(), &d.rcItem);
+    return drawItem(d);
 }
 
 void Gauge::setProgress(int percent) {

@@ -16,6 +16,7 @@ public:
     void setProgress(int percent);  // held within 0 to 100
     std::string text() const override { return std::to_string(progress_) + "%"; }
     bool drawItem(const DRAWITEMSTRUCT& item) override;
+    bool printClient(HDC dc) override;
 
 private:
     int progress_ = 0;

@@ -2,6 +2,7 @@
 
 #include <winspool.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "common/error.h"
@@ -154,6 +155,25 @@ draw::Colour BitmapSurface::pixel(int x, int y) const {
                      static_cast<std::uint8_t>(p));
 }
 
+bool BitmapSurface::stretchTo(HDC target, const draw::Rect& to) const {
+    GdiFlush();
+    // Bottom-up rows, the order every printer driver of the older systems takes.
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bits + static_cast<std::size_t>(y) * width, width,
+                    rows.begin() + static_cast<std::ptrdiff_t>(height - 1 - y) * width);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const int copied = StretchDIBits(target, to.left, to.top, to.right - to.left, to.bottom - to.top, 0, 0, width,
+                                     height, rows.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    return copied != 0 && copied != static_cast<int>(GDI_ERROR);
+}
+
 // ---- Printer ----
 
 std::string defaultPrinterName() {
@@ -222,6 +242,11 @@ std::string driverName(HANDLE printer) {
 }
 
 draw::Size printablePage(HDC dc) { return {GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)}; }
+
+// Every failure of a started job reads the same.
+[[noreturn]] void jobFailed(const std::string& printer, DWORD error) {
+    throw Error(text::format("Printing on \"%s\" failed (error %lu).", printer.c_str(), error));
+}
 }  // namespace
 
 PrinterContext::PrinterContext(const PrintJob& job)
@@ -247,13 +272,13 @@ PrinterSurface::PrinterSurface(const PrintJob& job) : PrinterContext(job), GdiSu
     doc.cbSize = sizeof doc;
     doc.lpszDocName = job.title.c_str();
     doc.lpszOutput = job.outputFile.empty() ? nullptr : job.outputFile.c_str();
-    if (StartDocA(printerDc, &doc) <= 0)
-        throw Error(text::format("Printing on \"%s\" failed (error %lu).", printerName.c_str(), GetLastError()));
+    if (StartDocA(printerDc, &doc) <= 0) jobFailed(printerName, GetLastError());
     open_ = true;
     if (StartPage(printerDc) <= 0) {
+        const DWORD error = GetLastError();
         AbortDoc(printerDc);
         open_ = false;
-        throw Error(text::format("Printing on \"%s\" failed (error %lu).", printerName.c_str(), GetLastError()));
+        jobFailed(printerName, error);
     }
     reselect();
 }
@@ -268,10 +293,15 @@ void PrinterSurface::newPage() {
         const DWORD error = GetLastError();
         AbortDoc(printerDc);
         open_ = false;
-        throw Error(text::format("Printing on \"%s\" failed (error %lu).", printerName.c_str(), error));
+        jobFailed(printerName, error);
     }
     reselect();
     ++pageNumber_;
+}
+
+void PrinterSurface::drawPicture(const BitmapSurface& picture, const draw::Rect& to) {
+    if (!open_) return;
+    if (!picture.stretchTo(dc(), to)) jobFailed(printerName, GetLastError());
 }
 
 void PrinterSurface::finish() {
@@ -279,7 +309,7 @@ void PrinterSurface::finish() {
     open_ = false;
     const bool pageEnded = EndPage(printerDc) > 0;
     const bool docEnded = EndDoc(printerDc) > 0;
-    if (!pageEnded || !docEnded) throw Error(text::format("Printing on \"%s\" failed (error %lu).", printerName.c_str(), GetLastError()));
+    if (!pageEnded || !docEnded) jobFailed(printerName, GetLastError());
 }
 
 }  // namespace halvix::ui

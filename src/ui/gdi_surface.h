@@ -82,6 +82,9 @@ public:
     HBITMAP bitmap() const { return BitmapCanvas::bitmap; }
     // Finishes pending GDI drawing, then reads the pixel.
     draw::Colour pixel(int x, int y) const;
+    // Copies the whole picture into `to` on `dc`, stretched, as
+    // device-independent bits (which every printer driver takes); false when refused.
+    bool stretchTo(HDC dc, const draw::Rect& to) const;
 };
 
 // What every printing command shows when the system has no printer.
@@ -125,6 +128,8 @@ public:
     explicit PrinterSurface(const PrintJob& job);
     ~PrinterSurface() override;
     void newPage() override;
+    // The picture stretched into `to`, in the page's pixels.
+    void drawPicture(const BitmapSurface& picture, const draw::Rect& to);
     void finish();
 
 private:

@@ -10,6 +10,9 @@ LRESULT CALLBACK paintBoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* box = dynamic_cast<PaintBox*>(Control::of(hwnd));
     switch (msg) {
         case WM_ERASEBKGND: return 1;  // the picture covers the whole box
+        case WM_PRINTCLIENT:
+            if (box) box->paint(reinterpret_cast<HDC>(wp));
+            return 0;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);

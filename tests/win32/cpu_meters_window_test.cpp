@@ -25,6 +25,7 @@
 #include "hardware/live_display.h"
 #include "real_input.h"
 #include "ui/gdi_surface.h"
+#include "ui/window_picture.h"
 
 namespace halvix::app {
 namespace {
@@ -330,6 +331,73 @@ double largestDifference(const std::vector<std::array<double, 3>>& a, const std:
     return worst;
 }
 
+// The picture the window renders of itself, as an RGB picture.
+Picture rendering(HWND window) {
+    const auto bitmap = ui::renderClientArea(window);
+    Picture p;
+    p.width = bitmap->pageSize().cx;
+    p.height = bitmap->pageSize().cy;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const draw::Colour c = bitmap->pixel(x, y);
+            p.rgb.insert(p.rgb.end(), {static_cast<std::uint8_t>(c.value), static_cast<std::uint8_t>(c.value >> 8),
+                                       static_cast<std::uint8_t>(c.value >> 16)});
+        }
+    return p;
+}
+
+// The window's own rendering is its picture on the screen, where nothing covers it:
+// the printout is the window as the user sees it.
+TEST_F(CpuMetersWindowTest, TheCpuWindowsOwnRenderingIsWhatTheScreenShows) {
+    openCpuWithF11();
+    stopTimer(cpu(), cpu().Timer1);
+    bringToFront(cpu().hwnd());
+    pumpFor(200);
+    const Picture screen = capture(cpu().hwnd());
+    const Picture own = rendering(cpu().hwnd());
+    ASSERT_EQ(own.width, screen.width);
+    ASSERT_EQ(own.height, screen.height);
+    constexpr int kCols = 24, kRows = 28;
+    const auto expected = gridMeans(screen, 0, 0, screen.width, screen.height, kCols, kRows);
+    const auto rendered = gridMeans(own, 0, 0, own.width, own.height, kCols, kRows);
+    constexpr double kTolerance = 16;  // text drawn a pixel aside, the scroll bar's look
+    int cellsOver = 0;
+    const double worst = largestDifference(expected, rendered, &cellsOver, kTolerance);
+    EXPECT_EQ(cellsOver, 0) << "largest difference " << worst;
+    // Every kind of control is there: the aqua digits, a check of the list, the row labels' blue.
+    auto holds = [&](const Picture& p, std::array<int, 3> colour, int tolerance) {
+        for (std::size_t i = 0; i + 2 < p.rgb.size(); i += 3)
+            if (std::abs(p.rgb[i] - colour[0]) <= tolerance && std::abs(p.rgb[i + 1] - colour[1]) <= tolerance &&
+                std::abs(p.rgb[i + 2] - colour[2]) <= tolerance)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(own, {0x00, 0xFF, 0xFF}, 40)) << "aqua";
+    EXPECT_TRUE(holds(own, {0xA6, 0xCA, 0xF0}, 0)) << "sky blue";
+}
+
+// What the default printer put on the page, rendered by Ghostscript at 96 dpi;
+// nothing when Ghostscript cannot be run.
+std::optional<Picture> printedPage(const wintest::PrintFolder& folder, const std::string& file,
+                                   std::string* failure) {
+    const auto rendered = wintest::runUnixScript(
+        "command -v gs >/dev/null || exit 0; echo GS; gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=ppmraw -r96 "
+        "-sOutputFile='" + folder.unix + "/page.ppm' '" + folder.unix + "/" + file + "'",
+        folder.unix, folder.windows);
+    if (!rendered || rendered->rfind("GS", 0) != 0) return std::nullopt;
+    auto page = readPpm(folder.windows + "\\page.ppm");
+    if (!page) {
+        *failure = *rendered;
+        return Picture{};
+    }
+    return page;
+}
+
+// At 96 dpi a page point is 4/3 pixel, and the picture, printed at the ratio of
+// the printer's resolution to the screen's, as large as on screen. The test
+// PPD's printable area starts 18 points from the left and 36 from the top.
+constexpr double kPictureLeft = 18 * 96.0 / 72, kPictureTop = 36 * 96.0 / 72;
+
 // File > Print puts the window's own picture on the default printer's page:
 // the page, rendered by Ghostscript, matches the window region by region.
 TEST_F(CpuMetersWindowTest, PrintChosenFromTheMenuPutsTheWindowsPictureOnThePage) {
@@ -341,7 +409,7 @@ TEST_F(CpuMetersWindowTest, PrintChosenFromTheMenuPutsTheWindowsPictureOnThePage
     stopTimer(cpu(), cpu().Timer1);
     bringToFront(cpu().hwnd());
     pumpFor(200);
-    const Picture window = capture(cpu().hwnd());
+    const Picture window = rendering(cpu().hwnd());
     chooseMenuItem(0, 0);
     ASSERT_TRUE(cpuRanCommand(cpu_cmd::Print1));
     const std::string output = folder.windows + "\\cpu.ps";
@@ -351,21 +419,14 @@ TEST_F(CpuMetersWindowTest, PrintChosenFromTheMenuPutsTheWindowsPictureOnThePage
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
     EXPECT_NE(ps.find("CPU Info"), std::string::npos) << "the job's title";
 
-    // At 96 dpi a page point is 4/3 pixel, and the picture, printed at the ratio of
-    // the printer's resolution to the screen's, as large as on screen. The test
-    // PPD's printable area starts 18 points from the left and 36 from the top.
-    const auto rendered = wintest::runUnixScript(
-        "command -v gs >/dev/null || exit 0; echo GS; gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=ppmraw -r96 "
-        "-sOutputFile='" + folder.unix + "/page.ppm' '" + folder.unix + "/cpu.ps'",
-        folder.unix, folder.windows);
-    if (!rendered || rendered->rfind("GS", 0) != 0) GTEST_SKIP() << "Ghostscript not available";
-    const auto page = readPpm(folder.windows + "\\page.ppm");
-    ASSERT_TRUE(page) << *rendered;
+    std::string failure;
+    const auto page = printedPage(folder, "cpu.ps", &failure);
+    if (!page) GTEST_SKIP() << "Ghostscript not available";
+    ASSERT_GT(page->width, 0) << failure;
     EXPECT_EQ(page->width, 793);  // A4: 595 points
-    const double left = 18 * 96.0 / 72, top = 36 * 96.0 / 72;
     constexpr int kCols = 12, kRows = 14;
     const auto expected = gridMeans(window, 0, 0, window.width, window.height, kCols, kRows);
-    const auto printed = gridMeans(*page, left, top, window.width, window.height, kCols, kRows);
+    const auto printed = gridMeans(*page, kPictureLeft, kPictureTop, window.width, window.height, kCols, kRows);
     constexpr double kTolerance = 24;  // of 255, per channel and cell: scaling and colour rounding
     int cellsOver = 0;
     const double worst = largestDifference(expected, printed, &cellsOver, kTolerance);
@@ -377,6 +438,106 @@ TEST_F(CpuMetersWindowTest, PrintChosenFromTheMenuPutsTheWindowsPictureOnThePage
     EXPECT_GT(largestDifference(upsideDown, printed), 4 * kTolerance);
     const std::vector<std::array<double, 3>> blank(expected.size(), {255, 255, 255});
     EXPECT_GT(largestDifference(blank, printed), 4 * kTolerance);
+}
+
+// A window of one colour that stays on top without taking the focus.
+struct CoveringWindow {
+    static constexpr COLORREF kColour = RGB(0xFF, 0x00, 0xFF);
+    explicit CoveringWindow(const RECT& screenRect) {
+        static HBRUSH brush = CreateSolidBrush(kColour);
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hbrBackground = brush;
+        wc.lpszClassName = "HalvixTestCover";
+        RegisterClassA(&wc);
+        hwnd = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, "HalvixTestCover", "", WS_POPUP,
+                               screenRect.left, screenRect.top, screenRect.right - screenRect.left,
+                               screenRect.bottom - screenRect.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+        UpdateWindow(hwnd);
+    }
+    ~CoveringWindow() { DestroyWindow(hwnd); }
+    HWND hwnd = nullptr;
+};
+
+// A window partly covered by another and partly off the screen prints whole:
+// the covered cells and the cells below the screen's edge are the window's own
+// rendering, and none holds the covering window's colour.
+TEST_F(CpuMetersWindowTest, ACoveredWindowPartlyOffTheScreenPrintsWhole) {
+    wintest::PrintFolder folder;
+    wintest::FilePrinter printer("Halvix Covered Window Printer", folder.unix + "/covered.ps");
+    ASSERT_TRUE(printer.ok()) << GetLastError();
+    printer.makeDefault();
+    openCpuWithF11();
+    stopTimer(cpu(), cpu().Timer1);
+    bringToFront(cpu().hwnd());
+    pumpFor(200);
+    const Picture window = rendering(cpu().hwnd());
+
+    // The lower 200 pixels of the client area below the screen, a box over the rows.
+    RECT frame{};
+    GetWindowRect(cpu().hwnd(), &frame);
+    RECT client{};
+    GetClientRect(cpu().hwnd(), &client);
+    POINT clientOrigin{0, 0};
+    ClientToScreen(cpu().hwnd(), &clientOrigin);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int below = 200;
+    const int newTop = frame.top + (screenHeight - (clientOrigin.y + client.bottom)) + below;
+    SetWindowPos(cpu().hwnd(), nullptr, frame.left, newTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    POINT origin{0, 0};
+    ClientToScreen(cpu().hwnd(), &origin);
+    ASSERT_EQ(origin.y + client.bottom - screenHeight, below) << "the window's bottom is off the screen";
+    const RECT coverInClient{0, 40, 320, 240};  // over the row labels and values
+    CoveringWindow cover({origin.x + coverInClient.left, origin.y + coverInClient.top, origin.x + coverInClient.right,
+                          origin.y + coverInClient.bottom});
+    bringToFront(cpu().hwnd());
+    pumpFor(200);
+    // Put back where it was, whatever happens below.
+    struct PutBack {
+        HWND w;
+        RECT r;
+        ~PutBack() { SetWindowPos(w, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE); }
+    } putBack{cpu().hwnd(), frame};
+    {
+        HDC screen = GetDC(nullptr);
+        const COLORREF shown = GetPixel(screen, origin.x + 250, origin.y + 160);
+        ReleaseDC(nullptr, screen);
+        ASSERT_EQ(shown, CoveringWindow::kColour) << "the box covers the window on the screen";
+    }
+
+    chooseMenuItem(0, 0);
+    ASSERT_TRUE(cpuRanCommand(cpu_cmd::Print1));
+    const std::string output = folder.windows + "\\covered.ps";
+    ASSERT_TRUE(pumpUntil([&] { return wintest::readWholeFile(output).find("%%EOF") != std::string::npos; }, 10000));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    std::string failure;
+    const auto page = printedPage(folder, "covered.ps", &failure);
+    if (!page) GTEST_SKIP() << "Ghostscript not available";
+    ASSERT_GT(page->width, 0) << failure;
+    constexpr double kTolerance = 24;
+    auto region = [&](const Picture& p, double left, double top, const RECT& r) {
+        return gridMeans(p, left + r.left, top + r.top, r.right - r.left, r.bottom - r.top, 6, 4);
+    };
+    const RECT offScreen{0, client.bottom - below, client.right, client.bottom};
+    for (const RECT& r : {coverInClient, offScreen}) {
+        const auto expected = region(window, 0, 0, r);
+        const auto printed = region(*page, kPictureLeft, kPictureTop, r);
+        int cellsOver = 0;
+        const double worst = largestDifference(expected, printed, &cellsOver, kTolerance);
+        EXPECT_EQ(cellsOver, 0) << "region from " << r.left << "," << r.top << ": largest difference " << worst;
+        const std::vector<std::array<double, 3>> blank(expected.size(), {255, 255, 255});
+        EXPECT_GT(largestDifference(blank, expected), 2 * kTolerance) << "the region holds something to compare";
+    }
+    int magenta = 0;
+    for (int y = static_cast<int>(kPictureTop); y < kPictureTop + client.bottom && y < page->height; ++y)
+        for (int x = static_cast<int>(kPictureLeft); x < kPictureLeft + client.right && x < page->width; ++x) {
+            const std::uint8_t* p = page->at(x, y);
+            if (p[0] > 200 && p[1] < 60 && p[2] > 200) ++magenta;
+        }
+    EXPECT_EQ(magenta, 0) << "pixels of the covering window's colour on the page";
 }
 
 TEST_F(CpuMetersWindowTest, F12ClosesTheCpuWindowAndStopsItsTimer) {
