@@ -10,7 +10,6 @@ namespace halvix::summary {
 std::string GetWindowsVersionText(platform::Platform& p);
 std::string GetIEVersion(platform::Platform& p);  // throws on a non-text "Version"
 std::string GetMemorySize(platform::Platform& p);
-bool HasCPUID(platform::Platform& p);
 std::string GetCPUBrandString(platform::Platform& p);
 std::string GetCPUIdentifier(platform::Platform& p);
 std::string GetCPUSpeed(platform::Platform& p);

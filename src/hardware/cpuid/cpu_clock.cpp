@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "hardware/cpuid/cpuid_record.h"
-#include "summary/os_probes.h"
 
 namespace halvix::hardware {
 
@@ -30,7 +29,7 @@ private:
 }  // namespace
 
 bool HasTimeStampCounter(platform::Platform& p) {
-    if (!summary::HasCPUID(p)) return false;
+    if (!HasCPUID(p)) return false;
     if (ExecuteCpuid(p.processor, kLeafVendor).eax < kLeafSignature) return false;
     return (ExecuteCpuid(p.processor, kLeafSignature).edx & 0x10u) != 0;
 }
