@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "app/app_windows.h"
-#include "app/config.h"
 #include "app/main_window_texts.h"
 #include "app/startup.h"
+#include "common/config.h"
 #include "common/error.h"
 #include "common/text.h"
 #include "platform/win32/exports.h"
@@ -17,8 +17,8 @@
 #include "summary/summary_rows.h"
 #include "ui/application.h"
 #include "ui/form_text_target.h"
-#include "ui/row_sheet_view.h"
 #include "ui/icons.h"
+#include "ui/row_sheet_view.h"
 
 namespace halvix::app {
 
@@ -227,7 +227,7 @@ void TForm1::buildSheet() {
     for (const summary::SummaryRow& row : summary::kSummaryRows)
         rows.push_back({summary::labelComponentName(row.number), summary::valueComponentName(row.number), row.caption});
     sheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, ui::RowSheetLayout{});
-    addLinkLabel(parent, "Label3", kHomePageUrl, 8, kLinkTop, kLinkFont, cmd::Label3);
+    addLinkLabel(parent, "Label3", config::kHomePageUrl, 8, kLinkTop, kLinkFont, cmd::Label3);
     box->onWheel = [this](int notches) {
         // A notch scrolls a whole page, not a line.
         for (int i = 0, n = notches > 0 ? notches : -notches; i < n; ++i)
@@ -396,7 +396,7 @@ void TForm1::ExporttoHTML1Click() {
     const platform::LocalTime now = platform_.system.localTime();
     const std::string dateTime = platform_.locale.shortDate(now) + " " + platform_.locale.longTime(now);
     const std::string page = summary::SummaryHtmlPage(summary::readRows(sheet()), computerName, dateTime,
-                                                      kProductPageUrl, kHomePageUrl);
+                                                      config::kProductPageUrl, config::kHomePageUrl);
     platform::FileError error;
     auto file = platform_.devices.createFile(SaveDialog2.fileName, error);
     if (!file) throw Error(summary::HtmlExportErrorMessage(error.code));
@@ -548,9 +548,9 @@ void TForm1::HideTaskbar1Click() { launcher_.HideTaskbar(toggleCheck("HideTaskba
 void TForm1::MuteSpeakers1Click() { launcher_.MuteSpeakers(toggleCheck("MuteSpeakers1")); }
 void TForm1::MuteMicrophone1Click() { launcher_.MuteMicrophone(toggleCheck("MuteMicrophone1")); }
 
-void TForm1::Label3Click() { OpenHomePage(platform_.shell); }
+void TForm1::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
-void TForm1::Halvixwebpage1Click() { OpenProductPage(platform_.shell); }
+void TForm1::Halvixwebpage1Click() { platform::openInBrowser(platform_.shell, config::kProductPageUrl); }
 
 void TForm1::PersonalInfo1Click() {
     windows_.frmPersonal.Refresh1Click();

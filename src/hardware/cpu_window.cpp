@@ -1,6 +1,6 @@
 #include "hardware/cpu_window.h"
 
-#include "app/config.h"
+#include "common/config.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -91,7 +91,7 @@ void TfrmCPU::CreateComponents() {
     addLabel(parent, "Label4", "Features", 8, listTop - 18, kHeadingFont);
     features_ = ui::CheckListBox::add(*this, parent, "clbCPU", 8, listTop, 607, kListRows * kListItemHeight + 4, 2,
                                       kListFont);
-    addLinkLabel(parent, "Label3", app::kHomePageUrl, 8, listTop + kListRows * kListItemHeight + 16, kLinkFont,
+    addLinkLabel(parent, "Label3", config::kHomePageUrl, 8, listTop + kListRows * kListItemHeight + 16, kLinkFont,
                  cmd::Label3);
     box_->onWheel = [this](int notches) {
         // A notch scrolls a whole page.
@@ -177,7 +177,7 @@ void TfrmCPU::BitBtn1Click() {
 
 void TfrmCPU::Print1Click() { ui::printWindowImage(hwnd(), "CPU Info"); }
 
-void TfrmCPU::Label3Click() { app::OpenHomePage(platform_.shell); }
+void TfrmCPU::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 std::string TfrmCPU::text(std::string_view component) const {
     const int row = rowOf(component);

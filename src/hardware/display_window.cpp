@@ -1,6 +1,6 @@
 #include "hardware/display_window.h"
 
-#include "app/config.h"
+#include "common/config.h"
 #include "ui/detail_controls.h"
 #include "ui/dialogs.h"
 
@@ -44,7 +44,7 @@ void TfrmDisplay::CreateComponents() {
     for (const Row& r : kRows)
         ui::addRowPair(*this, p, r.label, r.caption, r.value, top += 32, kLabelLeft, kLabelWidth, kValueLeft,
                        kValueWidth);
-    addLinkLabel(p, "Label3", app::kHomePageUrl, kLabelLeft, top + 36, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLabelLeft, top + 36, ui::kLinkLabelFont, cmd::Label3);
     box->updateRange();
 }
 
@@ -109,6 +109,6 @@ void TfrmDisplay::showAdapterRows(bool afterRefresh) {
 
 void TfrmDisplay::Print1Click() { ui::printWindowImage(hwnd(), "Display"); }
 
-void TfrmDisplay::Label3Click() { app::OpenHomePage(platform_.shell); }
+void TfrmDisplay::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware

@@ -1,6 +1,6 @@
 #include "hardware/memory_window.h"
 
-#include "app/config.h"
+#include "common/config.h"
 #include "ui/detail_controls.h"
 #include "ui/dialogs.h"
 
@@ -44,7 +44,7 @@ void TfrmMemory::CreateComponents() {
         if (!*r.value) ui::addGauge(*this, p, "Gauge1", kValueLeft, top, 238, 22);
         top += 32;
     }
-    addLinkLabel(p, "Label3", app::kHomePageUrl, kLabelLeft, top + 4, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLabelLeft, top + 4, ui::kLinkLabelFont, cmd::Label3);
     box->updateRange();
 }
 
@@ -76,6 +76,6 @@ void TfrmMemory::Refresh1Click() {
 
 void TfrmMemory::Print1Click() { ui::printWindowImage(hwnd(), "Memory"); }
 
-void TfrmMemory::Label3Click() { app::OpenHomePage(platform_.shell); }
+void TfrmMemory::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware

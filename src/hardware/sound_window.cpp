@@ -1,6 +1,6 @@
 #include "hardware/sound_window.h"
 
-#include "app/config.h"
+#include "common/config.h"
 #include "ui/detail_controls.h"
 
 namespace halvix::hardware {
@@ -51,7 +51,7 @@ void TfrmSound::CreateComponents() {
     ui::addButton(*this, p, "SpeedButton1", "Test", 272, 198, 65, 53, cmd::SpeedButton1, kButtonFont);
     ui::addButton(*this, p, "BitBtn3", "Show sound settings", 8, 286, 170, 30, cmd::BitBtn3, kButtonFont);
     ui::addButton(*this, p, "BitBtn4", "Mixer settings", 186, 286, 170, 30, cmd::BitBtn4, kButtonFont);
-    addLinkLabel(p, "Label3", app::kHomePageUrl, kLabelLeft, 336, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLabelLeft, 336, ui::kLinkLabelFont, cmd::Label3);
     area->updateRange();
 }
 
@@ -84,6 +84,6 @@ void TfrmSound::BitBtn3Click() { platform_.shell.run(kSoundSettingsCommand, plat
 
 void TfrmSound::BitBtn4Click() { platform_.shell.run(kMixerCommand, platform::kShowNormal); }
 
-void TfrmSound::Label3Click() { app::OpenHomePage(platform_.shell); }
+void TfrmSound::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/config.h"
 #include "app_fixture.h"
+#include "common/config.h"
 #include "real_input.h"
 #include "software/about_help.h"
 
@@ -66,7 +66,7 @@ TEST_F(AboutHelpTest, AboutIsModalAndEnterPressesOk) {
     EXPECT_TRUE(mainBlocked) << "the main window waited";
     EXPECT_TRUE(IsWindowEnabled(form().hwnd()));
     EXPECT_EQ(about.textOf("Version"), "Version 2.06");
-    EXPECT_EQ(about.textOf("Label1"), kHomePageUrl);
+    EXPECT_EQ(about.textOf("Label1"), config::kHomePageUrl);
 }
 
 TEST_F(AboutHelpTest, TheAboutLinkShowsTheHandAndOpensTheHomePage) {
@@ -85,7 +85,7 @@ TEST_F(AboutHelpTest, TheAboutLinkShowsTheHandAndOpensTheHomePage) {
     clickAt(centreOf(link));
     ASSERT_TRUE(pumpUntil([&] { return !fake.shell.opened.empty(); }));
     EXPECT_EQ(fake.shell.opened[0].verb, "open");
-    EXPECT_EQ(fake.shell.opened[0].file, kHomePageUrl);
+    EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
     EXPECT_EQ(fake.shell.opened[0].show, 1);
     about.hide();
 }
@@ -116,7 +116,7 @@ TEST_F(AboutHelpTest, UsingHalvixOpensOneHelpWindowAtItsPlaceWithItsTexts) {
     EXPECT_EQ(client.right, 499);
     EXPECT_EQ(client.bottom, 400);
     for (const software::HelpLabel& l : software::HelpLabels())
-        EXPECT_EQ(help.textOf(l.name), l.text ? l.text : kHomePageUrl) << l.name;
+        EXPECT_EQ(help.textOf(l.name), l.text ? l.text : config::kHomePageUrl) << l.name;
     // The address only looks like a link.
     clickAt(centreOf(help.findAs<ui::Control>("Label3")->hwnd()));
     pumpFor(200);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "app_fixture.h"
+#include "common/config.h"
 #include "file_printer.h"
 #include "hardware/cpu_view.h"
 #include "hardware/live_display.h"
@@ -303,7 +303,7 @@ TEST_F(CpuMetersWindowTest, TheButtonTheLinkAndTheWheelOfTheCpuWindow) {
     clickAt(centreOf(cpuPart<ui::Control>("Label3")->hwnd()));
     ASSERT_TRUE(cpuRanCommand(cpu_cmd::Label3));
     ASSERT_EQ(fake.shell.opened.size(), 1u);
-    EXPECT_EQ(fake.shell.opened[0].file, kHomePageUrl);
+    EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
     EXPECT_EQ(fake.shell.opened[0].verb, "open");
 
     // Show CPU Meter: the meters without waiting, their timer on.

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "app_fixture.h"
+#include "common/config.h"
 #include "hardware/display_view.h"
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
@@ -111,7 +111,7 @@ TEST_F(DetailWindowInputTest, MemoryWindowByF7ShowsTheModelAndEveryMenuItemWorks
     clickAt(centreOf(memory.findAs<ui::Control>("Label3")->hwnd()));
     ASSERT_TRUE(ranCommand(hardware::memory_cmd::Label3));
     ASSERT_EQ(fake.shell.opened.size(), 1u);
-    EXPECT_EQ(fake.shell.opened[0].file, kHomePageUrl);
+    EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
     bringToFront(memory.hwnd());
     chooseMenuItem(0, 1);  // Close
     ASSERT_TRUE(ranCommand(hardware::memory_cmd::Close1));

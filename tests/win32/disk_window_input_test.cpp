@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "app_fixture.h"
+#include "common/config.h"
 #include "common/text.h"
 #include "fakes/sector_dump.h"
 #include "hardware/disk_view.h"
@@ -191,7 +191,7 @@ TEST_F(DiskWindowInputTest, TheLinkOpensTheHomePageAndTheWheelScrollsAPage) {
     clickAt(centreOf(control("Label3").hwnd()));
     ASSERT_TRUE(ranCommand(dcmd::Label3));
     ASSERT_EQ(fake.shell.opened.size(), 1u);
-    EXPECT_EQ(fake.shell.opened[0].file, kHomePageUrl);
+    EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
 }
 
 // Each new icon replaces the last, which is destroyed, not leaked.

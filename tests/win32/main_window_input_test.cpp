@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "app_fixture.h"
+#include "common/config.h"
 #include "real_input.h"
 #include "summary/summary_formats.h"
 
@@ -227,11 +227,11 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             break;
         case cmd::Halvixwebpage1:
             ASSERT_EQ(fake.shell.opened.size(), 1u);
-            EXPECT_EQ(fake.shell.opened[0].file, kProductPageUrl);
+            EXPECT_EQ(fake.shell.opened[0].file, config::kProductPageUrl);
             break;
         case cmd::Label3:
             ASSERT_EQ(fake.shell.opened.size(), 1u);
-            EXPECT_EQ(fake.shell.opened[0].file, kHomePageUrl);
+            EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
             break;
         case cmd::English1:
             EXPECT_EQ(form().findAs<ui::MenuItem>("Save1")->text(), "Save");

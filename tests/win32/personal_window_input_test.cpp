@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "app_fixture.h"
+#include "common/config.h"
 #include "real_input.h"
 
 namespace halvix::app {
@@ -77,7 +77,7 @@ TEST_F(PersonalWindowInputTest, TheLinkOpensTheHomePage) {
     open();
     clickAt(centreOf(personal().findAs<ui::Control>("Label3")->hwnd()));
     ASSERT_TRUE(pumpUntil([&] { return !fake.shell.opened.empty(); }));
-    EXPECT_EQ(fake.shell.opened.back().file, kHomePageUrl);
+    EXPECT_EQ(fake.shell.opened.back().file, config::kHomePageUrl);
 }
 
 }  // namespace
