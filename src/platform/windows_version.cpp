@@ -1,5 +1,7 @@
 #include "platform/windows_version.h"
 
+#include <exception>
+
 namespace halvix::platform {
 
 WindowsVersion classifyWindows(const VersionInfo& v) {
@@ -21,6 +23,15 @@ bool WindowsVersion::isWindows95OrWin32s() const {
 
 bool WindowsVersion::atLeast(WindowsFamily f, std::uint32_t maj, std::uint32_t min) const {
     return family == f && (major > maj || (major == maj && minor >= min));
+}
+
+bool IsWindowsNT(System& system) {
+    try {
+        const auto v = system.version();
+        return classifyWindows(v).isNT() && v.major >= 3 && v.major <= 5;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace halvix::platform

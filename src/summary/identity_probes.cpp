@@ -116,21 +116,11 @@ std::string GetACPowerStatus(platform::Platform& p) {
         std::string());
 }
 
-bool IsWindowsNT(platform::Platform& p) {
-    return orFallback(
-        [&] {
-            const auto v = p.system.version();
-            return platform::classifyWindows(v).isNT() && v.major >= 3 &&
-                   v.major <= 5;
-        },
-        false);
-}
-
 std::string GetBIOSInfo(platform::Platform& p) {
     return orFallback(
         [&] {
             std::string parts[4];
-            if (IsWindowsNT(p)) {
+            if (platform::IsWindowsNT(p.system)) {
                 const RegKey key =
                     RegKey::open(p.registry, platform::RootKey::LocalMachine, "HARDWARE\\DESCRIPTION\\System");
                 parts[0] = key.readString("Identifier");
