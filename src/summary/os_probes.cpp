@@ -94,7 +94,16 @@ std::string GetCPUIdentifier(platform::Platform& p) {
 
 std::string GetCPUSpeed(platform::Platform& p) {
     try {
-        const std::optional<double> mhz = hardware::MeasureCPUClock(p);
+        hardware::ClockMeasurement clock(p);
+        return CPUSpeedText(p, clock);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::string CPUSpeedText(platform::Platform& p, hardware::ClockMeasurement& clock) {
+    try {
+        const std::optional<double> mhz = clock.finish();
         if (!mhz) return {};
         return text::formatDecimal("%4.1f", *mhz, p.locale.decimalSeparator()) + " MHz";
     } catch (const std::exception&) {
