@@ -9,38 +9,25 @@ AppWindows::AppWindows(platform::Platform& p, const CommandLine& cl)
     : platform(p),
       commandLine(cl),
       Form1(std::make_unique<TForm1>(p, cl, *this)),
-      AboutBox(p),
-      frmPersonal(p),
-      frmMemory(p),
-      frmCPU(p, frmMeters),
-      frmDisplay(p),
-      frmDisk(p),
-      frmDevices(p),
-      frmUnistall(p),
-      frmSound(p),
-      frmStartup(p),
-      frmMeters(p) {}
+      aboutBox_(p),
+      frmPersonal_(p),
+      frmMemory_(p),
+      frmCPU_(p, [this]() -> hardware::TfrmMeters& { return frmMeters(); }),
+      frmDisplay_(p),
+      frmDisk_(p),
+      frmDevices_(p),
+      frmUnistall_(p),
+      frmSound_(p),
+      frmStartup_(p),
+      frmMeters_(p) {}
 
 AppWindows::~AppWindows() = default;
 
-
-void AppWindows::createAll() {
+void AppWindows::createMainWindow() {
     ui::Application::instance().setMainForm(Form1.get());
     Form1->createWindow();
-    const HWND main = Form1->hwnd();
-    AboutBox.createHidden(main);
-    QuickReport4.createHidden(main);
-    frmPersonal.createHidden(main);
-    frmMemory.createHidden(main);
-    frmCPU.createHidden(main);
-    frmDisplay.createHidden(main);
-    frmDisk.createHidden(main);
-    frmDevices.createHidden(main);
-    frmUnistall.createHidden(main);
-    frmSound.createHidden(main);
-    frmStartup.createHidden(main);
-    frmHelp.createHidden(main);
-    frmMeters.createHidden(main);
 }
+
+void AppWindows::createHidden(ui::DetailForm& window) { window.createHidden(Form1 ? Form1->hwnd() : nullptr); }
 
 }  // namespace halvix::app

@@ -391,8 +391,10 @@ void TForm1::CopytoClipboard1Click() {
 void TForm1::ExporttoHTML1Click() {
     Refresh1Click();  // before the dialog, so a cancel still leaves fresh values
     if (!SaveDialog2.execute(hwnd())) return;
-    // The personal window holds the name only after its own Refresh.
-    const std::string computerName = windows_.frmPersonal.textOf("Info1");
+    // The personal window holds the name only after its own Refresh; one not
+    // made yet has had none.
+    const software::TfrmPersonal* personal = windows_.personalIfMade();
+    const std::string computerName = personal ? personal->textOf("Info1") : std::string();
     const platform::LocalTime now = platform_.system.localTime();
     const std::string dateTime = platform_.locale.shortDate(now) + " " + platform_.locale.longTime(now);
     const std::string page = summary::SummaryHtmlPage(summary::readRows(sheet()), computerName, dateTime,
@@ -414,7 +416,7 @@ void TForm1::ExporttoHTML1Click() {
 // chosen, then the preview (one, brought forward when already open).
 void TForm1::Print1Click() {
     Refresh1Click();
-    auto& report = windows_.QuickReport4;
+    auto& report = windows_.QuickReport4();
     report.report().fill(summary::readRows(sheet()));
     const platform::LocalTime now = platform_.system.localTime();
     report.Preview(platform_.locale.shortDate(now) + " " + platform_.locale.longTime(now));
@@ -553,45 +555,45 @@ void TForm1::Label3Click() { platform::openInBrowser(platform_.shell, config::kH
 void TForm1::Halvixwebpage1Click() { platform::openInBrowser(platform_.shell, config::kProductPageUrl); }
 
 void TForm1::PersonalInfo1Click() {
-    windows_.frmPersonal.Refresh1Click();
-    windows_.frmPersonal.show();
+    windows_.frmPersonal().Refresh1Click();
+    windows_.frmPersonal().show();
 }
 
-void TForm1::MemoryInfo1Click() { windows_.frmMemory.show(); }
-void TForm1::DisplayInfo1Click() { windows_.frmDisplay.show(); }
-void TForm1::DiskInfo1Click() { windows_.frmDisk.show(); }
-void TForm1::Uninstallers1Click() { windows_.frmUnistall.show(); }
-void TForm1::Sound1Click() { windows_.frmSound.show(); }
-void TForm1::Devices1Click() { windows_.frmDevices.show(); }
+void TForm1::MemoryInfo1Click() { windows_.frmMemory().show(); }
+void TForm1::DisplayInfo1Click() { windows_.frmDisplay().show(); }
+void TForm1::DiskInfo1Click() { windows_.frmDisk().show(); }
+void TForm1::Uninstallers1Click() { windows_.frmUnistall().show(); }
+void TForm1::Sound1Click() { windows_.frmSound().show(); }
+void TForm1::Devices1Click() { windows_.frmDevices().show(); }
 
 void TForm1::CPUInfo1Click() {
-    windows_.frmCPU.Timer1->setEnabled(true);
-    windows_.frmCPU.show();
+    windows_.frmCPU().Timer1->setEnabled(true);
+    windows_.frmCPU().show();
 }
 
 void TForm1::Startup1Click() {
-    windows_.frmStartup.show();
-    windows_.frmStartup.Refresh1Click();
+    windows_.frmStartup().show();
+    windows_.frmStartup().Refresh1Click();
 }
 
 void TForm1::SystemResourceMeters1Click() {
-    windows_.frmMeters.Timer1->setEnabled(true);
+    windows_.frmMeters().Timer1->setEnabled(true);
     // Already open (from the CPU button or the CPU window): brought to the
     // front; a window that is showing cannot be shown modally again.
-    if (windows_.frmMeters.visible())
-        windows_.frmMeters.show();
+    if (windows_.frmMeters().visible())
+        windows_.frmMeters().show();
     else
-        windows_.frmMeters.showModal();
+        windows_.frmMeters().showModal();
 }
 
 void TForm1::CPUmeter1Click() {
-    windows_.frmMeters.Timer1->setEnabled(true);
-    windows_.frmMeters.show();
+    windows_.frmMeters().Timer1->setEnabled(true);
+    windows_.frmMeters().show();
 }
 
-void TForm1::UsingHalvix1Click() { windows_.frmHelp.show(); }
+void TForm1::UsingHalvix1Click() { windows_.frmHelp().show(); }
 
-void TForm1::About1Click() { windows_.AboutBox.showModal(); }
+void TForm1::About1Click() { windows_.AboutBox().showModal(); }
 
 void TForm1::Exit1Click() { close(); }
 

@@ -1,5 +1,7 @@
 #include "hardware/cpu_window.h"
 
+#include <utility>
+
 #include "common/config.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -34,10 +36,10 @@ int rowOf(std::string_view component) {
 
 }  // namespace
 
-TfrmCPU::TfrmCPU(platform::Platform& platform, TfrmMeters& meters)
+TfrmCPU::TfrmCPU(platform::Platform& platform, std::function<TfrmMeters&()> meters)
     : DetailForm("TfrmCPU", "CPU Info", {636, 680, ui::kFixedToolStyle}),
       platform_(platform),
-      meters_(meters),
+      meters_(std::move(meters)),
       ticker_(platform) {}
 
 TfrmCPU::~TfrmCPU() = default;
@@ -171,8 +173,9 @@ void TfrmCPU::CPUSpeed1Click() {
 }
 
 void TfrmCPU::BitBtn1Click() {
-    meters_.Timer1->setEnabled(true);
-    meters_.show();  // without waiting
+    TfrmMeters& meters = meters_();
+    meters.Timer1->setEnabled(true);
+    meters.show();  // without waiting
 }
 
 void TfrmCPU::Print1Click() { ui::printWindowImage(hwnd(), "CPU Info"); }

@@ -29,6 +29,8 @@ TfrmPersonal::~TfrmPersonal() = default;
 void TfrmPersonal::FormCreate() {
     Timer1 = addTimer("Timer1", 1000, true);
     Timer1->onTimer = [this] { Timer1Timer(); };
+    // Made on first use, the window is shown at once: the uptime cannot wait for the first tick.
+    Timer1Timer();
 }
 
 void TfrmPersonal::CreateComponents() {

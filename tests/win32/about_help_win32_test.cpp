@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(AboutHelpTest, AboutIsModalAndEnterPressesOk) {
-    auto& about = windows->AboutBox;
+    auto& about = windows->AboutBox();
     bool mainBlocked = false, okPressed = false;
     about.commandObserver = [&](ui::CommandId c) {
         if (c != software::about_cmd::OKButton) return;
@@ -70,7 +70,7 @@ TEST_F(AboutHelpTest, AboutIsModalAndEnterPressesOk) {
 }
 
 TEST_F(AboutHelpTest, TheAboutLinkShowsTheHandAndOpensTheHomePage) {
-    auto& about = windows->AboutBox;
+    auto& about = windows->AboutBox();
     about.show();  // without its modal loop, so that the test keeps pumping
     bringToFront(about.hwnd());
     HWND link = about.findAs<ui::Control>("Label1")->hwnd();
@@ -91,7 +91,7 @@ TEST_F(AboutHelpTest, TheAboutLinkShowsTheHandAndOpensTheHomePage) {
 }
 
 TEST_F(AboutHelpTest, UsingHalvixOpensOneHelpWindowAtItsPlaceWithItsTexts) {
-    auto& help = windows->frmHelp;
+    auto& help = windows->frmHelp();
     for (int i = 0; i < 2; ++i) {
         bringToFront(form().hwnd());
         chooseMenuItem(kHelpMenu, 0);

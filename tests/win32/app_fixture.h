@@ -38,7 +38,7 @@ protected:
     void start(std::vector<std::string> args = {}, platform::Platform* platform = nullptr) {
         commandLine = std::make_unique<CommandLine>(std::move(args));
         windows = std::make_unique<AppWindows>(platform ? *platform : fake.platform, *commandLine);
-        windows->createAll();
+        windows->createMainWindow();
     }
     TForm1& form() { return *windows->Form1; }
     std::string text(const std::string& name) { return form().textOf(name); }

@@ -82,7 +82,7 @@ protected:
         ui::PrintDialog::testAnswer = nullptr;
         AppFixture::TearDown();
     }
-    TfrmUnistall& apps() { return windows->frmUnistall; }
+    TfrmUnistall& apps() { return windows->frmUnistall(); }
     HWND list() { return wintest::listOf(apps()); }
     bool waitFor(ui::CommandId c) {
         return pumpUntil([&] { return std::find(ran.begin(), ran.end(), c) != ran.end(); });

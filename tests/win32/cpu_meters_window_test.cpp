@@ -107,8 +107,8 @@ protected:
                                                  {"DataWidth", "32"}, {"Manufacturer", "GenuineIntel"},
                                                  {"Name", name}});
     }
-    TfrmCPU& cpu() { return windows->frmCPU; }
-    TfrmMeters& meters() { return windows->frmMeters; }
+    TfrmCPU& cpu() { return windows->frmCPU(); }
+    TfrmMeters& meters() { return windows->frmMeters(); }
     template <class T>
     T* cpuPart(const char* name) { return cpu().findAs<T>(name); }
     template <class T>

@@ -61,7 +61,7 @@ protected:
         ui::PrintDialog::testAnswer = nullptr;
         AppFixture::TearDown();
     }
-    TfrmDevices& devices() { return windows->frmDevices; }
+    TfrmDevices& devices() { return windows->frmDevices(); }
     HWND list() { return wintest::listOf(devices()); }
     bool waitFor(ui::CommandId c) {
         return pumpUntil([&] { return std::find(ran.begin(), ran.end(), c) != ran.end(); });

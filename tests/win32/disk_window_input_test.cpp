@@ -51,7 +51,7 @@ protected:
         form().show();
         bringToFront(form().hwnd());
     }
-    hardware::TfrmDisk& disk() { return windows->frmDisk; }
+    hardware::TfrmDisk& disk() { return windows->frmDisk(); }
     std::string shown(const char* name) { return disk().textOf(name); }
     ui::Control& control(const char* name) { return *disk().findAs<ui::Control>(name); }
     bool ranCommand(ui::CommandId c) {

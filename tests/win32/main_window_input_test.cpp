@@ -94,7 +94,7 @@ protected:
             dialogs.push_back(&d);
             return false;  // cancelled
         };
-        modalForms = {&windows->AboutBox, &windows->frmMeters};
+        modalForms = {&windows->AboutBox(), &windows->frmMeters()};
         mainWindow = form().hwnd();
         modalsSeen.clear();
         closer = SetTimer(nullptr, 0, 100, closeModals);
@@ -124,8 +124,8 @@ protected:
     }
     std::vector<ui::Form*> detailForms() {
         auto& w = *windows;
-        return {&w.AboutBox, &w.QuickReport4, &w.frmPersonal, &w.frmMemory, &w.frmCPU, &w.frmDisplay, &w.frmDisk,
-                &w.frmDevices, &w.frmUnistall, &w.frmSound, &w.frmStartup, &w.frmHelp, &w.frmMeters};
+        return {&w.AboutBox(), &w.QuickReport4(), &w.frmPersonal(), &w.frmMemory(), &w.frmCPU(), &w.frmDisplay(), &w.frmDisk(),
+                &w.frmDevices(), &w.frmUnistall(), &w.frmSound(), &w.frmStartup(), &w.frmHelp(), &w.frmMeters()};
     }
     ui::ScrollBox* box() { return form().findAs<ui::ScrollBox>("ScrollBox1"); }
     bool waitFor(ui::CommandId c) {
@@ -177,33 +177,33 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             EXPECT_EQ(form().sheet().value(1), "Windows XP5.1 (Build 2600) Service Pack 3");
             break;
         case cmd::PersonalInfo1:
-        case cmd::ToolButton6: shows(w.frmPersonal); break;
+        case cmd::ToolButton6: shows(w.frmPersonal()); break;
         case cmd::MemoryInfo1:
-        case cmd::ToolButton7: shows(w.frmMemory); break;
+        case cmd::ToolButton7: shows(w.frmMemory()); break;
         case cmd::DisplayInfo1:
-        case cmd::ToolButton8: shows(w.frmDisplay); break;
+        case cmd::ToolButton8: shows(w.frmDisplay()); break;
         case cmd::DiskInfo1:
-        case cmd::ToolButton9: shows(w.frmDisk); break;
+        case cmd::ToolButton9: shows(w.frmDisk()); break;
         case cmd::Uninstallers1:
-        case cmd::ToolButton13: shows(w.frmUnistall); break;
+        case cmd::ToolButton13: shows(w.frmUnistall()); break;
         case cmd::CPUInfo1:
         case cmd::ToolButton2:
-            shows(w.frmCPU);
-            EXPECT_TRUE(w.frmCPU.Timer1->enabled());
+            shows(w.frmCPU());
+            EXPECT_TRUE(w.frmCPU().Timer1->enabled());
             break;
         case cmd::Sound1:
-        case cmd::ToolButton4: shows(w.frmSound); break;
+        case cmd::ToolButton4: shows(w.frmSound()); break;
         case cmd::Startup1:
-        case cmd::ToolButton3: shows(w.frmStartup); break;
-        case cmd::ToolButton12: shows(w.frmDevices); break;
-        case cmd::UsingHalvix1: shows(w.frmHelp); break;
+        case cmd::ToolButton3: shows(w.frmStartup()); break;
+        case cmd::ToolButton12: shows(w.frmDevices()); break;
+        case cmd::UsingHalvix1: shows(w.frmHelp()); break;
         case cmd::CPUmeter1:
-            shows(w.frmMeters);
-            EXPECT_TRUE(w.frmMeters.Timer1->enabled());
+            shows(w.frmMeters());
+            EXPECT_TRUE(w.frmMeters().Timer1->enabled());
             break;
         case cmd::SystemResourceMeters1:
             EXPECT_EQ(modalsSeen, std::vector<std::string>{"TfrmMeters"}) << "shown modally";
-            EXPECT_TRUE(w.frmMeters.Timer1->enabled());
+            EXPECT_TRUE(w.frmMeters().Timer1->enabled());
             break;
         case cmd::About1: EXPECT_EQ(modalsSeen, std::vector<std::string>{"TAboutBox"}); break;
         case cmd::ransparentBackground1:
@@ -243,9 +243,9 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             break;
         case cmd::Print1:
         case cmd::Print2:
-            shows(w.QuickReport4);
-            ASSERT_TRUE(w.QuickReport4.shown().has_value());
-            EXPECT_EQ(w.QuickReport4.shown()->find("QRInfo1")->caption, "Windows XP5.1 (Build 2600) Service Pack 3")
+            shows(w.QuickReport4());
+            ASSERT_TRUE(w.QuickReport4().shown().has_value());
+            EXPECT_EQ(w.QuickReport4().shown()->find("QRInfo1")->caption, "Windows XP5.1 (Build 2600) Service Pack 3")
                 << "refreshed first";
             break;
         case cmd::QuickPrint1:

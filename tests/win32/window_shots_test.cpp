@@ -62,7 +62,7 @@ TEST(WindowShots, EveryWindow) {
     platform::win32::Win32Platform system;
     const CommandLine commandLine({});
     AppWindows windows(system.platform, commandLine);
-    windows.createAll();
+    windows.createMainWindow();
     TForm1& main = *windows.Form1;
     main.show();
     testing::bringToFront(main.hwnd());
@@ -77,13 +77,13 @@ TEST(WindowShots, EveryWindow) {
         int settleMs = 300;  // live windows: long enough for a few ticks of their timers
     };
     const Shot shots[] = {
-        {"personal", cmd::PersonalInfo1, &windows.frmPersonal}, {"memory", cmd::MemoryInfo1, &windows.frmMemory},
-        {"cpu", cmd::CPUInfo1, &windows.frmCPU, 3500},                {"display", cmd::DisplayInfo1, &windows.frmDisplay},
-        {"disk", cmd::DiskInfo1, &windows.frmDisk},             {"devices", cmd::ToolButton12, &windows.frmDevices},
-        {"apps", cmd::Uninstallers1, &windows.frmUnistall},     {"sound", cmd::Sound1, &windows.frmSound},
-        {"startup", cmd::Startup1, &windows.frmStartup},        {"help", cmd::UsingHalvix1, &windows.frmHelp},
-        {"meters", cmd::CPUmeter1, &windows.frmMeters, 6500},         {"about", ui::kNoCommand, &windows.AboutBox},
-        {"report", cmd::Print1, &windows.QuickReport4},
+        {"personal", cmd::PersonalInfo1, &windows.frmPersonal()}, {"memory", cmd::MemoryInfo1, &windows.frmMemory()},
+        {"cpu", cmd::CPUInfo1, &windows.frmCPU(), 3500},                {"display", cmd::DisplayInfo1, &windows.frmDisplay()},
+        {"disk", cmd::DiskInfo1, &windows.frmDisk()},             {"devices", cmd::ToolButton12, &windows.frmDevices()},
+        {"apps", cmd::Uninstallers1, &windows.frmUnistall()},     {"sound", cmd::Sound1, &windows.frmSound()},
+        {"startup", cmd::Startup1, &windows.frmStartup()},        {"help", cmd::UsingHalvix1, &windows.frmHelp()},
+        {"meters", cmd::CPUmeter1, &windows.frmMeters(), 6500},         {"about", ui::kNoCommand, &windows.AboutBox()},
+        {"report", cmd::Print1, &windows.QuickReport4()},
     };
     for (const Shot& s : shots) {
         if (s.command != ui::kNoCommand)
@@ -94,14 +94,14 @@ TEST(WindowShots, EveryWindow) {
         testing::bringToFront(s.form->hwnd());
         testing::pumpFor(s.settleMs);
         saveWindowPicture(s.form->hwnd(), dir + "/" + s.file + ".bmp");
-        if (s.form == &windows.frmCPU) {
+        if (s.form == &windows.frmCPU()) {
             // Its check list and link lie below the first page.
             SendMessageA(s.form->findAs<ui::Control>("ScrollBox1")->hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
             testing::pumpFor(1500);
             saveWindowPicture(s.form->hwnd(), dir + "/" + s.file + "_bottom.bmp");
         }
-        if (s.form == &windows.QuickReport4) {
-            windows.QuickReport4.runCommand(report::cmd::WholePage1);
+        if (s.form == &windows.QuickReport4()) {
+            windows.QuickReport4().runCommand(report::cmd::WholePage1);
             testing::pumpFor(300);
             saveWindowPicture(s.form->hwnd(), dir + "/report-whole-page.bmp");
         }
