@@ -196,6 +196,7 @@ void TForm1::FormCreate() {
     layout();
     box->updateRange();
     box->scroll(SB_PAGEUP);  // the sheet starts at its top
+    resizedFor_ = RECT{-1, -1, -1, -1};  // the rows exist now: the next WM_SIZE sizes them
 }
 
 void TForm1::buildMenus() {
@@ -445,9 +446,14 @@ void TForm1::QuickPrint1Click() {
 }
 
 void TForm1::FormResize() {
-    layout();
-    RECT r{};
+    RECT r{}, client{};
     GetWindowRect(hwnd(), &r);
+    GetClientRect(hwnd(), &client);
+    // Showing the window maximized sends several WM_SIZE of one size: lay out once.
+    const RECT sizes{r.right - r.left, r.bottom - r.top, client.right, client.bottom};
+    if (EqualRect(&sizes, &resizedFor_)) return;
+    resizedFor_ = sizes;
+    layout();
     const int width = (r.right - r.left) - 250;
     try {
         for (int n = 1; n <= summary::kRowCount; ++n) {

@@ -125,6 +125,7 @@ private:
     std::unique_ptr<ui::CoolToolBar> coolBar_;
     HIMAGELIST images_ = nullptr;
     HMENU popupMenu1_ = nullptr;
+    RECT resizedFor_{-1, -1, -1, -1};  // window width and height, client width and height of the last FormResize
 };
 
 }  // namespace halvix::app
