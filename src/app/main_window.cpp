@@ -453,6 +453,10 @@ void TForm1::FormResize() {
     const RECT sizes{r.right - r.left, r.bottom - r.top, client.right, client.bottom};
     if (EqualRect(&sizes, &resizedFor_)) return;
     resizedFor_ = sizes;
+    // The sheet is redrawn once, after its rows have all moved, instead of row by row.
+    auto* box = findAs<ui::ScrollBox>("ScrollBox1");
+    const bool redraw = box && IsWindowVisible(box->hwnd());
+    if (redraw) SendMessageA(box->hwnd(), WM_SETREDRAW, FALSE, 0);
     layout();
     const int width = (r.right - r.left) - 250;
     try {
@@ -464,6 +468,10 @@ void TForm1::FormResize() {
         }
     } catch (const std::exception&) {
         // An error stops the resizing for this event; nothing is reported.
+    }
+    if (redraw) {
+        SendMessageA(box->hwnd(), WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(box->hwnd(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
 }
 
