@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <array>
 #include <exception>
 
 #include "app/app_windows.h"
@@ -196,7 +197,7 @@ void TForm1::FormCreate() {
     layout();
     box->updateRange();
     box->scroll(SB_PAGEUP);  // the sheet starts at its top
-    resizedFor_ = RECT{-1, -1, -1, -1};  // the rows exist now: the next WM_SIZE sizes them
+    resizedFor_ = {-1, -1, -1, -1};  // the rows exist now: the next WM_SIZE sizes them
 }
 
 void TForm1::buildMenus() {
@@ -450,8 +451,8 @@ void TForm1::FormResize() {
     GetWindowRect(hwnd(), &r);
     GetClientRect(hwnd(), &client);
     // Showing the window maximized sends several WM_SIZE of one size: lay out once.
-    const RECT sizes{r.right - r.left, r.bottom - r.top, client.right, client.bottom};
-    if (EqualRect(&sizes, &resizedFor_)) return;
+    const std::array<LONG, 4> sizes{r.right - r.left, r.bottom - r.top, client.right, client.bottom};
+    if (sizes == resizedFor_) return;
     resizedFor_ = sizes;
     // The sheet is redrawn once, after its rows have all moved, instead of row by row.
     auto* box = findAs<ui::ScrollBox>("ScrollBox1");
