@@ -1,7 +1,9 @@
 #!/bin/bash
 # Wall time of the unattended mode against a program that only creates and destroys a window,
 # both under the same prefix with the wineserver kept alive. Prints figures; not a test.
-# Usage: bench/bench.sh [build-dir] [wine-command] [runs]    (default build/x64 wine64 7)
+# Usage: bench/bench.sh [build-dir] [wine-command] [runs]    (default build/x64 wine64 5)
+# Each pair (halvix and the trivial program) runs side by side: one of each in turn, so
+# that a load on the machine falls on both alike; the fastest run of each is compared.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -9,36 +11,56 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 BUILD=$(realpath -m "${1:-$ROOT/build/x64}")
 WINE=$(halvix_wine_command "${2:-wine64}")
-RUNS=${3:-7}
+RUNS=${3:-5}
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/halvix-bench.XXXXXX")
 trap 'halvix_cleanup; rm -rf "$WORK"' EXIT
 
 halvix_wine_up --no-trap
 OUT=$(halvix_windows_path "$WORK/out.txt")
 
-# time_runs <label> <command...>: runs the command RUNS times (after one warm-up run);
-# prints each time and leaves the median in MEDIAN.
-time_runs() {
-    local label=$1 i start end times=()
+# run_wall <label> <command...>: the command's wall time in seconds, on stdout.
+run_wall() {
+    local label=$1 start end
     shift
+    start=$(date +%s.%N)
     "$@" </dev/null >/dev/null 2>&1 || { echo "bench: $label failed" >&2; exit 1; }
-    for ((i = 0; i < RUNS; i++)); do
-        start=$(date +%s.%N)
-        "$@" </dev/null >/dev/null 2>&1 || { echo "bench: $label failed" >&2; exit 1; }
-        end=$(date +%s.%N)
-        times+=("$(awk -v a="$start" -v b="$end" 'BEGIN {print b - a}')")
-    done
-    MEDIAN=$(printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}')
-    printf '%-22s' "$label"
-    printf ' %.3f' "${times[@]}"
-    printf '   median %.3f s\n' "$MEDIAN"
+    end=$(date +%s.%N)
+    awk -v a="$start" -v b="$end" 'BEGIN {print b - a}'
 }
 
-echo "bench: $RUNS runs each, $(basename "$WINE"), prefix $WINEPREFIX"
-time_runs "halvix.exe /AUTO" "$WINE" "$BUILD/halvix.exe" /AUTO "$OUT"
-auto=$MEDIAN
-time_runs "trivial_win32.exe" "$WINE" "$BUILD/trivial_win32.exe"
-trivial=$MEDIAN
+# run_shown <label> <class> <program...>: seconds until the program's window of <class>
+# is visible and painted (window_ready.exe), on stdout.
+run_shown() {
+    local label=$1 class=$2 ms
+    shift 2
+    ms=$("$WINE" "$BUILD/window_ready.exe" "$class" "$@" </dev/null 2>/dev/null | tr -d '\r') ||
+        { echo "bench: $label failed" >&2; exit 1; }
+    awk -v m="$ms" 'BEGIN {print m / 1000}'
+}
+
+# report <label> <times...>: prints the times and leaves the fastest in FASTEST.
+report() {
+    local label=$1
+    shift
+    FASTEST=$(printf '%s\n' "$@" | sort -g | head -n 1)
+    printf '%-22s' "$label"
+    printf ' %.3f' "$@"
+    printf '   fastest %.3f s\n' "$FASTEST"
+}
+
+echo "bench: $RUNS runs of each, side by side, $(basename "$WINE"), prefix $WINEPREFIX"
+# One warm-up run of each first.
+run_wall "halvix.exe /AUTO" "$WINE" "$BUILD/halvix.exe" /AUTO "$OUT" >/dev/null
+run_wall "trivial_win32.exe" "$WINE" "$BUILD/trivial_win32.exe" >/dev/null
+autoTimes=() trivialTimes=()
+for ((i = 0; i < RUNS; i++)); do
+    autoTimes+=("$(run_wall "halvix.exe /AUTO" "$WINE" "$BUILD/halvix.exe" /AUTO "$OUT")")
+    trivialTimes+=("$(run_wall "trivial_win32.exe" "$WINE" "$BUILD/trivial_win32.exe")")
+done
+report "halvix.exe /AUTO" "${autoTimes[@]}"
+auto=$FASTEST
+report "trivial_win32.exe" "${trivialTimes[@]}"
+trivial=$FASTEST
 awk -v a="$auto" -v t="$trivial" 'BEGIN {printf "ratio /AUTO : trivial = %.1f, /AUTO costs %.3f s more\n", a / t, a - t}'
 time_runs "halvix.exe /JSON" "$WINE" "$BUILD/halvix.exe" /JSON "$OUT.json"
 awk -v j="$MEDIAN" -v a="$auto" 'BEGIN {printf "/JSON costs %.3f s more than /AUTO (at most 0.100)\n", j - a}'
@@ -53,27 +75,19 @@ else
     echo "bench: $REPLAY is not built (scripts/build.sh native): no replay figure"
 fi
 
-# time_window <label> <class> <program...>: RUNS normal starts, each until the window of
-# <class> is visible and painted (window_ready.exe); prints the times and leaves the median.
-time_window() {
-    local label=$1 class=$2 i ms times=()
-    shift 2
-    "$WINE" "$BUILD/window_ready.exe" "$class" "$@" </dev/null >/dev/null 2>&1 || { echo "bench: $label failed" >&2; exit 1; }
-    for ((i = 0; i < RUNS; i++)); do
-        ms=$("$WINE" "$BUILD/window_ready.exe" "$class" "$@" </dev/null 2>/dev/null | tr -d '\r') ||
-            { echo "bench: $label failed" >&2; exit 1; }
-        times+=("$(awk -v m="$ms" 'BEGIN {print m / 1000}')")
-    done
-    MEDIAN=$(printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}')
-    printf '%-22s' "$label"
-    printf ' %.3f' "${times[@]}"
-    printf '   median %.3f s\n' "$MEDIAN"
-}
-
-time_window "halvix.exe painted" TForm1 "$(halvix_windows_path "$BUILD/halvix.exe")"
-shown=$MEDIAN
-time_window "trivial_win32 painted" HalvixTrivial "$(halvix_windows_path "$BUILD/trivial_win32.exe")" /show
-trivialShown=$MEDIAN
+HALVIX=$(halvix_windows_path "$BUILD/halvix.exe")
+TRIVIAL=$(halvix_windows_path "$BUILD/trivial_win32.exe")
+run_shown "halvix.exe painted" TForm1 "$HALVIX" >/dev/null
+run_shown "trivial_win32 painted" HalvixTrivial "$TRIVIAL" /show >/dev/null
+shownTimes=() trivialShownTimes=()
+for ((i = 0; i < RUNS; i++)); do
+    shownTimes+=("$(run_shown "halvix.exe painted" TForm1 "$HALVIX")")
+    trivialShownTimes+=("$(run_shown "trivial_win32 painted" HalvixTrivial "$TRIVIAL" /show)")
+done
+report "halvix.exe painted" "${shownTimes[@]}"
+shown=$FASTEST
+report "trivial_win32 painted" "${trivialShownTimes[@]}"
+trivialShown=$FASTEST
 awk -v a="$shown" -v t="$trivialShown" 'BEGIN {printf "normal start: the main window is painted %.3f s after the trivial one\n", a - t}'
 
 # The live windows' ticks over the real system.

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Everything from a fresh machine: setup, the three builds at once (the cross builds with
-# warnings as errors), the import check of both halvix.exe, the native unit tests, the
+# warnings as errors), the import check of both halvix.exe, the layer check of
+# the includes under src/ (scripts/check_layers.py), the native unit tests, the
 # Win32 tests of both builds at once over parallel slots (scripts/win32_parallel.py) and
 # the end-to-end checks of both builds at once. Stops at the first failing stage and
 # names what failed and the log that holds its output. Every stage's log and GoogleTest's
@@ -167,6 +168,12 @@ stage "instruction check"
 rc=${PIPESTATUS[0]}
 count_lines "$LOGS/instructions.log"
 [ "$rc" -eq 0 ] || stop "$COUNTED_FAILURES" "instruction check"
+
+stage "layer check"
+scripts/check_layers.py | tee "$LOGS/layers.log"
+rc=${PIPESTATUS[0]}
+count_lines "$LOGS/layers.log"
+[ "$rc" -eq 0 ] || stop "$COUNTED_FAILURES" "layer check"
 
 stage "unit tests (native)"
 build/native/halvix_unit_tests --gtest_brief=1 --gtest_output="xml:$LOGS/unit.xml" 2>&1 | tee "$LOGS/unit.log"

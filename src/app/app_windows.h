@@ -1,5 +1,9 @@
-// The fourteen windows of the program, created once each, in this order, at
-// start-up, and destroyed when the program ends.
+// The program's fourteen windows, one of each. The main window is created at
+// start-up; every other window is created (hidden) the first time something
+// uses it, and from then on lives until the program ends. Nothing a user sees
+// depends on the detail windows existing earlier: each gathers in its own
+// handlers, and the sound window's gathering at its creation is at its first
+// use.
 #pragma once
 
 #include <memory>
@@ -27,25 +31,51 @@ class TForm1;
 struct AppWindows {
     AppWindows(platform::Platform& platform, const CommandLine& commandLine);
     ~AppWindows();
-    // Creates every window in order; the main window's FormCreate runs first.
-    void createAll();
+    // Creates the main window; its FormCreate runs before any other window exists.
+    void createMainWindow();
+
+    // Each window, created hidden on first use, centred on the main window.
+    software::TAboutBox& AboutBox() { return made(aboutBox_); }
+    report::TQuickReport4& QuickReport4() { return made(quickReport4_); }
+    software::TfrmPersonal& frmPersonal() { return made(frmPersonal_); }
+    hardware::TfrmMemory& frmMemory() { return made(frmMemory_); }
+    hardware::TfrmCPU& frmCPU() { return made(frmCPU_); }
+    hardware::TfrmDisplay& frmDisplay() { return made(frmDisplay_); }
+    hardware::TfrmDisk& frmDisk() { return made(frmDisk_); }
+    hardware::TfrmDevices& frmDevices() { return made(frmDevices_); }
+    software::TfrmUnistall& frmUnistall() { return made(frmUnistall_); }
+    hardware::TfrmSound& frmSound() { return made(frmSound_); }
+    software::TfrmStartup& frmStartup() { return made(frmStartup_); }
+    software::TfrmHelp& frmHelp() { return made(frmHelp_); }
+    hardware::TfrmMeters& frmMeters() { return made(frmMeters_); }
+    // The personal window when it exists; nullptr before its first use.
+    const software::TfrmPersonal* personalIfMade() const { return frmPersonal_.hwnd() ? &frmPersonal_ : nullptr; }
 
     platform::Platform& platform;
     const CommandLine& commandLine;
     std::unique_ptr<TForm1> Form1;
-    software::TAboutBox AboutBox;
-    report::TQuickReport4 QuickReport4;
-    software::TfrmPersonal frmPersonal;
-    hardware::TfrmMemory frmMemory;
-    hardware::TfrmCPU frmCPU;
-    hardware::TfrmDisplay frmDisplay;
-    hardware::TfrmDisk frmDisk;
-    hardware::TfrmDevices frmDevices;
-    software::TfrmUnistall frmUnistall;
-    hardware::TfrmSound frmSound;
-    software::TfrmStartup frmStartup;
-    software::TfrmHelp frmHelp;
-    hardware::TfrmMeters frmMeters;
+
+private:
+    template <class W>
+    W& made(W& window) {
+        if (!window.hwnd()) createHidden(window);
+        return window;
+    }
+    void createHidden(ui::DetailForm& window);
+
+    software::TAboutBox aboutBox_;
+    report::TQuickReport4 quickReport4_;
+    software::TfrmPersonal frmPersonal_;
+    hardware::TfrmMemory frmMemory_;
+    hardware::TfrmCPU frmCPU_;
+    hardware::TfrmDisplay frmDisplay_;
+    hardware::TfrmDisk frmDisk_;
+    hardware::TfrmDevices frmDevices_;
+    software::TfrmUnistall frmUnistall_;
+    hardware::TfrmSound frmSound_;
+    software::TfrmStartup frmStartup_;
+    software::TfrmHelp frmHelp_;
+    hardware::TfrmMeters frmMeters_;
 };
 
 }  // namespace halvix::app

@@ -1,5 +1,5 @@
 // Start-up: the unattended mode runs without any window; otherwise initialise
-// the application, create the fourteen windows in order, show the main window
+// the application, create the main window (the others are made on first use), show it
 // and run the message loop.
 #include <windows.h>
 #include <commctrl.h>
@@ -11,7 +11,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "capture/capture_run.h"
+#include "app/capture_run.h"
 #include "platform/win32/ansi_text.h"
 #include "platform/win32/exports.h"
 #include "platform/win32/win32_platform.h"
@@ -66,7 +66,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         app::AppWindows windows(platform.platform, commandLine);
         ui::Application& application = ui::Application::instance();
         try {
-            windows.createAll();
+            windows.createMainWindow();
         } catch (const std::exception& e) {
             // Without a display nothing could show the error box.
             writeErrorLine(e.what());

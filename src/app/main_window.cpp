@@ -2,12 +2,13 @@
 
 #include <commctrl.h>
 
+#include <array>
 #include <exception>
 
 #include "app/app_windows.h"
-#include "app/config.h"
 #include "app/main_window_texts.h"
 #include "app/startup.h"
+#include "common/config.h"
 #include "common/error.h"
 #include "common/text.h"
 #include "platform/win32/exports.h"
@@ -112,6 +113,7 @@ void TForm1::FormCreate() {
     layout();
     box->updateRange();
     box->scroll(SB_PAGEUP);  // the sheet starts at its top
+    resizedFor_ = {-1, -1, -1, -1};  // the rows exist now: the next WM_SIZE sizes them
 }
 
 void TForm1::buildMenus() {
@@ -142,7 +144,7 @@ void TForm1::buildSheet() {
     for (const summary::SummaryRow& row : summary::kSummaryRows)
         rows.push_back({summary::labelComponentName(row.number), summary::valueComponentName(row.number), row.caption});
     sheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, ui::RowSheetLayout{});
-    addLinkLabel(parent, kMainLinkLabel, kHomePageUrl, 8, kLinkTop, kLinkFont, commandOf(kMainLinkLabel).info.id);
+    addLinkLabel(parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont, commandOf(kMainLinkLabel).info.id);
     // A notch scrolls a whole page, not a line.
     box->onWheel = [box](int notches) { box->scrollPages(notches); };
     box->onMouseDown = [this] {
@@ -213,12 +215,14 @@ void TForm1::CopytoClipboard1Click() {
 void TForm1::ExporttoHTML1Click() {
     Refresh1Click();  // before the dialog, so a cancel still leaves fresh values
     if (!SaveDialog2.execute(hwnd())) return;
-    // The personal window holds the name only after its own Refresh.
-    const std::string computerName = windows_.frmPersonal.textOf("Info1");
+    // The personal window holds the name only after its own Refresh; one not
+    // made yet has had none.
+    const software::TfrmPersonal* personal = windows_.personalIfMade();
+    const std::string computerName = personal ? personal->textOf("Info1") : std::string();
     const platform::LocalTime now = platform_.system.localTime();
     const std::string dateTime = platform_.locale.shortDate(now) + " " + platform_.locale.longTime(now);
     const std::string page = summary::SummaryHtmlPage(summary::readRows(sheet()), computerName, dateTime,
-                                                      kProductPageUrl, kHomePageUrl);
+                                                      config::kProductPageUrl, config::kHomePageUrl);
     if (auto error = summary::WriteHtmlFile(platform_.devices, SaveDialog2.fileName, page)) throw Error(*error);
 }
 
@@ -226,7 +230,7 @@ void TForm1::ExporttoHTML1Click() {
 // chosen, then the preview (one, brought forward when already open).
 void TForm1::Print1Click() {
     Refresh1Click();
-    auto& report = windows_.QuickReport4;
+    auto& report = windows_.QuickReport4();
     report.report().fill(summary::readRows(sheet()));
     const platform::LocalTime now = platform_.system.localTime();
     report.Preview(platform_.locale.shortDate(now) + " " + platform_.locale.longTime(now));
@@ -255,9 +259,18 @@ void TForm1::QuickPrint1Click() {
 }
 
 void TForm1::FormResize() {
-    layout();
-    RECT r{};
+    RECT r{}, client{};
     GetWindowRect(hwnd(), &r);
+    GetClientRect(hwnd(), &client);
+    // Showing the window maximized sends several WM_SIZE of one size: lay out once.
+    const std::array<LONG, 4> sizes{r.right - r.left, r.bottom - r.top, client.right, client.bottom};
+    if (sizes == resizedFor_) return;
+    resizedFor_ = sizes;
+    // The sheet is redrawn once, after its rows have all moved, instead of row by row.
+    auto* box = findAs<ui::ScrollBox>("ScrollBox1");
+    const bool redraw = box && IsWindowVisible(box->hwnd());
+    if (redraw) SendMessageA(box->hwnd(), WM_SETREDRAW, FALSE, 0);
+    layout();
     const int width = (r.right - r.left) - 250;
     try {
         for (int n = 1; n <= summary::kRowCount; ++n) {
@@ -268,6 +281,10 @@ void TForm1::FormResize() {
         }
     } catch (const std::exception&) {
         // An error stops the resizing for this event; nothing is reported.
+    }
+    if (redraw) {
+        SendMessageA(box->hwnd(), WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(box->hwnd(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
 }
 
@@ -360,50 +377,50 @@ void TForm1::HideTaskbar1Click() { launcher_.HideTaskbar(toggleCheck("HideTaskba
 void TForm1::MuteSpeakers1Click() { launcher_.MuteSpeakers(toggleCheck("MuteSpeakers1")); }
 void TForm1::MuteMicrophone1Click() { launcher_.MuteMicrophone(toggleCheck("MuteMicrophone1")); }
 
-void TForm1::Label3Click() { OpenHomePage(platform_.shell); }
+void TForm1::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
-void TForm1::Halvixwebpage1Click() { OpenProductPage(platform_.shell); }
+void TForm1::Halvixwebpage1Click() { platform::openInBrowser(platform_.shell, config::kProductPageUrl); }
 
 void TForm1::PersonalInfo1Click() {
-    windows_.frmPersonal.Refresh1Click();
-    windows_.frmPersonal.show();
+    windows_.frmPersonal().Refresh1Click();
+    windows_.frmPersonal().show();
 }
 
-void TForm1::MemoryInfo1Click() { windows_.frmMemory.show(); }
-void TForm1::DisplayInfo1Click() { windows_.frmDisplay.show(); }
-void TForm1::DiskInfo1Click() { windows_.frmDisk.show(); }
-void TForm1::Uninstallers1Click() { windows_.frmUnistall.show(); }
-void TForm1::Sound1Click() { windows_.frmSound.show(); }
-void TForm1::Devices1Click() { windows_.frmDevices.show(); }
+void TForm1::MemoryInfo1Click() { windows_.frmMemory().show(); }
+void TForm1::DisplayInfo1Click() { windows_.frmDisplay().show(); }
+void TForm1::DiskInfo1Click() { windows_.frmDisk().show(); }
+void TForm1::Uninstallers1Click() { windows_.frmUnistall().show(); }
+void TForm1::Sound1Click() { windows_.frmSound().show(); }
+void TForm1::Devices1Click() { windows_.frmDevices().show(); }
 
 void TForm1::CPUInfo1Click() {
-    windows_.frmCPU.Timer1->setEnabled(true);
-    windows_.frmCPU.show();
+    windows_.frmCPU().Timer1->setEnabled(true);
+    windows_.frmCPU().show();
 }
 
 void TForm1::Startup1Click() {
-    windows_.frmStartup.show();
-    windows_.frmStartup.Refresh1Click();
+    windows_.frmStartup().show();
+    windows_.frmStartup().Refresh1Click();
 }
 
 void TForm1::SystemResourceMeters1Click() {
-    windows_.frmMeters.Timer1->setEnabled(true);
+    windows_.frmMeters().Timer1->setEnabled(true);
     // Already open (from the CPU button or the CPU window): brought to the
     // front; a window that is showing cannot be shown modally again.
-    if (windows_.frmMeters.visible())
-        windows_.frmMeters.show();
+    if (windows_.frmMeters().visible())
+        windows_.frmMeters().show();
     else
-        windows_.frmMeters.showModal();
+        windows_.frmMeters().showModal();
 }
 
 void TForm1::CPUmeter1Click() {
-    windows_.frmMeters.Timer1->setEnabled(true);
-    windows_.frmMeters.show();
+    windows_.frmMeters().Timer1->setEnabled(true);
+    windows_.frmMeters().show();
 }
 
-void TForm1::UsingHalvix1Click() { windows_.frmHelp.show(); }
+void TForm1::UsingHalvix1Click() { windows_.frmHelp().show(); }
 
-void TForm1::About1Click() { windows_.AboutBox.showModal(); }
+void TForm1::About1Click() { windows_.AboutBox().showModal(); }
 
 void TForm1::Exit1Click() { close(); }
 

@@ -2,6 +2,7 @@
 // the status bar, the menus and the commands that open the detail windows.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,6 +100,8 @@ private:
     std::unique_ptr<ui::CoolToolBar> coolBar_;
     HIMAGELIST images_ = nullptr;
     HMENU popupMenu1_ = nullptr;
+    // Window width and height, client width and height of the last FormResize.
+    std::array<LONG, 4> resizedFor_{-1, -1, -1, -1};
 };
 
 }  // namespace halvix::app

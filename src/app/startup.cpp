@@ -2,7 +2,7 @@
 
 #include "platform/windows_version.h"
 #include "privacy/privacy_filter.h"
-#include "report/json_report.h"
+#include "app/json_report.h"
 #include "summary/summary_formats.h"
 #include "summary/summary_refresh.h"
 #include "summary/summary_writer.h"

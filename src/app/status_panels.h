@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "summary/cpu_load_sampler.h"
+#include "readers/cpu_load_sampler.h"
 
 namespace halvix::app {
 
@@ -22,7 +22,7 @@ public:
 
 private:
     platform::Platform& platform_;
-    summary::CpuLoadSampler sampler_;
+    readers::CpuLoadSampler sampler_;
 };
 
 // "On" only when the key's state byte is exactly 1 (toggled on, not held down).

@@ -21,8 +21,14 @@ void CaptureLog::record(const char* interface, const char* call, Json args, Json
     if (args.is_null()) args = Json::object();
     const std::string key = keyWith(codec_, interface, call, args);
     auto it = last_.find(key);
-    if (it != last_.end() && it->second == answer) return;
-    last_[key] = answer;
+    if (it != last_.end() && it->second.answer == answer) {
+        // Kept as a count, not dropped: an answer given twice and then another
+        // must replay as twice and then the other.
+        OrderedJson& r = records_[it->second.record];
+        r["times"] = (r.contains("times") ? r["times"].get<std::uint64_t>() : 1u) + 1u;
+        return;
+    }
+    last_[key] = {answer, records_.size()};
     OrderedJson r = OrderedJson::object();
     r["interface"] = interface;
     r["call"] = call;
@@ -71,9 +77,15 @@ CaptureIndex::CaptureIndex(const Json& document) : codec_(codecOf(document)) {
             throw Error(std::string("Capture record ").append(std::to_string(n)).append(" lacks its interface, call or answer"));
         static const Json kNone = Json::object();
         const Json& args = r.contains("args") ? r.at("args") : kNone;
-        answers_[keyWith(codec_, r.at("interface").get_ref<const std::string&>(),
-                         r.at("call").get_ref<const std::string&>(), args)]
-            .list.push_back(&r.at("answer"));
+        std::uint64_t times = 1;
+        if (r.contains("times")) {
+            if (!r.at("times").is_number_unsigned() || r.at("times").get<std::uint64_t>() < 1)
+                throw Error(std::string("Capture record ").append(std::to_string(n)).append(" has a bad count of times"));
+            times = r.at("times").get<std::uint64_t>();
+        }
+        Answers& answers = answers_[keyWith(codec_, r.at("interface").get_ref<const std::string&>(),
+                                            r.at("call").get_ref<const std::string&>(), args)];
+        answers.list.push_back({&r.at("answer"), times});
     }
 }
 
@@ -81,8 +93,13 @@ const Json* CaptureIndex::answer(const char* interface, const char* call, const 
     auto it = answers_.find(keyWith(codec_, interface, call, args));
     if (it == answers_.end()) return nullptr;
     Answers& a = it->second;
-    const Json* result = a.list[a.next < a.list.size() ? a.next : a.list.size() - 1];
-    if (a.next < a.list.size()) ++a.next;
+    if (a.next >= a.list.size()) return a.list.back().answer;  // asked more often than recorded: the last again
+    Answer& current = a.list[a.next];
+    const Json* result = current.answer;
+    if (++a.given == current.times) {
+        ++a.next;
+        a.given = 0;
+    }
     return result;
 }
 

@@ -27,7 +27,13 @@ public:
 private:
     Codec codec_;
     OrderedJson records_ = OrderedJson::array();
-    std::unordered_map<std::string, Json> last_;
+    // Each question's last answer and where it stands in records_: the same
+    // answer again counts up that record's "times" instead of a new record.
+    struct Last {
+        Json answer;
+        std::size_t record = 0;
+    };
+    std::unordered_map<std::string, Last> last_;
 };
 
 class CaptureIndex {
@@ -41,9 +47,14 @@ public:
     const Json* answer(const char* interface, const char* call, const Json& args);
 
 private:
+    struct Answer {
+        const Json* answer;
+        std::uint64_t times;  // given this often in a row
+    };
     struct Answers {
-        std::vector<const Json*> list;
-        std::size_t next = 0;
+        std::vector<Answer> list;
+        std::size_t next = 0;   // the answer to give next
+        std::uint64_t given = 0;  // how often it was given already
     };
     Codec codec_;
     std::unordered_map<std::string, Answers> answers_;

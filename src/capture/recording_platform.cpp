@@ -232,6 +232,9 @@ public:
     void setThreadPriority(int priority) override { real_.setThreadPriority(priority); }
     void sleep(std::uint32_t milliseconds) override { real_.sleep(milliseconds); }
     std::uint32_t tickCount() override { return got("tickCount", real_.tickCount(), same()); }
+    std::uint64_t clockMicroseconds() override {
+        return got("clockMicroseconds", real_.clockMicroseconds(), same());
+    }
     std::string windowsDirectory() override { return got("windowsDirectory", real_.windowsDirectory(), text()); }
     std::string systemDirectory() override { return got("systemDirectory", real_.systemDirectory(), text()); }
     std::optional<std::string> computerName() override { return got("computerName", real_.computerName(), optText()); }

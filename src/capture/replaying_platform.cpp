@@ -188,6 +188,7 @@ public:
     void setThreadPriority(int) override {}
     void sleep(std::uint32_t) override {}  // the readings around it are in the capture
     std::uint32_t tickCount() override { return numberOr<std::uint32_t>(ask("tickCount"), 0); }
+    std::uint64_t clockMicroseconds() override { return numberOr<std::uint64_t>(ask("clockMicroseconds"), 0); }
     std::string windowsDirectory() override { return textOr(ask("windowsDirectory")); }
     std::string systemDirectory() override { return textOr(ask("systemDirectory")); }
     std::optional<std::string> computerName() override { return optText(ask("computerName")); }

@@ -13,7 +13,7 @@
 #include "draw/surface.h"
 #include "hardware/cpuid/cpu_identification.h"
 #include "platform/platform.h"
-#include "summary/cpu_load_sampler.h"
+#include "readers/cpu_load_sampler.h"
 
 namespace halvix::hardware {
 
@@ -101,7 +101,7 @@ private:
     std::string clockGroup(CpuDisplays& displays, bool processMessages);
     void counterGroup(CpuDisplays& displays);
     platform::Platform& platform_;
-    summary::CpuLoadSampler sampler_;
+    readers::CpuLoadSampler sampler_;
 };
 
 // Lets one of a window's long handlers run at a time: the tick, the Refresh

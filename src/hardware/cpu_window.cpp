@@ -1,6 +1,8 @@
 #include "hardware/cpu_window.h"
 
-#include "app/config.h"
+#include <utility>
+
+#include "common/config.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/dialogs.h"
@@ -36,10 +38,10 @@ int rowOf(std::string_view component) {
 
 }  // namespace
 
-TfrmCPU::TfrmCPU(platform::Platform& platform, TfrmMeters& meters)
+TfrmCPU::TfrmCPU(platform::Platform& platform, std::function<TfrmMeters&()> meters)
     : DetailForm("TfrmCPU", "CPU Info", {636, 680, ui::kFixedToolStyle}),
       platform_(platform),
-      meters_(meters),
+      meters_(std::move(meters)),
       ticker_(platform) {}
 
 TfrmCPU::~TfrmCPU() = default;
@@ -88,7 +90,7 @@ void TfrmCPU::CreateComponents() {
     addLabel(parent, "Label4", "Features", 8, listTop - 18, kHeadingFont);
     features_ = ui::CheckList::make(*this, parent, "clbCPU", {8, listTop, 607, kListRows * kListItemHeight + 4}, 2,
                                     kListFont);
-    addLinkLabel(parent, "Label3", app::kHomePageUrl, 8, listTop + kListRows * kListItemHeight + 16,
+    addLinkLabel(parent, "Label3", config::kHomePageUrl, 8, listTop + kListRows * kListItemHeight + 16,
                  ui::kLinkLabelFont, cmd::Label3);
     // A notch scrolls a whole page.
     box_->onWheel = [this](int notches) { box_->scrollPages(notches); };
@@ -162,13 +164,14 @@ void TfrmCPU::CPUSpeed1Click() {
 }
 
 void TfrmCPU::BitBtn1Click() {
-    meters_.Timer1->setEnabled(true);
-    meters_.show();  // without waiting
+    TfrmMeters& meters = meters_();
+    meters.Timer1->setEnabled(true);
+    meters.show();  // without waiting
 }
 
 void TfrmCPU::Print1Click() { ui::printWindowPicture(hwnd(), "CPU Info"); }
 
-void TfrmCPU::Label3Click() { app::OpenHomePage(platform_.shell); }
+void TfrmCPU::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 std::string TfrmCPU::text(std::string_view component) const {
     const int row = rowOf(component);

@@ -2,6 +2,7 @@
 // features, and while it is open the live load, clock and counter displays.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "hardware/cpu_view.h"
@@ -22,7 +23,8 @@ enum : ui::CommandId { Print1 = 100, Exit1, Refresh1, CPUSpeed1, BitBtn1, Label3
 
 class TfrmCPU : public ui::DetailForm, private CpuWindowTarget, private CpuDisplays {
 public:
-    TfrmCPU(platform::Platform& platform, TfrmMeters& meters);
+    // `meters` reaches the meters window, which it creates on first use.
+    TfrmCPU(platform::Platform& platform, std::function<TfrmMeters&()> meters);
     ~TfrmCPU() override;
     ui::Timer* Timer1 = nullptr;  // enabled by whoever opens the window, disabled when it closes
 
@@ -58,7 +60,7 @@ private:
     draw::Surface& counterDigits() override;
 
     platform::Platform& platform_;
-    TfrmMeters& meters_;
+    std::function<TfrmMeters&()> meters_;
     CpuTicker ticker_;
     OneAtATime oneAtATime_;
     std::unique_ptr<ui::RowSheetView> sheet_;

@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "app/config.h"
+#include "common/config.h"
 #include "common/text.h"
 #include "ui/check_list.h"
 #include "ui/dialogs.h"
@@ -96,7 +96,7 @@ void TfrmDisk::CreateComponents() {
     listView_ = std::make_unique<ui::ListView>(p, nextId(), table, ui::ListView::Style{});
     add(std::make_unique<ui::Control>(*this, "ListView", listView_->hwnd()));
     listView_->show(attributes_);
-    addLinkLabel(p, "Label3", app::kHomePageUrl, kLayout.labelLeft, table.bottom + 12, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, table.bottom + 12, ui::kLinkLabelFont, cmd::Label3);
     box->updateRange();
 }
 
@@ -206,6 +206,6 @@ bool TfrmDisk::FormMouseWheel(HWND target, int notches) {
 
 void TfrmDisk::Print1Click() { ui::printWindowPicture(hwnd(), "Drive Information"); }
 
-void TfrmDisk::Label3Click() { app::OpenHomePage(platform_.shell); }
+void TfrmDisk::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware

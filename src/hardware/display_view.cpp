@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "common/text.h"
+#include "platform/windows_version.h"
 #include "readers/registry_reader.h"
-#include "summary/identity_probes.h"
 
 namespace halvix::hardware {
 
@@ -153,7 +153,7 @@ DisplayView ReadDisplayView(platform::Platform& platform) {
     v.pixelHeight = std::to_string(display.screenCaps(DeviceCap::AspectY));
     v.pixelDiagonal = std::to_string(display.screenCaps(DeviceCap::AspectXY));
 
-    const bool nt = summary::IsWindowsNT(platform);
+    const bool nt = platform::IsWindowsNT(platform.system);
     const ClassDeviceList devices =
         ClassDevices(platform.registry, nt, nt ? kNtClassRoot : k9xClassRoot, "Display", "DriverDesc");
     // Each adapter's details from its own device key, so that a value one key

@@ -1,6 +1,6 @@
 #include "hardware/display_window.h"
 
-#include "app/config.h"
+#include "common/config.h"
 #include "ui/dialogs.h"
 #include "ui/drop_down_list.h"
 #include "ui/row_sheet_view.h"
@@ -35,7 +35,7 @@ void TfrmDisplay::CreateComponents() {
     const int bottom = ui::addRowSheet(*this, p, kRows, kLayout);
     cbDisplay_ = ui::DropDownList::make(*this, p, "cbDisplay", kLayout.valueLeft, kLayout.rowTop, kLayout.valueWidth,
                                         160, cmd::cbDisplay);
-    addLinkLabel(p, "Label3", app::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, cmd::Label3);
     box->updateRange();
 }
 
@@ -92,6 +92,6 @@ void TfrmDisplay::showAdapterRows(bool afterRefresh) {
 
 void TfrmDisplay::Print1Click() { ui::printWindowPicture(hwnd(), "Display"); }
 
-void TfrmDisplay::Label3Click() { app::OpenHomePage(platform_.shell); }
+void TfrmDisplay::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware

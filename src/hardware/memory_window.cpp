@@ -1,6 +1,6 @@
 #include "hardware/memory_window.h"
 
-#include "app/config.h"
+#include "common/config.h"
 #include "ui/dialogs.h"
 #include "ui/gauge.h"
 #include "ui/row_sheet_view.h"
@@ -34,7 +34,7 @@ void TfrmMemory::CreateComponents() {
     const int bottom = ui::addRowSheet(*this, p, kRows, kLayout);
     ui::Gauge::make(*this, p, "Gauge1",
                     {kLayout.valueLeft, kLayout.rowTop + (kGaugeRow - 1) * kLayout.rowPitch, 238, kLayout.rowHeight});
-    addLinkLabel(p, "Label3", app::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, cmd::Label3);
     box->updateRange();
 }
 
@@ -66,6 +66,6 @@ void TfrmMemory::Refresh1Click() {
 
 void TfrmMemory::Print1Click() { ui::printWindowPicture(hwnd(), "Memory"); }
 
-void TfrmMemory::Label3Click() { app::OpenHomePage(platform_.shell); }
+void TfrmMemory::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware

@@ -8,7 +8,7 @@
 #include "draw/surface.h"
 #include "hardware/meters_graph.h"
 #include "platform/platform.h"
-#include "summary/cpu_load_sampler.h"
+#include "readers/cpu_load_sampler.h"
 
 namespace halvix::hardware {
 
@@ -36,7 +36,7 @@ public:
 
 private:
     platform::Platform& platform_;
-    summary::CpuLoadSampler sampler_;
+    readers::CpuLoadSampler sampler_;
     int height_ = kGraphBottom;  // the last plotted height
 };
 

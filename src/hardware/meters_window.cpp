@@ -1,6 +1,6 @@
 #include "hardware/meters_window.h"
 
-#include "app/config.h"
+#include "common/config.h"
 #include "ui/application.h"
 #include "ui/panel.h"
 
@@ -40,7 +40,7 @@ void TfrmMeters::CreateComponents() {
     image_ = ui::PaintBox::make(*this, graphPanel->hwnd(), "Image1", {4, 4, kGraphWidth, kGraphHeight});
     model_.DrawEmptyGrid(image_->surface());
     figure_ = addLabel(parent, "Label5", kMetersInitialFigure, 8, 156, kFigureFont, ui::kBlack, 72, 16);
-    addLabel(parent, "Label3", app::kHomePageUrl, 96, 156, ui::kLinkLabelFont, ui::kBlue);
+    addLabel(parent, "Label3", config::kHomePageUrl, 96, 156, ui::kLinkLabelFont, ui::kBlue);
     box->updateRange();
     // Centred on the main window as it is when first shown.
     if (ui::Form* main = ui::Application::instance().mainForm()) centreOn(main->hwnd());

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/config.h"
+#include "common/config.h"
 #include "ui/button.h"
 #include "ui/group_box.h"
 #include "ui/row_sheet_view.h"
@@ -66,7 +66,7 @@ void TfrmSound::CreateComponents() {
     ui::Button::make(*this, p, "SpeedButton1", "Test", {272, 198, 65, 53}, cmd::SpeedButton1, kButtonFont);
     ui::Button::make(*this, p, "BitBtn3", "Show sound settings", {8, 286, 170, 30}, cmd::BitBtn3, kButtonFont);
     ui::Button::make(*this, p, "BitBtn4", "Mixer settings", {186, 286, 170, 30}, cmd::BitBtn4, kButtonFont);
-    addLinkLabel(p, "Label3", app::kHomePageUrl, kLayout.labelLeft, 336, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, 336, ui::kLinkLabelFont, cmd::Label3);
     area->updateRange();
 }
 
@@ -99,6 +99,6 @@ void TfrmSound::BitBtn3Click() { platform_.shell.run(kSoundSettingsCommand, plat
 
 void TfrmSound::BitBtn4Click() { platform_.shell.run(kMixerCommand, platform::kShowNormal); }
 
-void TfrmSound::Label3Click() { app::OpenHomePage(platform_.shell); }
+void TfrmSound::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware

@@ -40,4 +40,8 @@ public:
     virtual std::optional<std::string> folderPath(ShellFolder folder) = 0;
 };
 
+// A web address in the default browser, as the link labels open it; nothing
+// reports a failure.
+inline void openInBrowser(Shell& shell, const char* url) { shell.open({"open", url, "", "", kShowNormal}); }
+
 }  // namespace halvix::platform

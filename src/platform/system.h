@@ -133,6 +133,9 @@ public:
     virtual void setThreadPriority(int priority) = 0;
     virtual void sleep(std::uint32_t milliseconds) = 0;
     virtual std::uint32_t tickCount() = 0;
+    // Microseconds from an arbitrary start, never going back: the performance
+    // counter, or the tick count where the system has none.
+    virtual std::uint64_t clockMicroseconds() = 0;
 
     virtual std::string windowsDirectory() = 0;
     virtual std::string systemDirectory() = 0;  // GetSystemDirectoryA; empty on failure

@@ -1,5 +1,7 @@
 #include "platform/windows_version.h"
 
+#include <exception>
+
 namespace halvix::platform {
 
 WindowsVersion classifyWindows(const VersionInfo& v) {
@@ -21,6 +23,17 @@ bool WindowsVersion::isWindows95OrWin32s() const {
 
 bool WindowsVersion::atLeast(WindowsFamily f, std::uint32_t maj, std::uint32_t min) const {
     return family == f && (major > maj || (major == maj && minor >= min));
+}
+
+bool IsWindowsNT(System& system) {
+    try {
+        const auto v = system.version();
+        // Vista and later keep the NT registry layout: the class keys and
+        // HARDWARE\DESCRIPTION stand where NT 4 put them.
+        return classifyWindows(v).isNT() && v.major >= 3;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace halvix::platform

@@ -24,4 +24,9 @@ struct WindowsVersion {
 
 WindowsVersion classifyWindows(const VersionInfo& v);
 
+// The NT family at versions 3 to 5, the systems whose registry and device
+// paths the NT branches of the probes were written for; false when the
+// version cannot be read.
+bool IsWindowsNT(System& system);
+
 }  // namespace halvix::platform

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/config.h"
+#include "common/config.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/controls.h"
@@ -37,7 +37,7 @@ const ButtonDesign kButtons[] = {
 TQuickReport4::TQuickReport4()
     : DetailForm("TQuickReport4", "Print Preview",
                  {840, 700, WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN}),
-      report_(app::kHomePageUrl, systemColours()) {}
+      report_(config::kHomePageUrl, systemColours()) {}
 
 TQuickReport4::~TQuickReport4() = default;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/config.h"
+#include "common/config.h"
 #include "software/about_help.h"
 #include "ui/button.h"
 
@@ -22,7 +22,7 @@ void TAboutBox::CreateComponents() {
     const int x = kPanel1.left, y = kPanel1.top;  // the panel's labels, in its coordinates
     addLabel(hwnd(), "ProductName", kAboutProductName, x + 80, y + 8, kProductFont)->setColours(ui::kBlack, ui::kWhite);
     addLabel(hwnd(), "Version", kAboutVersion, x + 104, y + 40, kDefaultFont)->setColours(ui::kBlack, ui::kWhite);
-    addLinkLabel(hwnd(), "Label1", app::kHomePageUrl, x + 48, y + 96, ui::kLinkLabelFont, about_cmd::Label1)
+    addLinkLabel(hwnd(), "Label1", config::kHomePageUrl, x + 48, y + 96, ui::kLinkLabelFont, about_cmd::Label1)
         ->setColours(ui::kBlue, ui::kWhite);
     ui::Button::make(*this, hwnd(), "OKButton", "OK", {119, 220, 75, 25}, about_cmd::OKButton, kDefaultFont, true);
 }
@@ -47,7 +47,7 @@ void TAboutBox::onCommand(ui::CommandId command) {
     }
 }
 
-void TAboutBox::Label1Click() { app::OpenHomePage(platform_.shell); }
+void TAboutBox::Label1Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 LRESULT TAboutBox::handleMessage(UINT msg, WPARAM wp, LPARAM /*lp*/, bool& handled) {
     handled = true;

@@ -72,28 +72,6 @@ std::vector<std::uint8_t> SmartIdentifyRequest() {
     return storage::SendCmdIn(storage::IdentifyRegisters(0, false), 0, storage::kSectorSize);
 }
 
-PassThroughLayout PassThroughLayoutFor(std::size_t pointerSize) {
-    // The sense and data areas follow the record.
-    const std::size_t record = storage::PassThroughRecordFor(pointerSize).recordSize;
-    return {record, record, record + 32, record + 32 + kInquiryDataLength};
-}
-
-std::vector<std::uint8_t> SerialNumberInquiryRequest(std::size_t pointerSize) {
-    const PassThroughLayout layout = PassThroughLayoutFor(pointerSize);
-    Bytes b(layout.bufferSize, 0);
-    // INQUIRY with EVPD for the unit serial number page, allocation length 192.
-    const std::uint8_t inquiry[6] = {0x12, 0x01, 0x80, 0x00, static_cast<std::uint8_t>(kInquiryDataLength), 0x00};
-    storage::PassThroughCommand command;
-    command.cdb = inquiry;
-    command.senseLength = 24;
-    command.transferLength = kInquiryDataLength;
-    command.timeoutSeconds = 2;
-    command.senseOffset = static_cast<std::uint32_t>(layout.senseOffset);
-    command.dataOffset = static_cast<std::uint32_t>(layout.dataOffset);
-    storage::PutPassThrough(b, storage::PassThroughRecordFor(pointerSize), command);
-    return b;
-}
-
 std::string UnitSerialNumber(const std::uint8_t* page, std::size_t size) {
     if (size < 4 || page[1] != 0x80) return {};
     // The page length byte is the device's word; never read past what came back.

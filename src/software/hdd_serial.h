@@ -9,6 +9,7 @@
 
 #include "hardware/storage/ata_commands.h"
 #include "hardware/storage/identify.h"
+#include "hardware/storage/scsi_inquiry.h"
 #include "hardware/storage/scsi_pass_through.h"
 #include "platform/platform.h"
 
@@ -38,16 +39,9 @@ constexpr std::uint32_t kSmartOutputSize = 528;
 constexpr std::size_t kMiniportSerialOffset = 64;  // IDENTIFY data from 44, serial at its byte 20
 constexpr std::size_t kSmartSerialOffset = 36;     // IDENTIFY data from 16
 
-// SCSI_PASS_THROUGH followed by a 32-byte sense area and a 192-byte data area.
-struct PassThroughLayout {
-    std::size_t recordSize;  // sizeof(SCSI_PASS_THROUGH), also the input length
-    std::size_t senseOffset;
-    std::size_t dataOffset;
-    std::size_t bufferSize;  // data offset + 192: the output length
-};
-PassThroughLayout PassThroughLayoutFor(std::size_t pointerSize);
-std::vector<std::uint8_t> SerialNumberInquiryRequest(std::size_t pointerSize);
-constexpr std::size_t kInquiryDataLength = 192;
+using storage::PassThroughLayout;
+using storage::PassThroughLayoutFor;
+using storage::SerialNumberInquiryRequest;
 
 using storage::IdentifyString;
 

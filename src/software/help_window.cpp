@@ -1,6 +1,6 @@
 #include "software/help_window.h"
 
-#include "app/config.h"
+#include "common/config.h"
 #include "software/about_help.h"
 #include "ui/controls.h"
 
@@ -23,7 +23,7 @@ void TfrmHelp::CreateComponents() {
     for (const HelpLabel& l : HelpLabels()) {
         const COLORREF colour = l.font == HelpLabel::Font::Link ? ui::kBlue : ui::kBlack;
         // The address only looks like a link: a plain label, no click action.
-        auto* label = addLabel(hwnd(), l.name, l.text ? l.text : app::kHomePageUrl, l.left, l.top, fontOf(l.font),
+        auto* label = addLabel(hwnd(), l.name, l.text ? l.text : config::kHomePageUrl, l.left, l.top, fontOf(l.font),
                                colour, l.width, l.height);
         label->setColours(colour, ui::kWhite);
     }

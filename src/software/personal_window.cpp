@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/config.h"
+#include "common/config.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/row_sheet_view.h"
@@ -28,6 +28,8 @@ TfrmPersonal::~TfrmPersonal() = default;
 void TfrmPersonal::FormCreate() {
     Timer1 = addTimer("Timer1", 1000, true);
     Timer1->onTimer = [this] { Timer1Timer(); };
+    // Made on first use, the window is shown at once: the uptime cannot wait for the first tick.
+    Timer1Timer();
 }
 
 void TfrmPersonal::CreateComponents() {
@@ -44,7 +46,7 @@ void TfrmPersonal::CreateComponents() {
     ui::RowSheetLayout layout;
     layout.valueWidth = std::min(400, static_cast<int>(client.right) - 200);
     auto sheet = std::make_unique<ui::RowSheetView>(*this, box->hwnd(), rows, layout);
-    addLinkLabel(box->hwnd(), "Label3", app::kHomePageUrl, 8, sheet->bottom() + 8, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(box->hwnd(), "Label3", config::kHomePageUrl, 8, sheet->bottom() + 8, ui::kLinkLabelFont, cmd::Label3);
     sheet_ = std::move(sheet);
     box->updateRange();
 }
@@ -75,6 +77,6 @@ void TfrmPersonal::Timer1Timer() {
 
 void TfrmPersonal::QuickPrint1Click() { ui::printWindowPicture(hwnd(), "Personal network and system information"); }
 
-void TfrmPersonal::Label3Click() { app::OpenHomePage(platform_.shell); }
+void TfrmPersonal::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::software

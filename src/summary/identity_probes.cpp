@@ -131,7 +131,7 @@ std::string GetBIOSInfo(platform::Platform& p) {
     return orFallback(
         [&] {
             std::string parts[4];
-            if (IsWindowsNT(p)) {
+            if (platform::IsWindowsNT(p.system)) {
                 const RegKey key =
                     RegKey::open(p.registry, platform::RootKey::LocalMachine, "HARDWARE\\DESCRIPTION\\System");
                 parts[0] = key.readString("Identifier");

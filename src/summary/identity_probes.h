@@ -19,7 +19,6 @@ std::string GetMouseInfo(platform::Platform& p);
 std::string QueryWMIProperty(platform::Platform& p, const std::string& server, const std::string& wmiClass,
                              const std::string& property);
 std::string GetACPowerStatus(platform::Platform& p);
-bool IsWindowsNT(platform::Platform& p);
 std::string GetBIOSInfo(platform::Platform& p);
 
 // Where the 9x branch of GetBIOSInfo reads: the last 8 KB of the first megabyte,

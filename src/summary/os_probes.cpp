@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "hardware/cpuid/brand_string.h"
 #include "hardware/cpuid/cpu_clock.h"
+#include "hardware/cpuid/cpuid_record.h"
 #include "platform/windows_version.h"
 #include "readers/registry_reader.h"
 
@@ -67,12 +68,10 @@ std::string GetMemorySize(platform::Platform& p) {
     }
 }
 
-bool HasCPUID(platform::Platform& p) { return p.processor.canToggleIdFlag(); }
-
 std::string GetCPUBrandString(platform::Platform& p) {
     try {
         using hardware::ExecuteCpuid;
-        if (!HasCPUID(p) || ExecuteCpuid(p.processor, hardware::kLeafExtendedMax).eax < hardware::kLeafBrandLast)
+        if (!hardware::HasCPUID(p) || ExecuteCpuid(p.processor, hardware::kLeafExtendedMax).eax < hardware::kLeafBrandLast)
             return {};
         const platform::CpuidResult first = ExecuteCpuid(p.processor, hardware::kLeafBrandFirst);
         const platform::CpuidResult second = ExecuteCpuid(p.processor, hardware::kLeafBrandFirst + 1);
@@ -95,7 +94,16 @@ std::string GetCPUIdentifier(platform::Platform& p) {
 
 std::string GetCPUSpeed(platform::Platform& p) {
     try {
-        const std::optional<double> mhz = hardware::MeasureCPUClock(p);
+        hardware::ClockMeasurement clock(p);
+        return CPUSpeedText(p, clock);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::string CPUSpeedText(platform::Platform& p, hardware::ClockMeasurement& clock) {
+    try {
+        const std::optional<double> mhz = clock.finish();
         if (!mhz) return {};
         return text::formatDecimal("%4.1f", *mhz, p.locale.decimalSeparator()) + " MHz";
     } catch (const std::exception&) {

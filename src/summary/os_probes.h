@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "hardware/cpuid/cpu_clock.h"
 #include "platform/platform.h"
 
 namespace halvix::summary {
@@ -10,10 +11,11 @@ namespace halvix::summary {
 std::string GetWindowsVersionText(platform::Platform& p);
 std::string GetIEVersion(platform::Platform& p);  // throws on a non-text "Version"
 std::string GetMemorySize(platform::Platform& p);
-bool HasCPUID(platform::Platform& p);
 std::string GetCPUBrandString(platform::Platform& p);
 std::string GetCPUIdentifier(platform::Platform& p);
 std::string GetCPUSpeed(platform::Platform& p);
+// The same from a measurement already started: finishes it.
+std::string CPUSpeedText(platform::Platform& p, hardware::ClockMeasurement& clock);
 std::string GetDisplayAdapters(platform::Platform& p);
 std::string GetScreenResolution(platform::Platform& p);
 std::string GetColourDepth(platform::Platform& p);

@@ -3,14 +3,17 @@
 #include <exception>
 
 #include "common/text.h"
+#include "hardware/storage/scsi_inquiry.h"
 #include "platform/windows_version.h"
 #include "readers/registry_reader.h"
-#include "summary/scsi_inquiry.h"
 
 namespace halvix::summary {
 
 using platform::OpenRequest;
 using platform::RootKey;
+using storage::kInquiryDataLength;
+using storage::kIoctlScsiPassThroughDirect;
+using storage::PassThroughDirectLayout;
 namespace access = platform::access;
 namespace share = platform::share;
 
@@ -144,13 +147,13 @@ std::string InquireCDDrive(platform::Platform& p, char letter) {
                                                        share::kRead | share::kWrite,
                                                        platform::disposition::kOpenExisting});
         if (!device) return {};
-        const PassThroughDirectLayout layout = passThroughDirectLayout(sizeof(void*));
-        std::vector<std::uint8_t> request = inquiryRequest(layout);
+        const PassThroughDirectLayout layout = storage::passThroughDirectLayout(sizeof(void*));
+        std::vector<std::uint8_t> request = storage::inquiryRequest(layout);
         std::vector<std::uint8_t> data(kInquiryDataLength, 0);
         if (!device->ioControlWithDataBuffer(kIoctlScsiPassThroughDirect, request, layout.requestSize,
                                              layout.dataBufferOffset, data))
             return {};
-        return inquiryReplyText(data);
+        return storage::inquiryReplyText(data);
     } catch (const std::exception&) {
         return {};
     }

@@ -31,7 +31,8 @@ const std::array<SummaryRow, kRowCount> kSummaryRows = {{
          r.set(GetCPUBrandString(r.platform));
          if (r.value().empty()) r.set(GetCPUIdentifier(r.platform));
      }},
-    {5, "CPU Speed", G::None, [](RowFiller& r) { r.set(GetCPUSpeed(r.platform)); }},
+    {5, "CPU Speed", G::None,
+     [](RowFiller& r) { r.set(r.clock ? CPUSpeedText(r.platform, *r.clock) : GetCPUSpeed(r.platform)); }, true},
     {6, "Sound card", G::None,
      [](RowFiller& r) { r.set(HasSoundCard(r.platform) ? GetSoundCardName(r.platform) : "Not detected"); }},
     {7, "Display Adapters", G::None, [](RowFiller& r) { r.set(stripped(GetDisplayAdapters(r.platform))); }},

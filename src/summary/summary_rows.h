@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "hardware/cpuid/cpu_clock.h"
 #include "platform/platform.h"
 #include "summary/summary_sheet.h"
 
@@ -28,6 +29,9 @@ public:
     std::string value() const { return sheet_.value(row_); }
     platform::Platform& platform;
     const RefreshOptions& options;
+    // The clock measurement the Refresh started before the first row, for the
+    // speed row to finish; nullptr: the row measures on its own.
+    hardware::ClockMeasurement* clock = nullptr;
 private:
     SummarySheet& sheet_;
     int row_;
@@ -38,6 +42,9 @@ struct SummaryRow {
     const char* caption;  // at start-up, in English
     ProtectionGroup group;
     void (*fill)(RowFiller& row);
+    // The speed row: its probe waits out a clock measurement that the Refresh
+    // starts first, and the rows after it are gathered during that wait.
+    bool finishesClock = false;
 };
 
 extern const std::array<SummaryRow, kRowCount> kSummaryRows;

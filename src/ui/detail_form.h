@@ -1,4 +1,4 @@
-// A detail window: created hidden at start-up, centred on the main window when
+// A detail window: created hidden on first use, centred on the main window when
 // shown, hidden (not destroyed) when closed.
 #pragma once
 

@@ -1,6 +1,6 @@
 #include "ui/list_print.h"
 
-#include "software/list_printout.h"
+#include "draw/list_printout.h"
 #include "ui/gdi_surface.h"
 
 namespace halvix::ui {
@@ -15,7 +15,7 @@ void PrintListView(HWND owner, const TableModel& table, const std::string& title
     job.settings = dialog.settings;  // paper, tray, quality, duplex as chosen there
     job.orientation = ui::PageOrientation::Landscape;  // whatever was chosen there
     PrinterSurface surface(job);
-    software::PrintListView(table, title, platform.locale.shortDate(platform.system.localTime()), surface);
+    draw::PrintListView(table, title, platform.locale.shortDate(platform.system.localTime()), surface);
     surface.finish();
 }
 

@@ -68,6 +68,7 @@ std::string FakeSystem::fullPathName(std::string_view path) {
 void FakeSystem::sleep(std::uint32_t ms) {
     sleeps.push_back(ms);
     ticks += ms;
+    micros += std::uint64_t{ms} * 1000u;
     if (onSleep) onSleep(ms);
 }
 
@@ -292,6 +293,7 @@ platform::CpuidResult FakeProcessor::cpuid(std::uint32_t leaf) {
 }
 
 std::uint64_t FakeProcessor::readTimeStampCounter() {
+    if (onRead) onRead();
     if (!tscReadings.empty()) {
         tsc = tscReadings.front();
         tscReadings.pop_front();

@@ -49,6 +49,7 @@ struct FakeSystem : platform::System {
     std::vector<std::uint32_t> sleeps;
     std::function<void(std::uint32_t)> onSleep;  // lets tests move the clock during a sleep
     std::uint32_t ticks = 0;
+    std::uint64_t micros = 0;  // the precise clock; a sleep moves it too
     std::string windowsDir = "C:\\WINDOWS";
     std::string systemDir = "C:\\WINDOWS\\system32";
     std::optional<std::string> computer = std::string("VM");
@@ -79,6 +80,7 @@ struct FakeSystem : platform::System {
     void setThreadPriority(int p) override { threadPrio = p; }
     void sleep(std::uint32_t ms) override;
     std::uint32_t tickCount() override { return ticks; }
+    std::uint64_t clockMicroseconds() override { return micros; }
     std::string windowsDirectory() override { return windowsDir; }
     std::string systemDirectory() override { return systemDir; }
     std::optional<std::string> computerName() override { return computer; }
@@ -226,6 +228,7 @@ struct FakeProcessor : platform::Processor {
     std::vector<std::uint32_t> asked;
     std::deque<std::uint64_t> tscReadings;
     std::uint64_t tsc = 0;
+    std::function<void()> onRead;  // runs at each counter reading
     bool canToggleIdFlag() override { return idFlag; }
     platform::CpuidResult cpuid(std::uint32_t leaf) override;
     std::uint64_t readTimeStampCounter() override;

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "capture/capture_run.h"
+#include "app/capture_run.h"
 #include "capture/replaying_platform.h"
 
 namespace halvix::capture {

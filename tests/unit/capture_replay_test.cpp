@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "capture/capture_log.h"
-#include "capture/capture_run.h"
+#include "app/capture_run.h"
 #include "capture/recording_platform.h"
 #include "capture/replaying_platform.h"
 #include "common/error.h"
@@ -341,18 +341,18 @@ TEST(CaptureReplay, RecordingPassesNoActionOn) {
     EXPECT_TRUE(f.desktop.calls.empty());
 }
 
+// An answer given twice in a row replays twice: a clock read before and after
+// a pause that did not move it must not take the later reading's place.
 TEST(CaptureReplay, TheSameQuestionGivesItsAnswersInTurnThenTheLastAgain) {
     fakes::FakePlatform f;
-    f.processor.tscReadings = {10, 20, 30};
+    f.processor.tscReadings = {10, 20, 20, 20, 30};
     CaptureLog log{Codec(1252)};
     RecordingPlatform recording(f.platform, log);
-    for (int i = 0; i < 3; ++i) recording.platform().processor.readTimeStampCounter();
+    for (int i = 0; i < 5; ++i) recording.platform().processor.readTimeStampCounter();
     ReplayingPlatform replay(Json::parse(log.document().dump()));
     auto& cpu = replay.platform().processor;
-    EXPECT_EQ(cpu.readTimeStampCounter(), 10u);
-    EXPECT_EQ(cpu.readTimeStampCounter(), 20u);
-    EXPECT_EQ(cpu.readTimeStampCounter(), 30u);
-    EXPECT_EQ(cpu.readTimeStampCounter(), 30u);
+    for (const std::uint64_t expected : {10u, 20u, 20u, 20u, 30u, 30u}) EXPECT_EQ(cpu.readTimeStampCounter(), expected);
+    EXPECT_EQ(log.size(), 3u) << "a repeated answer is counted, not written again";
 }
 
 TEST(CaptureReplay, AFileThatIsNotACaptureOfThisVersionIsRefused) {

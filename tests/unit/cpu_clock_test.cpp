@@ -97,6 +97,83 @@ TEST(MeasureCPUClock, RestoresPrioritiesWhenItFails) {
     EXPECT_EQ(f.system.threadPrio, 2);
 }
 
+// Work between the two halves takes the place of the sleep: the figure is the
+// counter's difference over the time the clock measured, so it comes out the
+// same however long the work took.
+TEST(ClockMeasurement, WorkBetweenTheHalvesLeavesTheFigureAsItWas) {
+    struct Case {
+        std::uint64_t workMicros;
+        std::vector<std::uint32_t> sleeps;  // what is left of the 500 ms, rounded up
+        std::uint64_t endMicros;            // when the second readings are taken
+    } cases[] = {
+        {0, {500}, 500000},
+        {120000, {380}, 500000},
+        {250500, {250}, 500500},
+        {499000, {1}, 500000},
+        {500000, {}, 500000},
+        {730000, {}, 730000},
+    };
+    for (const Case& c : cases) {
+        fakes::FakePlatform f;
+        giveTimeStampCounter(f.processor);
+        f.system.micros = 1000000;  // the clock does not start at 0
+        // 2800 counts per microsecond over the whole interval, whatever it is.
+        f.processor.tscReadings = {7000, 7000 + 2800 * c.endMicros};
+        ClockMeasurement clock(f.platform);
+        ASSERT_TRUE(clock.started());
+        f.system.micros += c.workMicros;
+        EXPECT_EQ(clock.remainingMs(), c.sleeps.empty() ? 0u : c.sleeps[0]) << c.workMicros;
+        const std::optional<double> mhz = clock.finish();
+        ASSERT_TRUE(mhz.has_value()) << c.workMicros;
+        EXPECT_DOUBLE_EQ(*mhz, 2800.0) << c.workMicros;
+        EXPECT_EQ(f.system.sleeps, c.sleeps) << c.workMicros;
+        EXPECT_EQ(f.system.micros, 1000000 + c.endMicros) << c.workMicros;
+        EXPECT_FALSE(clock.finish().has_value()) << "once only";
+        EXPECT_EQ(f.processor.tscReadings.size(), 0u);
+    }
+}
+
+// The old figure took the sleep to last exactly 500 ms; one that overran by
+// 20 ms read 4 % fast.
+TEST(ClockMeasurement, DividesByTheMeasuredTimeNotTheAskedSleep) {
+    fakes::FakePlatform f;
+    giveTimeStampCounter(f.processor);
+    f.processor.tscReadings = {0, 1000ull * 520000};
+    f.system.onSleep = [&](std::uint32_t) { f.system.micros += 20000; };
+    EXPECT_DOUBLE_EQ(MeasureCPUClock(f.platform).value_or(0), 1000.0);
+}
+
+TEST(ClockMeasurement, AClockThatDidNotMoveIsNoMeasurement) {
+    fakes::FakePlatform f;
+    giveTimeStampCounter(f.processor);
+    f.processor.tscReadings = {0, 1000000000};
+    f.system.onSleep = [&](std::uint32_t ms) { f.system.micros -= std::uint64_t{ms} * 1000u; };
+    EXPECT_FALSE(MeasureCPUClock(f.platform).has_value());
+}
+
+// The readings are taken at the top priorities; the work between them runs at
+// the caller's own.
+TEST(ClockMeasurement, TopPrioritiesOnlyForTheReadingsAndTheSleep) {
+    fakes::FakePlatform f;
+    giveTimeStampCounter(f.processor);
+    f.processor.tscReadings = {0, 1000000000};
+    f.system.priorityClass = PriorityClass::BelowNormal;
+    f.system.threadPrio = -1;
+    std::vector<PriorityClass> atReading;
+    f.processor.onRead = [&] { atReading.push_back(f.system.priorityClass); };
+    ClockMeasurement clock(f.platform);
+    EXPECT_EQ(f.system.priorityClass, PriorityClass::BelowNormal) << "between the halves";
+    EXPECT_EQ(f.system.threadPrio, -1) << "between the halves";
+    f.system.micros += 100000;
+    PriorityClass duringSleep = PriorityClass::Normal;
+    f.system.onSleep = [&](std::uint32_t) { duringSleep = f.system.priorityClass; };
+    EXPECT_EQ(clock.finish(), 2000.0);  // 100 ms of work and 400 ms of sleep
+    EXPECT_EQ(duringSleep, PriorityClass::Realtime);
+    EXPECT_EQ(atReading, (std::vector<PriorityClass>{PriorityClass::Realtime, PriorityClass::Realtime}));
+    EXPECT_EQ(f.system.priorityClass, PriorityClass::BelowNormal);
+    EXPECT_EQ(f.system.threadPrio, -1);
+}
+
 TEST(MeasureCPUClock, WithoutTimeStampCounterNothingIsMeasured) {
     struct Case {
         const char* name;

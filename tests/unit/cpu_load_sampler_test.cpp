@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_platform.h"
-#include "summary/cpu_load_sampler.h"
+#include "readers/cpu_load_sampler.h"
 
-namespace halvix::summary {
+namespace halvix::readers {
 namespace {
 
 using Reading = fakes::FakeNativeQuery::Reading;
@@ -89,4 +89,4 @@ TEST(CountToDouble, LowHalfIsUnsigned) {
 }
 
 }  // namespace
-}  // namespace halvix::summary
+}  // namespace halvix::readers

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fakes/fake_platform.h"
+#include "platform/windows_version.h"
 #include "summary/identity_probes.h"
 #include "summary/summary_rows.h"
 
@@ -82,7 +83,7 @@ TEST(IsWindowsNT, EveryNtPlatformVersionFromThreeOn) {
         FakePlatform f;
         f.system.versionInfo.platformId = c.platformId;
         f.system.versionInfo.major = c.major;
-        EXPECT_EQ(IsWindowsNT(f.platform), c.nt) << c.platformId << " " << c.major;
+        EXPECT_EQ(platform::IsWindowsNT(f.system), c.nt) << c.platformId << " " << c.major;
     }
 }
 

@@ -5,8 +5,8 @@
 #include "app/startup.h"
 #include "fakes/fake_platform.h"
 #include "privacy/privacy_filter.h"
-#include "report/json_report.h"
-#include "report/json_text.h"
+#include "app/json_report.h"
+#include "common/json_text.h"
 #include "summary/summary_formats.h"
 #include "summary/summary_refresh.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "draw/recording_surface.h"
-#include "software/list_printout.h"
+#include "draw/list_printout.h"
 
-namespace halvix::software {
+namespace halvix::draw {
 namespace {
 
 using draw::DrawCall;
@@ -215,4 +215,4 @@ TEST(PrintListView, ZeroWidthColumnsAndAZeroHighFontStillPrint) {
 }
 
 }  // namespace
-}  // namespace halvix::software
+}  // namespace halvix::draw

@@ -4,7 +4,7 @@
 
 #include "fakes/fake_platform.h"
 #include "summary/port_probes.h"
-#include "summary/scsi_inquiry.h"
+#include "hardware/storage/scsi_inquiry.h"
 #include "summary/summary_refresh.h"
 #include "summary/summary_rows.h"
 
@@ -14,6 +14,11 @@ namespace {
 using platform::DiskSpace;
 using platform::DriveType;
 using platform::RegistryAccess;
+using storage::inquiryRequest;
+using storage::kInquiryDataLength;
+using storage::kIoctlScsiPassThroughDirect;
+using storage::passThroughDirectLayout;
+using storage::PassThroughDirectLayout;
 
 constexpr std::uint32_t bit(char letter) { return 1u << (letter - 'A'); }
 

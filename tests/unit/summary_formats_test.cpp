@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/config.h"
+#include "common/config.h"
 #include "summary/summary_formats.h"
 
 namespace halvix::summary {
@@ -99,7 +99,7 @@ TEST(SummaryHtmlPage, FixtureByteForByteWithEscaping) {
         "<a href=\"http://www.halvix.example/\">http://www.halvix.example</a>\r\n"
         "</body>\r\n"
         "</html>\r\n";
-    EXPECT_EQ(SummaryHtmlPage(rows, "R&D-<1>", "20/12/2026 22:05:14", app::kProductPageUrl, app::kHomePageUrl),
+    EXPECT_EQ(SummaryHtmlPage(rows, "R&D-<1>", "20/12/2026 22:05:14", config::kProductPageUrl, config::kHomePageUrl),
               expected);
 }
 
@@ -108,7 +108,7 @@ TEST(SummaryHtmlPage, AlwaysTwoHundredFortySixLinesAndTwentyNineTables) {
     std::vector<RowText> rows;
     for (int n = 1; n <= kRowCount; ++n)
         rows.push_back({"Row " + std::to_string(n), n % 2 ? "</table><table>" : ""});
-    const std::string page = SummaryHtmlPage(rows, "", "", app::kProductPageUrl, app::kHomePageUrl);
+    const std::string page = SummaryHtmlPage(rows, "", "", config::kProductPageUrl, config::kHomePageUrl);
     EXPECT_EQ(count(page, "\r\n"), 246u);
     EXPECT_EQ(count(page, "\n"), 246u);
     EXPECT_EQ(count(page, "<table"), 29u);

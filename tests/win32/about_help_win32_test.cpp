@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "app/config.h"
 #include "app_fixture.h"
 #include "command_watch.h"
 #include "real_input.h"
@@ -42,7 +41,7 @@ protected:
 };
 
 TEST_F(AboutHelpTest, AboutIsModalAndEnterPressesOk) {
-    auto& about = windows->AboutBox;
+    auto& about = windows->AboutBox();
     bool mainBlocked = false, okPressed = false;
     about.commandObserver = [&](ui::CommandId c) {
         if (c != software::about_cmd::OKButton) return;
@@ -61,11 +60,11 @@ TEST_F(AboutHelpTest, AboutIsModalAndEnterPressesOk) {
     EXPECT_TRUE(mainBlocked) << "the main window waited";
     EXPECT_TRUE(IsWindowEnabled(form().hwnd()));
     EXPECT_EQ(about.textOf("Version"), "Version 2.06");
-    EXPECT_EQ(about.textOf("Label1"), kHomePageUrl);
+    EXPECT_EQ(about.textOf("Label1"), config::kHomePageUrl);
 }
 
 TEST_F(AboutHelpTest, TheAboutLinkShowsTheHandAndOpensTheHomePage) {
-    auto& about = windows->AboutBox;
+    auto& about = windows->AboutBox();
     about.show();  // without its modal loop, so that the test keeps pumping
     bringToFront(about.hwnd());
     HWND link = about.findAs<ui::Control>("Label1")->hwnd();
@@ -80,13 +79,13 @@ TEST_F(AboutHelpTest, TheAboutLinkShowsTheHandAndOpensTheHomePage) {
     clickAt(centreOf(link));
     ASSERT_TRUE(pumpUntil([&] { return !fake.shell.opened.empty(); }));
     EXPECT_EQ(fake.shell.opened[0].verb, "open");
-    EXPECT_EQ(fake.shell.opened[0].file, kHomePageUrl);
+    EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
     EXPECT_EQ(fake.shell.opened[0].show, 1);
     about.hide();
 }
 
 TEST_F(AboutHelpTest, UsingHalvixOpensOneHelpWindowAtItsPlaceWithItsTexts) {
-    auto& help = windows->frmHelp;
+    auto& help = windows->frmHelp();
     for (int i = 0; i < 2; ++i) {
         bringToFront(form().hwnd());
         chooseMenuItem(kHelpMenu, 0);
@@ -111,7 +110,7 @@ TEST_F(AboutHelpTest, UsingHalvixOpensOneHelpWindowAtItsPlaceWithItsTexts) {
     EXPECT_EQ(client.right, 499);
     EXPECT_EQ(client.bottom, 400);
     for (const software::HelpLabel& l : software::HelpLabels())
-        EXPECT_EQ(help.textOf(l.name), l.text ? l.text : kHomePageUrl) << l.name;
+        EXPECT_EQ(help.textOf(l.name), l.text ? l.text : config::kHomePageUrl) << l.name;
     // The address only looks like a link.
     clickAt(centreOf(help.findAs<ui::Control>("Label3")->hwnd()));
     pumpFor(200);

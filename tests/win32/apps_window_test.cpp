@@ -83,7 +83,7 @@ protected:
         ui::PrintDialog::testAnswer = nullptr;
         AppFixture::TearDown();
     }
-    TfrmUnistall& apps() { return windows->frmUnistall; }
+    TfrmUnistall& apps() { return windows->frmUnistall(); }
     HWND list() { return wintest::listOf(apps()); }
     bool waitFor(ui::CommandId c) { return watch.waitFor(c); }
     int rowOf(const std::string& caption) {

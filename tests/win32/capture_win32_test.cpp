@@ -11,7 +11,7 @@
 #include <string>
 
 #include "capture/capture_log.h"
-#include "capture/capture_run.h"
+#include "app/capture_run.h"
 #include "capture/recording_platform.h"
 #include "capture/replaying_platform.h"
 #include "platform/win32/ansi_text.h"

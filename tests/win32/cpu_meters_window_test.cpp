@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "app_fixture.h"
 #include "command_watch.h"
 #include "file_printer.h"
@@ -94,8 +93,8 @@ protected:
                                                  {"DataWidth", "32"}, {"Manufacturer", "GenuineIntel"},
                                                  {"Name", name}});
     }
-    TfrmCPU& cpu() { return windows->frmCPU; }
-    TfrmMeters& meters() { return windows->frmMeters; }
+    TfrmCPU& cpu() { return windows->frmCPU(); }
+    TfrmMeters& meters() { return windows->frmMeters(); }
     template <class T>
     T* cpuPart(const char* name) { return cpu().findAs<T>(name); }
     template <class T>
@@ -577,7 +576,7 @@ TEST_F(CpuMetersWindowTest, TheButtonTheLinkAndTheWheelOfTheCpuWindow) {
     clickAt(centreOf(cpuPart<ui::Control>("Label3")->hwnd()));
     ASSERT_TRUE(cpuRanCommand(cpu_cmd::Label3));
     ASSERT_EQ(fake.shell.opened.size(), 1u);
-    EXPECT_EQ(fake.shell.opened[0].file, kHomePageUrl);
+    EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
     EXPECT_EQ(fake.shell.opened[0].verb, "open");
 
     // Show CPU Meter: the meters without waiting, their timer on.

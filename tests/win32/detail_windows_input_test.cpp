@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "app_fixture.h"
 #include "command_watch.h"
 #include "hardware/display_view.h"
@@ -53,18 +52,26 @@ protected:
     CommandWatch watch;
 };
 
-// Start-up stays quick: the windows make their controls when first shown, not
-// while messages of their creation and of the main window's start go by.
-TEST_F(DetailWindowInputTest, StartUpMakesNoControlsOfTheseWindows) {
-    fake.multimedia.waveOut = {"SB Live! Wave Device"};
+// Start-up stays quick: no detail window exists until it is first used, and
+// nothing is gathered for one before then.
+TEST_F(DetailWindowInputTest, StartUpCreatesNoDetailWindow) {
+    makeEveryWindowAtStart = false;
     startShown();
     pumpFor(200);
-    auto& w = *windows;
-    for (ui::Form* f : std::vector<ui::Form*>{&w.frmDisk, &w.frmMemory, &w.frmDisplay, &w.frmSound}) {
-        EXPECT_EQ(GetWindow(f->hwnd(), GW_CHILD), nullptr) << f->className();
-        EXPECT_EQ(GetMenu(f->hwnd()), nullptr) << f->className();
-    }
+    for (const char* name : {"TAboutBox", "TQuickReport4", "TfrmPersonal", "TfrmMemory", "TfrmCPU", "TfrmDisplay",
+                             "TfrmDisk", "TfrmDevices", "TfrmUnistall", "TfrmSound", "TfrmStartup", "TfrmHelp",
+                             "TfrmMeters"})
+        EXPECT_EQ(FindWindowA(name, nullptr), nullptr) << name;
     EXPECT_TRUE(fake.devices.openRequests.empty()) << "no drive is asked before the disk window is shown";
+
+    // The first use makes the window; the sound window gathers then, so a
+    // device that came after start-up shows.
+    fake.multimedia.waveOut = {"SB Live! Wave Device"};
+    auto* button = form().findAs<ui::ToolButton>("ToolButton4");
+    clickAt(centreOf(button->toolbar(), button->rect()));
+    ASSERT_TRUE(pumpUntil([&] { return FindWindowA("TfrmSound", nullptr) && windows->frmSound().visible(); }));
+    EXPECT_EQ(windows->frmSound().textOf("Info6"), "SB Live! Wave Device");
+    EXPECT_EQ(FindWindowA("TfrmDisk", nullptr), nullptr) << "only the window used is made";
 }
 
 // --- memory ---------------------------------------------------------------
@@ -101,7 +108,7 @@ void expectMemoryShows(ui::Form& f, const std::string& physicalFree, int load) {
 TEST_F(DetailWindowInputTest, MemoryWindowByF7ShowsTheFiguresAndEveryMenuItemWorks) {
     fillMemory(fake.system, 268435456, 63);
     startShown();
-    auto& memory = windows->frmMemory;
+    auto& memory = windows->frmMemory();
     open(memory, [] { typeKey(VK_F7); });
     expectMemoryShows(memory, "268,435,456 bytes   (257 MB)", 63);
 
@@ -120,7 +127,7 @@ TEST_F(DetailWindowInputTest, MemoryWindowByF7ShowsTheFiguresAndEveryMenuItemWor
     clickAt(centreOf(memory.findAs<ui::Control>("Label3")->hwnd()));
     ASSERT_TRUE(ranCommand(hardware::memory_cmd::Label3));
     ASSERT_EQ(fake.shell.opened.size(), 1u);
-    EXPECT_EQ(fake.shell.opened[0].file, kHomePageUrl);
+    EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
     bringToFront(memory.hwnd());
     chooseMenuItem(0, 1);  // Close
     ASSERT_TRUE(ranCommand(hardware::memory_cmd::Close1));
@@ -217,7 +224,7 @@ TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked
                          {DeviceCap::BitsPixel, 32},  {DeviceCap::LogPixelsY, 96}, {DeviceCap::AspectX, 36},
                          {DeviceCap::AspectY, 36},    {DeviceCap::AspectXY, 51}};
     startShown();
-    auto& display = windows->frmDisplay;
+    auto& display = windows->frmDisplay();
     open(display, [] { typeKey(VK_F8); });
     const hardware::DisplayView model = hardware::ReadDisplayView(fake.platform);
     auto& list = *display.findAs<ui::DropDownList>("cbDisplay");
@@ -267,7 +274,7 @@ TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked
 
 TEST_F(DetailWindowInputTest, DisplayWindowWithoutAdaptersSaysSoWithoutAnError) {
     startShown();
-    auto& display = windows->frmDisplay;
+    auto& display = windows->frmDisplay();
     open(display, [] { typeKey(VK_F8); });
     EXPECT_EQ(display.findAs<ui::DropDownList>("cbDisplay")->count(), 0);
     expectAdapterRows(display, {hardware::kInfoNotAvailable, hardware::kInfoNotAvailable, hardware::kInfoNotAvailable});
@@ -282,10 +289,10 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
     fake.multimedia.mixers = 2;
     startShown();
     const hardware::SoundView atStart = hardware::ReadSoundView(fake.multimedia);
-    // Read once at creation: what changes later shows after the next start only.
+    // Read once at creation, its first use: what changes later shows after the next start only.
+    auto& sound = windows->frmSound();
     fake.multimedia.waveOut.clear();
     fake.multimedia.mixers = 0;
-    auto& sound = windows->frmSound;
     auto* button = form().findAs<ui::ToolButton>("ToolButton4");
     open(sound, [&] { clickAt(centreOf(button->toolbar(), button->rect())); });
     EXPECT_EQ(sound.textOf("Info6"), atStart.soundCard);
@@ -372,7 +379,7 @@ TEST_F(DetailWindowInputTest, SoundToneFieldsAreRefusedWithTheRangeAndAShortQuot
     ui::Application::instance().errorSink = nullptr;  // the real box
     boxTexts.clear();
     const UINT_PTR watcher = SetTimer(nullptr, 0, 100, readAndCloseBox);
-    auto& sound = windows->frmSound;
+    auto& sound = windows->frmSound();
     auto* button = form().findAs<ui::ToolButton>("ToolButton4");
     open(sound, [&] { clickAt(centreOf(button->toolbar(), button->rect())); });
     auto field = [&](const char* name) { return sound.findAs<ui::Control>(name)->hwnd(); };

@@ -62,7 +62,7 @@ protected:
         ui::PrintDialog::testAnswer = nullptr;
         AppFixture::TearDown();
     }
-    TfrmDevices& devices() { return windows->frmDevices; }
+    TfrmDevices& devices() { return windows->frmDevices(); }
     HWND list() { return wintest::listOf(devices()); }
     bool waitFor(ui::CommandId c) { return watch.waitFor(c); }
     void settle() {

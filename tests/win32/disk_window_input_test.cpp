@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "app_fixture.h"
 #include "command_watch.h"
 #include "common/text.h"
@@ -56,7 +55,7 @@ protected:
         form().show();
         bringToFront(form().hwnd());
     }
-    hardware::TfrmDisk& disk() { return windows->frmDisk; }
+    hardware::TfrmDisk& disk() { return windows->frmDisk(); }
     std::string shown(const char* name) { return disk().textOf(name); }
     ui::Control& control(const char* name) { return *disk().findAs<ui::Control>(name); }
     ui::DropDownList& driveBox() { return *disk().findAs<ui::DropDownList>("cbDrive"); }
@@ -199,7 +198,7 @@ TEST_F(DiskWindowInputTest, TheLinkOpensTheHomePageAndTheWheelScrollsAPage) {
     clickAt(centreOf(control("Label3").hwnd()));
     ASSERT_TRUE(ranCommand(dcmd::Label3));
     ASSERT_EQ(fake.shell.opened.size(), 1u);
-    EXPECT_EQ(fake.shell.opened[0].file, kHomePageUrl);
+    EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
 }
 
 // Each new icon replaces the last, which is destroyed, not leaked.

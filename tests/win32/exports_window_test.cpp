@@ -88,7 +88,7 @@ TEST_F(ExportsTest, HtmlTitleHasTheComputerNameOnlyAfterThePersonalWindowWasOpen
     EXPECT_EQ(page[4], "<title>Halvix for PC:</title>");
 
     form().PersonalInfo1Click();
-    EXPECT_TRUE(windows->frmPersonal.visible());
+    EXPECT_TRUE(windows->frmPersonal().visible());
     form().ExporttoHTML1Click();
     page = lines(fake.devices.files["page.htm"]);
     EXPECT_EQ(page[4], "<title>Halvix for PC:PC-42</title>");
@@ -101,8 +101,20 @@ TEST_F(ExportsTest, CancelledExportStillRefreshed) {
     EXPECT_EQ(form().textOf("Info1"), "Windows XP5.1 (Build 2600) Service Pack 3");
 }
 
+// The window is made on its first use and shown at once: the uptime is there
+// before the timer's first tick.
+TEST_F(ExportsTest, ThePersonalWindowShowsTheUptimeWhenFirstShown) {
+    windows.reset();  // started anew, with the windows made on first use
+    makeEveryWindowAtStart = false;
+    start();
+    fake.system.ticks = 93'784'000;
+    form().PersonalInfo1Click();
+    ASSERT_TRUE(windows->frmPersonal().visible());
+    EXPECT_EQ(windows->frmPersonal().textOf("Edit3"), "02:03:04");
+}
+
 TEST_F(ExportsTest, PersonalWindowRowsAndTheUptimeTick) {
-    auto& personal = windows->frmPersonal;
+    auto& personal = windows->frmPersonal();
     fake.system.ticks = 93'784'000;
     personal.Timer1Timer();
     EXPECT_EQ(personal.textOf("Edit3"), "02:03:04");

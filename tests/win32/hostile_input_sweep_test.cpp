@@ -316,7 +316,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     bringToFront(form().hwnd());
 
     // --- applications: every entry with its own data; Delete Entry on the look-alike
-    auto& apps = windows->frmUnistall;
+    auto& apps = windows->frmUnistall();
     openTimed(apps, "applications", [] { typeKey(VK_F10); });
     const HWND appList = wintest::listOf(apps);
     auto appRows = [&] {
@@ -350,7 +350,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     closeBy(apps, 0, 1);  // File > Exit: the windows stay above the main window while shown
 
     // --- startup: every Run value with its own command, blanks for control characters
-    auto& startup = windows->frmStartup;
+    auto& startup = windows->frmStartup();
     openTimed(startup, "startup", [&] { wintest::clickToolButton(form(), "ToolButton3"); },
               [&] { return startup.model().table().rowCount() > 0; });
     std::vector<std::string> shownRuns;
@@ -366,7 +366,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     closeBy(startup, 0, 0);
 
     // --- devices: each class's driver by its exact name; a number is no name
-    auto& devices = windows->frmDevices;
+    auto& devices = windows->frmDevices();
     openTimed(devices, "devices", [&] { wintest::clickToolButton(form(), "ToolButton12"); });
     std::vector<std::string> shownDevices;
     for (const std::string& row : wintest::controlRows(wintest::listOf(devices)))
@@ -378,7 +378,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     closeBy(devices, 0, 1);
 
     // --- Display: the wrong types read as absent; a megabyte of dates shown to the row's bound
-    auto& display = windows->frmDisplay;
+    auto& display = windows->frmDisplay();
     openTimed(display, "Display", [] { typeKey(VK_F8); });
     auto& adapters = *display.findAs<ui::DropDownList>("cbDisplay");
     ASSERT_EQ(adapters.count(), 2);
@@ -404,7 +404,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     closeBy(display, 0, 1);
 
     // --- Personal: a megabyte product ID shown to the row's bound
-    auto& personal = windows->frmPersonal;
+    auto& personal = windows->frmPersonal();
     openTimed(personal, "Personal", [] { typeKey(VK_F6); });
     EXPECT_EQ(personal.textOf("Info6"), fixtures.dates.substr(0, text::kEditTextLimit));
     chooseMenuItem(0, 0);  // Quick Print, with no printer
@@ -414,7 +414,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     closeBy(personal, 0, 1);
 
     // --- Sound: another program's 100,000 characters in the frequency, and Test
-    auto& sound = windows->frmSound;
+    auto& sound = windows->frmSound();
     openTimed(sound, "Sound", [&] { wintest::clickToolButton(form(), "ToolButton4"); });
     ui::Application::instance().errorSink = nullptr;  // the real box, drawn and read while it is up
     wintest::boxTexts.clear();

@@ -68,9 +68,9 @@ TEST_F(LanguageOutputsTest, TheAccentedLabelReachesEveryOutputByteForByte) {
     EXPECT_NE(ui::clipboardText(form().hwnd()).find("\r\n" + kAccentedBytes + ": \t"), std::string::npos);
 
     form().Print1Click();
-    ASSERT_TRUE(windows->QuickReport4.shown());
-    EXPECT_EQ(windows->QuickReport4.shown()->find("QRDesc8")->caption, kAccentedBytes);
-    EXPECT_EQ(windows->QuickReport4.shown()->find("QRDesc6")->caption, "Cartes souris");
+    ASSERT_TRUE(windows->QuickReport4().shown());
+    EXPECT_EQ(windows->QuickReport4().shown()->find("QRDesc8")->caption, kAccentedBytes);
+    EXPECT_EQ(windows->QuickReport4().shown()->find("QRDesc6")->caption, "Cartes souris");
 }
 
 }  // namespace

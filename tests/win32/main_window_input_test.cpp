@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "app_fixture.h"
 #include "command_watch.h"
 #include "real_input.h"
@@ -82,7 +81,7 @@ protected:
             dialogs.push_back(&d);
             return false;  // cancelled
         };
-        closer = std::make_unique<ModalCloser>(std::vector<ui::Form*>{&windows->AboutBox, &windows->frmMeters},
+        closer = std::make_unique<ModalCloser>(std::vector<ui::Form*>{&windows->AboutBox(), &windows->frmMeters()},
                                                form().hwnd());
     }
     void TearDown() override {
@@ -108,8 +107,8 @@ protected:
     }
     std::vector<ui::Form*> detailForms() {
         auto& w = *windows;
-        return {&w.AboutBox, &w.QuickReport4, &w.frmPersonal, &w.frmMemory, &w.frmCPU, &w.frmDisplay, &w.frmDisk,
-                &w.frmDevices, &w.frmUnistall, &w.frmSound, &w.frmStartup, &w.frmHelp, &w.frmMeters};
+        return {&w.AboutBox(), &w.QuickReport4(), &w.frmPersonal(), &w.frmMemory(), &w.frmCPU(), &w.frmDisplay(), &w.frmDisk(),
+                &w.frmDevices(), &w.frmUnistall(), &w.frmSound(), &w.frmStartup(), &w.frmHelp(), &w.frmMeters()};
     }
     ui::ScrollBox* box() { return form().findAs<ui::ScrollBox>("ScrollBox1"); }
     bool waitFor(ui::CommandId c) { return watch.waitFor(c); }
@@ -157,26 +156,26 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
         case cmd::Refresh:
             EXPECT_EQ(form().sheet().value(1), "Windows XP5.1 (Build 2600) Service Pack 3");
             break;
-        case cmd::ShowPersonalInfo: shows(w.frmPersonal); break;
-        case cmd::ShowMemory: shows(w.frmMemory); break;
-        case cmd::ShowDisplay: shows(w.frmDisplay); break;
-        case cmd::ShowDisks: shows(w.frmDisk); break;
-        case cmd::ShowApplications: shows(w.frmUnistall); break;
+        case cmd::ShowPersonalInfo: shows(w.frmPersonal()); break;
+        case cmd::ShowMemory: shows(w.frmMemory()); break;
+        case cmd::ShowDisplay: shows(w.frmDisplay()); break;
+        case cmd::ShowDisks: shows(w.frmDisk()); break;
+        case cmd::ShowApplications: shows(w.frmUnistall()); break;
         case cmd::ShowCpu:
-            shows(w.frmCPU);
-            EXPECT_TRUE(w.frmCPU.Timer1->enabled());
+            shows(w.frmCPU());
+            EXPECT_TRUE(w.frmCPU().Timer1->enabled());
             break;
-        case cmd::ShowSound: shows(w.frmSound); break;
-        case cmd::ShowStartupPrograms: shows(w.frmStartup); break;
-        case cmd::ShowDevices: shows(w.frmDevices); break;
-        case cmd::ShowHelp: shows(w.frmHelp); break;
+        case cmd::ShowSound: shows(w.frmSound()); break;
+        case cmd::ShowStartupPrograms: shows(w.frmStartup()); break;
+        case cmd::ShowDevices: shows(w.frmDevices()); break;
+        case cmd::ShowHelp: shows(w.frmHelp()); break;
         case cmd::ShowMeters:
-            shows(w.frmMeters);
-            EXPECT_TRUE(w.frmMeters.Timer1->enabled());
+            shows(w.frmMeters());
+            EXPECT_TRUE(w.frmMeters().Timer1->enabled());
             break;
         case cmd::ShowMetersModal:
             EXPECT_EQ(closer->seen, std::vector<std::string>{"TfrmMeters"}) << "shown modally";
-            EXPECT_TRUE(w.frmMeters.Timer1->enabled());
+            EXPECT_TRUE(w.frmMeters().Timer1->enabled());
             break;
         case cmd::ShowAbout: EXPECT_EQ(closer->seen, std::vector<std::string>{"TAboutBox"}); break;
         case cmd::ToggleTransparentBackground:
@@ -197,11 +196,11 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             break;
         case cmd::OpenProductPage:
             ASSERT_EQ(fake.shell.opened.size(), 1u);
-            EXPECT_EQ(fake.shell.opened[0].file, kProductPageUrl);
+            EXPECT_EQ(fake.shell.opened[0].file, config::kProductPageUrl);
             break;
         case cmd::OpenHomePage:
             ASSERT_EQ(fake.shell.opened.size(), 1u);
-            EXPECT_EQ(fake.shell.opened[0].file, kHomePageUrl);
+            EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
             break;
         case cmd::UseEnglish:
             EXPECT_EQ(form().findAs<ui::MenuItem>("Save1")->text(), "Save");
@@ -212,9 +211,9 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             EXPECT_EQ(form().findAs<ui::ToolButton>("ToolButton1")->text(), "Syst\xe9me");
             break;
         case cmd::PrintReport:
-            shows(w.QuickReport4);
-            ASSERT_TRUE(w.QuickReport4.shown().has_value());
-            EXPECT_EQ(w.QuickReport4.shown()->find("QRInfo1")->caption, "Windows XP5.1 (Build 2600) Service Pack 3")
+            shows(w.QuickReport4());
+            ASSERT_TRUE(w.QuickReport4().shown().has_value());
+            EXPECT_EQ(w.QuickReport4().shown()->find("QRInfo1")->caption, "Windows XP5.1 (Build 2600) Service Pack 3")
                 << "refreshed first";
             break;
         case cmd::QuickPrint:

@@ -141,15 +141,15 @@ TEST_F(MainWindowTest, Windows98Passes) {
 TEST_F(MainWindowTest, DetailWindowsExistHiddenWithTheirCaptions) {
     start();
     char caption[128] = {};
-    GetWindowTextA(windows->frmPersonal.hwnd(), caption, sizeof caption);
+    GetWindowTextA(windows->frmPersonal().hwnd(), caption, sizeof caption);
     EXPECT_STREQ(caption, "Personal network and system information");
-    EXPECT_FALSE(windows->frmCPU.visible());
+    EXPECT_FALSE(windows->frmCPU().visible());
     form().CPUInfo1Click();
-    EXPECT_TRUE(windows->frmCPU.Timer1->enabled());
-    EXPECT_TRUE(windows->frmCPU.visible());
-    windows->frmCPU.close();
-    EXPECT_FALSE(windows->frmCPU.visible());
-    EXPECT_NE(windows->frmCPU.hwnd(), nullptr) << "closing hides, never destroys";
+    EXPECT_TRUE(windows->frmCPU().Timer1->enabled());
+    EXPECT_TRUE(windows->frmCPU().visible());
+    windows->frmCPU().close();
+    EXPECT_FALSE(windows->frmCPU().visible());
+    EXPECT_NE(windows->frmCPU().hwnd(), nullptr) << "closing hides, never destroys";
 }
 
 }  // namespace

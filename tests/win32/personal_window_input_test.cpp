@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "app_fixture.h"
+#include "common/config.h"
 #include "real_input.h"
 #include "ui/gdi_surface.h"
 
@@ -26,7 +26,7 @@ protected:
         form().show();
         personal().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
     }
-    ui::Form& personal() { return windows->frmPersonal; }
+    ui::Form& personal() { return windows->frmPersonal(); }
     // Shown by its main-window command, in front, its rows cleared.
     void open() {
         ran.clear();
@@ -78,7 +78,7 @@ TEST_F(PersonalWindowInputTest, TheLinkOpensTheHomePage) {
     open();
     clickAt(centreOf(personal().findAs<ui::Control>("Label3")->hwnd()));
     ASSERT_TRUE(pumpUntil([&] { return !fake.shell.opened.empty(); }));
-    EXPECT_EQ(fake.shell.opened.back().file, kHomePageUrl);
+    EXPECT_EQ(fake.shell.opened.back().file, config::kHomePageUrl);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ protected:
         pumpFor(30);
         bringToFront(apps().hwnd());
     }
-    TfrmUnistall& apps() { return windows->frmUnistall; }
+    TfrmUnistall& apps() { return windows->frmUnistall(); }
     HWND list() { return wintest::listOf(apps()); }
 
     // Our rows as "caption|subkey", sorted, read back from the control.

@@ -61,7 +61,7 @@ TEST_F(ShownTextTest, ARowAndAListCellShowBlanksWhereTheFileKeepsTheBytes) {
     EXPECT_NE(file.find("\r\nModems: Modem A\rModem B\r\r\n"), std::string::npos) << file;
 
     wintest::clickToolButton(form(), "ToolButton3");
-    auto& startup = windows->frmStartup;
+    auto& startup = windows->frmStartup();
     ASSERT_TRUE(pumpUntil([&] { return startup.visible() && startup.model().table().rowCount() > 0; }));
     const HWND list = wintest::listOf(startup);
     ASSERT_GE(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 1);
@@ -103,7 +103,7 @@ TEST_F(LongRegistryTextTest, TheDisplayWindowOpensWithAMegabyteVideoBiosDate) {
     wintest::ReplacedValue date(HKEY_LOCAL_MACHINE, "HARDWARE\\DESCRIPTION\\System", "VideoBiosDate", dates);
     ASSERT_TRUE(date.ok());
     startOverTheRealRegistry();
-    auto& display = windows->frmDisplay;
+    auto& display = windows->frmDisplay();
     const double seconds = openByKey(display, VK_F8);
     std::printf("display window with a %zu-byte video BIOS date: open in %.2f s\n", dates.size(), seconds);
     const auto* info6 = display.findAs<ui::Control>("Info6");
@@ -120,7 +120,7 @@ TEST_F(LongRegistryTextTest, ThePersonalWindowOpensWithAMegabyteProductId) {
     wintest::ReplacedValue id(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProductId", dates);
     ASSERT_TRUE(id.ok());
     startOverTheRealRegistry();
-    auto& personal = windows->frmPersonal;
+    auto& personal = windows->frmPersonal();
     const double seconds = openByKey(personal, VK_F6);
     std::printf("personal window with a %zu-byte product ID: open in %.2f s\n", dates.size(), seconds);
     EXPECT_EQ(personal.textOf("Info6"), dates.substr(0, text::kEditTextLimit));

@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return startup().visible() && startup().model().table().rowCount() > 0; }));
         startup().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
     }
-    TfrmStartup& startup() { return windows->frmStartup; }
+    TfrmStartup& startup() { return windows->frmStartup(); }
     HWND list() { return wintest::listOf(startup()); }
     bool waitFor(ui::CommandId c) {
         return pumpUntil([&] { return std::find(ran.begin(), ran.end(), c) != ran.end(); });

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/text.h"
+#include "hardware/cpuid/cpuid_record.h"
 #include "platform/win32/win32_platform.h"
 #include "probe_registry_helpers.h"
 #include "summary/os_probes.h"
@@ -137,7 +138,7 @@ TEST_F(SummaryProbesOs, RowsAgreeWithTheSystemsOwnAnswers) {
 }
 
 TEST_F(SummaryProbesOs, CpuidIsThereAndTheIdentifierIsTheRegistrys) {
-    EXPECT_TRUE(HasCPUID(win32.platform));
+    EXPECT_TRUE(hardware::HasCPUID(win32.platform));
     EXPECT_EQ(GetCPUIdentifier(win32.platform),
               registryString("HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", "Identifier"));
     EXPECT_FALSE(GetCPUIdentifier(win32.platform).empty());

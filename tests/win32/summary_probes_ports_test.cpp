@@ -14,12 +14,15 @@
 #include "platform/win32/win32_platform.h"
 #include "probe_registry_helpers.h"
 #include "summary/port_probes.h"
-#include "summary/scsi_inquiry.h"
+#include "hardware/storage/scsi_inquiry.h"
 #include "summary/summary_refresh.h"
 
 namespace halvix::summary {
 namespace {
 
+using storage::kIoctlScsiPassThroughDirect;
+using storage::passThroughDirectLayout;
+using storage::PassThroughDirectLayout;
 using wintest::ReplacedKeyValues;
 
 bool deviceOpens(const char* path, DWORD access, DWORD share) {

@@ -39,7 +39,7 @@ protected:
         bringToFront(form().hwnd());
         pumpFor(50);
     }
-    report::TQuickReport4& preview() { return windows->QuickReport4; }
+    report::TQuickReport4& preview() { return windows->QuickReport4(); }
     // Through the window procedure, as a menu item sends it: errors reach the error box.
     void send(ui::CommandId c) {
         SendMessageA(form().hwnd(), WM_COMMAND, c, 0);

@@ -86,7 +86,7 @@ TEST_F(FailingRefreshTest, AFailingApplicationsRefreshPutsTheArrowBack) {
     EXPECT_EQ(errors.front(), "The comparison failed");
     EXPECT_FALSE(ui::busyCursor());
     EXPECT_EQ(cursorOver(form().hwnd()), LoadCursor(nullptr, IDC_ARROW));
-    EXPECT_EQ(cursorOver(windows->frmUnistall.hwnd()), LoadCursor(nullptr, IDC_ARROW));
+    EXPECT_EQ(cursorOver(windows->frmUnistall().hwnd()), LoadCursor(nullptr, IDC_ARROW));
 }
 
 // --- the modal loop -------------------------------------------------------

@@ -62,7 +62,7 @@ TEST(WindowShots, EveryWindow) {
     platform::win32::Win32Platform system;
     const CommandLine commandLine({});
     AppWindows windows(system.platform, commandLine);
-    windows.createAll();
+    windows.createMainWindow();
     TForm1& main = *windows.Form1;
     main.show();
     testing::bringToFront(main.hwnd());
@@ -77,13 +77,13 @@ TEST(WindowShots, EveryWindow) {
         int settleMs = 300;  // live windows: long enough for a few ticks of their timers
     };
     const Shot shots[] = {
-        {"personal", cmd::ShowPersonalInfo, &windows.frmPersonal}, {"memory", cmd::ShowMemory, &windows.frmMemory},
-        {"cpu", cmd::ShowCpu, &windows.frmCPU, 3500},                {"display", cmd::ShowDisplay, &windows.frmDisplay},
-        {"disk", cmd::ShowDisks, &windows.frmDisk},             {"devices", cmd::ShowDevices, &windows.frmDevices},
-        {"apps", cmd::ShowApplications, &windows.frmUnistall},     {"sound", cmd::ShowSound, &windows.frmSound},
-        {"startup", cmd::ShowStartupPrograms, &windows.frmStartup},        {"help", cmd::ShowHelp, &windows.frmHelp},
-        {"meters", cmd::ShowMeters, &windows.frmMeters, 6500},         {"about", ui::kNoCommand, &windows.AboutBox},
-        {"report", cmd::PrintReport, &windows.QuickReport4},
+        {"personal", cmd::ShowPersonalInfo, &windows.frmPersonal()}, {"memory", cmd::ShowMemory, &windows.frmMemory()},
+        {"cpu", cmd::ShowCpu, &windows.frmCPU(), 3500},                {"display", cmd::ShowDisplay, &windows.frmDisplay()},
+        {"disk", cmd::ShowDisks, &windows.frmDisk()},             {"devices", cmd::ShowDevices, &windows.frmDevices()},
+        {"apps", cmd::ShowApplications, &windows.frmUnistall()},     {"sound", cmd::ShowSound, &windows.frmSound()},
+        {"startup", cmd::ShowStartupPrograms, &windows.frmStartup()},        {"help", cmd::ShowHelp, &windows.frmHelp()},
+        {"meters", cmd::ShowMeters, &windows.frmMeters(), 6500},         {"about", ui::kNoCommand, &windows.AboutBox()},
+        {"report", cmd::PrintReport, &windows.QuickReport4()},
     };
     for (const Shot& s : shots) {
         if (s.command != ui::kNoCommand)
@@ -94,14 +94,14 @@ TEST(WindowShots, EveryWindow) {
         testing::bringToFront(s.form->hwnd());
         testing::pumpFor(s.settleMs);
         saveWindowPicture(s.form->hwnd(), dir + "/" + s.file + ".bmp");
-        if (s.form == &windows.frmCPU) {
+        if (s.form == &windows.frmCPU()) {
             // Its check list and link lie below the first page.
             SendMessageA(s.form->findAs<ui::Control>("ScrollBox1")->hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
             testing::pumpFor(1500);
             saveWindowPicture(s.form->hwnd(), dir + "/" + s.file + "_bottom.bmp");
         }
-        if (s.form == &windows.QuickReport4) {
-            windows.QuickReport4.runCommand(report::cmd::WholePage1);
+        if (s.form == &windows.QuickReport4()) {
+            windows.QuickReport4().runCommand(report::cmd::WholePage1);
             testing::pumpFor(300);
             saveWindowPicture(s.form->hwnd(), dir + "/report-whole-page.bmp");
         }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/capture_run.h"
+#include "app/capture_run.h"
 #include "capture/replaying_platform.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "hardware/cpuid/cpuid_record.h"
 
-#include "summary/os_probes.h"
-
 namespace halvix::hardware {
 
 bool CpuidRecord::has(std::uint32_t l) const {
@@ -24,11 +22,13 @@ int CpuidRecord::executions(std::uint32_t l) const {
     return n;
 }
 
+bool HasCPUID(platform::Platform& p) { return p.processor.canToggleIdFlag(); }
+
 CpuidResult ExecuteCpuid(platform::Processor& processor, std::uint32_t leaf) { return processor.cpuid(leaf); }
 
 CpuidRecord ReadCpuidRecord(platform::Platform& p) {
     CpuidRecord record;
-    if (!summary::HasCPUID(p)) return record;
+    if (!HasCPUID(p)) return record;
     record.hasCpuid = true;
     const auto execute = [&](std::uint32_t leaf) {
         const CpuidResult r = ExecuteCpuid(p.processor, leaf);

@@ -40,6 +40,10 @@ struct CpuidRecord {
     std::uint32_t maxExtendedLeaf() const { return leaf(kLeafExtendedMax).eax; }
 };
 
+// Whether bit 21 of EFLAGS (the ID flag) can be toggled: the processor has
+// CPUID. Nothing may execute CPUID before asking this.
+bool HasCPUID(platform::Platform& p);
+
 // One CPUID execution through the seam: the leaf in EAX, ECX not set.
 CpuidResult ExecuteCpuid(platform::Processor& processor, std::uint32_t leaf);
 

@@ -218,6 +218,17 @@ void Win32System::sleep(std::uint32_t milliseconds) { Sleep(milliseconds); }
 
 std::uint32_t Win32System::tickCount() { return GetTickCount(); }
 
+std::uint64_t Win32System::clockMicroseconds() {
+    LARGE_INTEGER frequency{}, count{};
+    if (QueryPerformanceFrequency(&frequency) && frequency.QuadPart > 0 && QueryPerformanceCounter(&count)) {
+        const auto f = static_cast<std::uint64_t>(frequency.QuadPart);
+        const auto c = static_cast<std::uint64_t>(count.QuadPart);
+        // In two parts, so that the count times a million cannot overflow.
+        return c / f * 1000000u + c % f * 1000000u / f;
+    }
+    return static_cast<std::uint64_t>(GetTickCount()) * 1000u;
+}
+
 std::string Win32System::windowsDirectory() {
     char buffer[MAX_PATH + 1] = {};
     const UINT n = GetWindowsDirectoryA(buffer, MAX_PATH);

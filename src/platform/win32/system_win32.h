@@ -31,6 +31,7 @@ public:
     void setThreadPriority(int priority) override;
     void sleep(std::uint32_t milliseconds) override;
     std::uint32_t tickCount() override;
+    std::uint64_t clockMicroseconds() override;
     std::string windowsDirectory() override;
     std::string systemDirectory() override;
     std::optional<std::string> computerName() override;

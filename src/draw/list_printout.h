@@ -11,7 +11,7 @@
 #include "common/table_model.h"
 #include "draw/surface.h"
 
-namespace halvix::software {
+namespace halvix::draw {
 
 // Rounds to the nearest integer, halves to the even one (Pascal's Round).
 int RoundHalfEven(double value);
@@ -44,4 +44,4 @@ draw::Font ListTitleFont();    // 18
 void PrintListView(const TableModel& table, const std::string& title, const std::string& date,
                    draw::Surface& surface);
 
-}  // namespace halvix::software
+}  // namespace halvix::draw

@@ -7,7 +7,7 @@
 
 #include "platform/system.h"
 
-namespace halvix::summary {
+namespace halvix::readers {
 
 class CpuLoadSampler {
 public:
@@ -26,4 +26,4 @@ private:
 // A 64-bit count as its signed high half times 2^32 plus its unsigned low half.
 double CountToDouble(std::int64_t count);
 
-}  // namespace halvix::summary
+}  // namespace halvix::readers

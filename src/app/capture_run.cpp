@@ -1,9 +1,9 @@
-#include "capture/capture_run.h"
+#include "app/capture_run.h"
 
 #include <exception>
 #include <map>
 
-#include "app/config.h"
+#include "common/config.h"
 #include "capture/capture_log.h"
 #include "capture/capture_privacy.h"
 #include "capture/recording_platform.h"
@@ -15,7 +15,7 @@
 #include "hardware/sound_view.h"
 #include "platform/windows_version.h"
 #include "privacy/privacy_filter.h"
-#include "report/json_report.h"
+#include "app/json_report.h"
 #include "software/installed_apps.h"
 #include "software/personal_info.h"
 #include "software/startup_programs.h"
@@ -149,8 +149,8 @@ ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format, bo
             software::RefreshPersonal(platform, personal);
             const platform::LocalTime now = platform.system.localTime();
             const std::string dateTime = platform.locale.shortDate(now) + " " + platform.locale.longTime(now);
-            out.bytes = summary::SummaryHtmlPage(rows, personal.value(1), dateTime, app::kProductPageUrl,
-                                                 app::kHomePageUrl);
+            out.bytes = summary::SummaryHtmlPage(rows, personal.value(1), dateTime, config::kProductPageUrl,
+                                                 config::kHomePageUrl);
             break;
         }
         case ReportFormat::Json: break;

@@ -1,8 +1,8 @@
-#include "software/list_printout.h"
+#include "draw/list_printout.h"
 
 #include <cmath>
 
-namespace halvix::software {
+namespace halvix::draw {
 
 int RoundHalfEven(double value) {
     const double floor = std::floor(value);
@@ -119,4 +119,4 @@ void PrintListView(const TableModel& table, const std::string& title, const std:
     }
 }
 
-}  // namespace halvix::software
+}  // namespace halvix::draw

@@ -1,4 +1,4 @@
-#include "report/json_report.h"
+#include "app/json_report.h"
 
 #include <cstdlib>
 #include <exception>
@@ -14,7 +14,7 @@
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
 #include "readers/registry_reader.h"
-#include "report/json_text.h"
+#include "common/json_text.h"
 #include "software/installed_apps.h"
 #include "software/personal_info.h"
 #include "software/startup_programs.h"

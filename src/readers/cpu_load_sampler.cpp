@@ -1,6 +1,6 @@
-#include "summary/cpu_load_sampler.h"
+#include "readers/cpu_load_sampler.h"
 
-namespace halvix::summary {
+namespace halvix::readers {
 
 double CountToDouble(std::int64_t count) {
     const auto bits = static_cast<std::uint64_t>(count);
@@ -32,4 +32,4 @@ std::optional<double> CpuLoadSampler::TakeSample() {
     return figure;
 }
 
-}  // namespace halvix::summary
+}  // namespace halvix::readers

@@ -1,4 +1,4 @@
-#include "report/json_text.h"
+#include "common/json_text.h"
 
 namespace halvix::report {
 

@@ -1,0 +1,69 @@
+#include "hardware/storage/scsi_inquiry.h"
+
+#include "common/text.h"
+#include "hardware/storage/bytes.h"
+
+namespace halvix::storage {
+
+std::vector<std::uint8_t> InquiryRequest(const InquiryRequestSpec& spec) {
+    std::vector<std::uint8_t> b(spec.bufferSize, 0);
+    // INQUIRY (SPC): byte 1 bit 0 is EVPD, byte 2 the page it asks for, byte 4 the allocation length.
+    const std::uint8_t cdb[6] = {0x12, static_cast<std::uint8_t>(spec.vpdPage ? 0x01 : 0x00),
+                                 spec.vpdPage.value_or(0), 0x00, spec.allocationLength, 0x00};
+    PassThroughCommand command;
+    command.cdb = cdb;
+    command.senseLength = kInquirySenseLength;
+    command.transferLength = spec.allocationLength;
+    command.timeoutSeconds = kInquiryTimeoutSeconds;
+    command.senseOffset = spec.senseOffset;
+    command.dataOffset = spec.dataOffset;
+    PutPassThrough(b, PassThroughRecordFor(spec.pointerSize), command);
+    return b;
+}
+
+PassThroughDirectLayout passThroughDirectLayout(std::size_t pointerSize) {
+    const PassThroughRecord r = PassThroughRecordFor(pointerSize);
+    PassThroughDirectLayout l{};
+    l.pointerSize = pointerSize;
+    l.recordSize = r.recordSize;
+    l.dataBufferOffset = r.dataField;
+    l.senseOffsetField = r.senseOffsetField;
+    l.cdbOffset = r.cdbOffset;
+    l.senseBufferOffset = l.recordSize + 4;
+    l.requestSize = static_cast<std::uint32_t>(roundUp(l.senseBufferOffset + 32, pointerSize));
+    return l;
+}
+
+std::vector<std::uint8_t> inquiryRequest(const PassThroughDirectLayout& l) {
+    InquiryRequestSpec spec;
+    spec.pointerSize = l.pointerSize;
+    spec.allocationLength = static_cast<std::uint8_t>(kInquiryDataLength);
+    spec.bufferSize = kInquiryRequestBufferSize;
+    spec.senseOffset = static_cast<std::uint32_t>(l.senseBufferOffset);
+    return InquiryRequest(spec);
+}
+
+std::string inquiryReplyText(const std::vector<std::uint8_t>& data) {
+    if (data.size() <= 8) return {};
+    return text::fromFixedField(data.data() + 8, data.size() - 8);
+}
+
+PassThroughLayout PassThroughLayoutFor(std::size_t pointerSize) {
+    // The sense and data areas follow the record.
+    const std::size_t record = PassThroughRecordFor(pointerSize).recordSize;
+    return {record, record, record + 32, record + 32 + kSerialNumberPageLength};
+}
+
+std::vector<std::uint8_t> SerialNumberInquiryRequest(std::size_t pointerSize) {
+    const PassThroughLayout layout = PassThroughLayoutFor(pointerSize);
+    InquiryRequestSpec spec;
+    spec.pointerSize = pointerSize;
+    spec.vpdPage = kUnitSerialNumberPage;
+    spec.allocationLength = static_cast<std::uint8_t>(kSerialNumberPageLength);
+    spec.bufferSize = layout.bufferSize;
+    spec.senseOffset = static_cast<std::uint32_t>(layout.senseOffset);
+    spec.dataOffset = static_cast<std::uint32_t>(layout.dataOffset);
+    return InquiryRequest(spec);
+}
+
+}  // namespace halvix::storage
