@@ -116,17 +116,6 @@ std::string GetACPowerStatus(platform::Platform& p) {
         std::string());
 }
 
-bool IsWindowsNT(platform::Platform& p) {
-    return orFallback(
-        [&] {
-            const auto v = p.system.version();
-            // Vista and later keep the NT registry layout: the class keys and
-            // HARDWARE\DESCRIPTION stand where NT 4 put them.
-            return platform::classifyWindows(v).isNT() && v.major >= 3;
-        },
-        false);
-}
-
 std::string GetBIOSInfo(platform::Platform& p) {
     return orFallback(
         [&] {
