@@ -24,6 +24,7 @@
 namespace halvix::report {
 
 using json = nlohmann::ordered_json;
+using text::Cp1252ToUtf8;
 
 namespace {
 

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/json_text.h"
+
 namespace halvix::capture {
 
 using Json = nlohmann::json;
@@ -27,8 +29,8 @@ constexpr int kCaptureVersion = 1;
 // the C1 controls of the same value, as the system's own conversion does, so
 // every byte string goes to UTF-8 and back unchanged. Encoding fails (nullopt)
 // on a character that the code page lacks or on malformed UTF-8.
-std::string Cp1252ToUtf8(std::string_view bytes);
-std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
+using text::Cp1252ToUtf8;
+using text::Utf8ToCp1252;
 
 std::string HexOf(std::span<const std::uint8_t> bytes);
 std::string HexOf(std::string_view bytes);

@@ -1,6 +1,6 @@
 #include "common/json_text.h"
 
-namespace halvix::report {
+namespace halvix::text {
 
 namespace {
 
@@ -29,7 +29,55 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// One code point from `s` at `i`; nullopt on malformed UTF-8.
+std::optional<char32_t> nextUtf8(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i++]);
+    if (b < 0x80) return b;
+    int more = 0;
+    char32_t c = 0;
+    if ((b & 0xE0) == 0xC0) {
+        more = 1;
+        c = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        more = 2;
+        c = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        more = 3;
+        c = b & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    for (int k = 0; k < more; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return c;
+}
+
 }  // namespace
+
+std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = nextUtf8(utf8, i);
+        if (!c) return std::nullopt;
+        if (*c < 0x80 || (*c >= 0xA0 && *c < 0x100)) {
+            out += static_cast<char>(*c);
+            continue;
+        }
+        bool found = false;
+        for (int k = 0; k < 32 && !found; ++k) {
+            const char32_t mapped = kUpperControls[k] != 0 ? kUpperControls[k] : static_cast<char32_t>(0x80 + k);
+            if (mapped == *c) {
+                out += static_cast<char>(0x80 + k);
+                found = true;
+            }
+        }
+        if (!found) return std::nullopt;
+    }
+    return out;
+}
 
 std::string Cp1252ToUtf8(std::string_view text) {
     std::string out;
@@ -64,4 +112,4 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     return out;
 }
 
-}  // namespace halvix::report
+}  // namespace halvix::text

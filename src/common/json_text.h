@@ -2,10 +2,11 @@
 // JSON documents, which must be valid UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-namespace halvix::report {
+namespace halvix::text {
 
 // Code page 1252: the 27 letters and signs of 0x80-0x9F where Windows puts
 // them (0x80 is the euro sign), the five bytes it leaves unassigned as the
@@ -13,7 +14,11 @@ namespace halvix::report {
 // so nothing is lost; 0xA0-0xFF are Latin-1.
 std::string Cp1252ToUtf8(std::string_view text);
 
+// The way back: nullopt for malformed UTF-8 or a character that code page
+// 1252 lacks (an unassigned byte's C1 control comes back as that byte).
+std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
+
 // One UTF-16 code unit sequence as UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 
-}  // namespace halvix::report
+}  // namespace halvix::text

@@ -14,6 +14,8 @@ namespace halvix::report {
 namespace {
 
 using json = nlohmann::ordered_json;
+using text::Cp1252ToUtf8;
+using text::Utf16ToUtf8;
 
 // A machine whose every identifier is known, and which shows them in as many
 // places as it can: the summary, the personal rows, the list windows' paths.
