@@ -252,18 +252,29 @@ class Runner:
         env["GTEST_COLOR"] = "no"
         start = time.monotonic()
         with open(log, "a", errors="replace") as out:
-            out.write(f"\n==== job {job_id}: {suite}, {len(names)} tests\n")
-            out.flush()
-            proc = subprocess.Popen(
-                ["timeout", "-k", "10", str(self.args.job_timeout), wine, exe,
-                 f"--gtest_output=xml:{windows_path(report)}"],
-                env=env, cwd=slot.tmp, stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
-            with self.procs_lock:
-                self.procs.add(proc)
-            rc = proc.wait()
-            with self.procs_lock:
-                self.procs.discard(proc)
-            out.write(f"==== job {job_id}: exit code {rc}, {time.monotonic() - start:.1f} s\n")
+            for attempt in (1, 2):
+                out.write(f"\n==== job {job_id}: {suite}, {len(names)} tests\n")
+                out.flush()
+                began = out.tell()
+                proc = subprocess.Popen(
+                    ["timeout", "-k", "10", str(self.args.job_timeout), wine, exe,
+                     f"--gtest_output=xml:{windows_path(report)}"],
+                    env=env, cwd=slot.tmp, stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
+                with self.procs_lock:
+                    self.procs.add(proc)
+                rc = proc.wait()
+                with self.procs_lock:
+                    self.procs.discard(proc)
+                started = os.path.getsize(log) > began
+                out.write(f"==== job {job_id}: exit code {rc}, {time.monotonic() - start:.1f} s\n")
+                out.flush()
+                # A program that ended before GoogleTest said a word never started (seen
+                # once in many runs: the loader gave up at once, with nothing on its
+                # output); that is the slot's fault, not a test's, so it goes again once.
+                if rc == 0 or started or os.path.exists(report) or attempt == 2 or self.stopping:
+                    break
+                out.write(f"==== job {job_id}: the program did not start; once more\n")
+                time.sleep(1)
         slot.busy_seconds += time.monotonic() - start
         slot.jobs += 1
         found = {}
