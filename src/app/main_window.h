@@ -10,6 +10,7 @@
 #include "app/launcher.h"
 #include "app/main_commands.h"
 #include "app/status_panels.h"
+#include "common/language.h"
 #include "platform/platform.h"
 #include "summary/summary_sheet.h"
 #include "ui/dialogs.h"
@@ -58,6 +59,8 @@ public:
     void Save1Click() override;
     void CopytoClipboard1Click() override;
     void ExporttoHTML1Click() override;
+    void ExporttoJSON1Click() override;
+    void HidePersonalData1Click() override;
     void Print1Click() override;
     void QuickPrint1Click() override;
     void HideTaskbar1Click() override;
@@ -71,6 +74,7 @@ public:
 
     ui::SaveDialog SaveDialog1;
     ui::SaveDialog SaveDialog2;
+    ui::SaveDialog SaveDialog3;  // Export to JSON
 
 protected:
     void FormCreate() override;
@@ -88,6 +92,10 @@ private:
     void layout();
     void layoutForPrint();
     bool toggleCheck(const char* itemName);
+    // The sheet's rows as the outputs write them: through the privacy filter
+    // while Hide Personal Data is checked.
+    std::vector<summary::RowText> outputRows();
+    std::string outputText(const std::string& text);
 
     platform::Platform& platform_;
     const CommandLine& commandLine_;
@@ -99,6 +107,8 @@ private:
     std::unique_ptr<ui::CoolToolBar> coolBar_;
     HIMAGELIST images_ = nullptr;
     HMENU popupMenu1_ = nullptr;
+    Language language_ = Language::English;  // the one last chosen, for the JSON report
+    bool hidePersonalData_ = false;           // for this run only
 };
 
 }  // namespace halvix::app
