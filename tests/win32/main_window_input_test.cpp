@@ -389,8 +389,14 @@ TEST_F(MainWindowInputTest, TheLinkBelowTheSheetOpensTheHomePage) {
 
 // Exit ends the program by each of its three routes.
 TEST_F(MainWindowInputTest, ExitByMenuButtonAndF12EndsTheProgram) {
+    // Exit's place in the File menu, separators not counted.
+    int exitItem = 0;
+    for (const char* name : MainMenuBarLayout()[0].items) {
+        if (std::string(name) == "Exit1") break;
+        if (name[0] != '-') ++exitItem;
+    }
     const std::function<void()> routes[] = {
-        [] { chooseMenuItem(0, 4); },
+        [exitItem] { chooseMenuItem(0, exitItem); },
         [this] { clickButton("Toolbutton14"); },
         [] { typeKey(VK_F12); },
     };
