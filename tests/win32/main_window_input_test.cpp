@@ -389,21 +389,25 @@ TEST_F(MainWindowInputTest, TheLinkBelowTheSheetOpensTheHomePage) {
 
 // Exit ends the program by each of its three routes.
 TEST_F(MainWindowInputTest, ExitByMenuButtonAndF12EndsTheProgram) {
-    // Exit's place in the File menu, separators not counted.
-    int exitItem = 0;
-    for (const char* name : MainMenuBarLayout()[0].items) {
-        if (std::string(name) == "Exit1") break;
-        if (name[0] != '-') ++exitItem;
-    }
+    ASSERT_EQ(std::string(MainMenuBarLayout()[0].items.back()), "Exit1");
     const std::function<void()> routes[] = {
-        [exitItem] { chooseMenuItem(0, exitItem); },
+        [] {
+            // The File menu opened on its first item; Up wraps round to the last one, Exit.
+            typeKey(VK_MENU);
+            typeKey(VK_DOWN);
+            typeKey(VK_UP);
+            typeKey(VK_RETURN);
+        },
         [this] { clickButton("Toolbutton14"); },
         [] { typeKey(VK_F12); },
     };
+    int routeNumber = 0;
     for (const auto& route : routes) {
+        SCOPED_TRACE("route " + std::to_string(++routeNumber));
         settle();
         route();
-        EXPECT_TRUE(pumpUntil([] { return ui::Application::instance().terminated(); }));
+        EXPECT_TRUE(pumpUntil([] { return ui::Application::instance().terminated(); }))
+            << (watch.ran.empty() ? std::string("no command ran") : "ran " + std::to_string(watch.ran.front()));
         // Ready for the next route: forget the end request.
         ui::Application::instance().reset();
         AppFixture::SetUp();
