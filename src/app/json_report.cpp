@@ -80,6 +80,7 @@ json summarySection(platform::Platform& p, const ReportOptions& o, const Texts& 
     summary::MemorySheet sheet;
     summary::RefreshOptions refresh;
     refresh.onRowError = o.onRowError;
+    refresh.noCom = o.noCom;
     summary::RefreshSummary(p, sheet, refresh);
     json rows = json::array();
     const std::vector<summary::RowText> texts = summary::readRows(sheet);

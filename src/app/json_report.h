@@ -20,6 +20,7 @@ constexpr int kJsonReportVersion = 1;
 struct ReportOptions {
     Language language = Language::English;  // of the 29 row labels
     bool hidePersonalData = false;
+    bool noCom = false;  // the COM ports row left empty, as the summary's Refresh leaves it
     // The identifiers to hide when hidePersonalData is set; null: found
     // through the platform (privacy::FindIdentifiers).
     const privacy::PrivacyFilter* filter = nullptr;

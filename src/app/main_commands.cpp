@@ -13,6 +13,7 @@ using I = LaunchItem;
 const MainCommand kCommands[] = {
     {{cmd::SaveSummary, "SaveSummary", {"Save1", "Save2"}, "F2"}, &H::Save1Click},
     {{cmd::ExportHtml, "ExportHtml", {"ExporttoHTML1", "ExporttoHTML2"}}, &H::ExporttoHTML1Click},
+    {{cmd::ExportJson, "ExportJson", {"ExporttoJSON1"}}, &H::ExporttoJSON1Click},
     {{cmd::PrintReport, "PrintReport", {"Print1", "Print2"}, "Ctrl+P"}, &H::Print1Click},
     {{cmd::QuickPrint, "QuickPrint", {"QuickPrint1"}}, &H::QuickPrint1Click},
     {{cmd::Exit, "Exit", {"Exit1", "Toolbutton14"}, "F12"}, &H::Exit1Click},
@@ -32,6 +33,7 @@ const MainCommand kCommands[] = {
     {{cmd::ShowMeters, "ShowMeters", {"CPUmeter1"}}, &H::CPUmeter1Click},
     {{cmd::ToggleTransparentBackground, "ToggleTransparentBackground", {"ransparentBackground1"}, "Ctrl+T"},
      &H::ransparentBackground1Click},
+    {{cmd::ToggleHidePersonalData, "ToggleHidePersonalData", {"HidePersonalData1"}}, &H::HidePersonalData1Click},
     {{cmd::ScrollPageDown, "ScrollPageDown", {"ScrollDown1"}, "Ctrl+D"}, &H::ScrollDown1Click},
     {{cmd::ScrollPageUp, "ScrollPageUp", {"ScrollUp1"}, "Ctrl+U"}, &H::ScrollUp1Click},
     // The sheet's context item has no action of its own.
@@ -104,11 +106,11 @@ bool RunMainCommand(MainWindowHandlers& handlers, CommandNumber id) {
 
 std::vector<MenuLayout> MainMenuBarLayout() {
     return {
-        {"File1", {"Save1", "ExporttoHTML1", "-N1", "Print1", "QuickPrint1", "-N11", "Exit1"}},
+        {"File1", {"Save1", "ExporttoHTML1", "ExporttoJSON1", "-N1", "Print1", "QuickPrint1", "-N11", "Exit1"}},
         {"Edit1", {"CopytoClipboard1"}},
         {"View1",
          {"Refresh1", "-N13", "PersonalInfo1", "MemoryInfo1", "DisplayInfo1", "DiskInfo1", "Uninstallers1",
-          "CPUInfo1", "Sound1", "Startup1", "-N14", "SystemResourceMeters1", "-N10", "ransparentBackground1", "-N5",
+          "CPUInfo1", "Sound1", "Startup1", "-N14", "SystemResourceMeters1", "-N10", "ransparentBackground1", "HidePersonalData1", "-N5",
           "ScrollDown1", "ScrollUp1"}},
         {"System1",
          {"Run1", "Explorer1", "-N2", "FindFiles1", "FindComputer1", "-N3", "MinimizeAll1", "rayProperties1",

@@ -16,10 +16,10 @@ namespace halvix::app {
 namespace cmd {
 enum : CommandNumber {
     // File and Edit menus.
-    SaveSummary = 100, ExportHtml, PrintReport, QuickPrint, Exit, CopyToClipboard,
+    SaveSummary = 100, ExportHtml, ExportJson, PrintReport, QuickPrint, Exit, CopyToClipboard,
     // View menu and the tool bar.
     Refresh, ShowPersonalInfo, ShowMemory, ShowDisplay, ShowDisks, ShowApplications, ShowCpu, ShowSound,
-    ShowStartupPrograms, ShowDevices, ShowMetersModal, ShowMeters, ToggleTransparentBackground, ScrollPageDown,
+    ShowStartupPrograms, ShowDevices, ShowMetersModal, ShowMeters, ToggleTransparentBackground, ToggleHidePersonalData, ScrollPageDown,
     ScrollPageUp, SheetMenuItem,
     // System menu.
     OpenRunDialog, OpenExplorer, FindFiles, FindComputer, MinimizeAll, OpenTaskBarProperties, ToggleTaskBar,
@@ -45,6 +45,7 @@ public:
     virtual ~MainWindowHandlers() = default;
     virtual void Save1Click() = 0;
     virtual void ExporttoHTML1Click() = 0;
+    virtual void ExporttoJSON1Click() = 0;
     virtual void Print1Click() = 0;
     virtual void QuickPrint1Click() = 0;
     virtual void Exit1Click() = 0;
@@ -62,6 +63,7 @@ public:
     virtual void SystemResourceMeters1Click() = 0;
     virtual void CPUmeter1Click() = 0;
     virtual void ransparentBackground1Click() = 0;
+    virtual void HidePersonalData1Click() = 0;
     virtual void ScrollDown1Click() = 0;
     virtual void ScrollUp1Click() = 0;
     virtual void HideTaskbar1Click() = 0;

@@ -13,6 +13,8 @@
 #include "common/text.h"
 #include "platform/win32/exports.h"
 #include "platform/windows_version.h"
+#include "privacy/privacy_filter.h"
+#include "app/json_report.h"
 #include "summary/summary_formats.h"
 #include "summary/summary_refresh.h"
 #include "summary/summary_rows.h"
@@ -69,6 +71,7 @@ TForm1::TForm1(platform::Platform& platform, const CommandLine& commandLine, App
     : Form("TForm1", "Halvix"),
       SaveDialog1(summary::kSaveSummaryFilter, 1, summary::kSaveSummaryDefaultExtension),
       SaveDialog2(summary::kExportHtmlFilter, 1, summary::kExportHtmlDefaultExtension),
+      SaveDialog3(summary::kExportJsonFilter, 1, summary::kExportJsonDefaultExtension),
       platform_(platform),
       commandLine_(commandLine),
       windows_(windows),
@@ -198,13 +201,13 @@ void TForm1::Save1Click() {
     Refresh1Click();
     const auto format = summary::SaveFormatForFilterIndex(SaveDialog1.filterIndex);
     const std::string bytes =
-        summary::FormatSummary(format.value_or(summary::SaveFormat::Text), summary::readRows(sheet()));
+        summary::FormatSummary(format.value_or(summary::SaveFormat::Text), outputRows());
     if (auto error = summary::WriteSummaryFile(platform_.devices, SaveDialog1.fileName, bytes)) throw Error(*error);
 }
 
 void TForm1::CopytoClipboard1Click() {
     Refresh1Click();
-    switch (ui::setClipboardText(hwnd(), summary::ClipboardText(summary::readRows(sheet())))) {
+    switch (ui::setClipboardText(hwnd(), summary::ClipboardText(outputRows()))) {
         case ui::ClipboardResult::Copied: break;
         case ui::ClipboardResult::Busy: throw Error(summary::kClipboardBusyMessage);
         case ui::ClipboardResult::Failed: throw Error(summary::kClipboardFailedMessage);
@@ -218,12 +221,43 @@ void TForm1::ExporttoHTML1Click() {
     // The personal window holds the name only after its own Refresh; one not
     // made yet has had none.
     const software::TfrmPersonal* personal = windows_.personalIfMade();
-    const std::string computerName = personal ? personal->textOf("Info1") : std::string();
+    const std::string computerName = personal ? outputText(personal->textOf("Info1")) : std::string();
     const platform::LocalTime now = platform_.system.localTime();
     const std::string dateTime = platform_.locale.shortDate(now) + " " + platform_.locale.longTime(now);
-    const std::string page = summary::SummaryHtmlPage(summary::readRows(sheet()), computerName, dateTime,
+    const std::string page = summary::SummaryHtmlPage(outputRows(), computerName, dateTime,
                                                       config::kProductPageUrl, config::kHomePageUrl);
     if (auto error = summary::WriteHtmlFile(platform_.devices, SaveDialog2.fileName, page)) throw Error(*error);
+}
+
+// As Save to CSV: cancelled, nothing is refreshed or written. The document
+// gathers every window's model itself, in the language last chosen.
+void TForm1::ExporttoJSON1Click() {
+    if (!SaveDialog3.execute(hwnd())) return;
+    Refresh1Click();
+    report::ReportOptions options;
+    options.language = language_;
+    options.hidePersonalData = hidePersonalData_;
+    options.noCom = commandLine_.noCom();
+    const std::string bytes = report::JsonReportBytes(report::BuildJsonReport(platform_, options));
+    if (auto error = summary::WriteSummaryFile(platform_.devices, SaveDialog3.fileName, bytes)) throw Error(*error);
+}
+
+void TForm1::HidePersonalData1Click() { hidePersonalData_ = toggleCheck("HidePersonalData1"); }
+
+std::vector<summary::RowText> TForm1::outputRows() {
+    std::vector<summary::RowText> rows = summary::readRows(sheet());
+    if (!hidePersonalData_) return rows;
+    // One filter for the whole output, so that each identifier keeps one placeholder.
+    const privacy::PrivacyFilter filter = privacy::FindIdentifiers(platform_);
+    for (summary::RowText& r : rows) {
+        r.label = filter.apply(r.label);
+        r.value = filter.apply(r.value);
+    }
+    return rows;
+}
+
+std::string TForm1::outputText(const std::string& text) {
+    return hidePersonalData_ ? privacy::FindIdentifiers(platform_).apply(text) : text;
 }
 
 // Fresh values into the report's boxes, in the labels of the language last
@@ -231,7 +265,7 @@ void TForm1::ExporttoHTML1Click() {
 void TForm1::Print1Click() {
     Refresh1Click();
     auto& report = windows_.QuickReport4();
-    report.report().fill(summary::readRows(sheet()));
+    report.report().fill(outputRows());
     const platform::LocalTime now = platform_.system.localTime();
     report.Preview(platform_.locale.shortDate(now) + " " + platform_.locale.longTime(now));
 }
@@ -358,11 +392,13 @@ void TForm1::ransparentBackground1Click() {
 void TForm1::English1Click() {
     ui::FormTextTarget target(*this);
     ApplyLanguage(Language::English, target);
+    language_ = Language::English;
 }
 
 void TForm1::French1Click() {
     ui::FormTextTarget target(*this);
     ApplyLanguage(Language::French, target);
+    language_ = Language::French;
 }
 
 // The check mark is inverted first, whatever happens next.

@@ -11,6 +11,7 @@
 #include "app/launcher.h"
 #include "app/main_commands.h"
 #include "app/status_panels.h"
+#include "common/language.h"
 #include "platform/platform.h"
 #include "summary/summary_sheet.h"
 #include "ui/dialogs.h"
@@ -59,6 +60,8 @@ public:
     void Save1Click() override;
     void CopytoClipboard1Click() override;
     void ExporttoHTML1Click() override;
+    void ExporttoJSON1Click() override;
+    void HidePersonalData1Click() override;
     void Print1Click() override;
     void QuickPrint1Click() override;
     void HideTaskbar1Click() override;
@@ -72,6 +75,7 @@ public:
 
     ui::SaveDialog SaveDialog1;
     ui::SaveDialog SaveDialog2;
+    ui::SaveDialog SaveDialog3;  // Export to JSON
 
 protected:
     void FormCreate() override;
@@ -89,6 +93,10 @@ private:
     void layout();
     void layoutForPrint();
     bool toggleCheck(const char* itemName);
+    // The sheet's rows as the outputs write them: through the privacy filter
+    // while Hide Personal Data is checked.
+    std::vector<summary::RowText> outputRows();
+    std::string outputText(const std::string& text);
 
     platform::Platform& platform_;
     const CommandLine& commandLine_;
@@ -102,6 +110,8 @@ private:
     HMENU popupMenu1_ = nullptr;
     // Window width and height, client width and height of the last FormResize.
     std::array<LONG, 4> resizedFor_{-1, -1, -1, -1};
+    Language language_ = Language::English;  // the one last chosen, for the JSON report
+    bool hidePersonalData_ = false;           // for this run only
 };
 
 }  // namespace halvix::app

@@ -34,6 +34,8 @@ constexpr const char* kSaveSummaryFilter =
 constexpr const char* kSaveSummaryDefaultExtension = "TXT";
 constexpr const char* kExportHtmlFilter = "HTML|*.htm";
 constexpr const char* kExportHtmlDefaultExtension = "htm";
+constexpr const char* kExportJsonFilter = "JSON files (*.json)|*.json";
+constexpr const char* kExportJsonDefaultExtension = "json";
 
 enum class SaveFormat { Text, Csv };
 // The format follows the filter chosen, never the typed extension; nullopt for

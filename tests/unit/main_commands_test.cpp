@@ -21,6 +21,7 @@ public:
     void name() override { calls.push_back(#name); }
     HALVIX_RECORD(Save1Click)
     HALVIX_RECORD(ExporttoHTML1Click)
+    HALVIX_RECORD(ExporttoJSON1Click)
     HALVIX_RECORD(Print1Click)
     HALVIX_RECORD(QuickPrint1Click)
     HALVIX_RECORD(Exit1Click)
@@ -38,6 +39,7 @@ public:
     HALVIX_RECORD(SystemResourceMeters1Click)
     HALVIX_RECORD(CPUmeter1Click)
     HALVIX_RECORD(ransparentBackground1Click)
+    HALVIX_RECORD(HidePersonalData1Click)
     HALVIX_RECORD(ScrollDown1Click)
     HALVIX_RECORD(ScrollUp1Click)
     HALVIX_RECORD(HideTaskbar1Click)
@@ -62,6 +64,7 @@ std::map<std::string, std::string> expectedRuns() {
     std::map<std::string, std::string> runs = {
         {"Save1", "Save1Click"}, {"Save2", "Save1Click"},
         {"ExporttoHTML1", "ExporttoHTML1Click"}, {"ExporttoHTML2", "ExporttoHTML1Click"},
+        {"ExporttoJSON1", "ExporttoJSON1Click"},
         {"Print1", "Print1Click"}, {"Print2", "Print1Click"},
         {"QuickPrint1", "QuickPrint1Click"},
         {"Exit1", "Exit1Click"}, {"Toolbutton14", "Exit1Click"},
@@ -79,6 +82,7 @@ std::map<std::string, std::string> expectedRuns() {
         {"SystemResourceMeters1", "SystemResourceMeters1Click"},
         {"CPUmeter1", "CPUmeter1Click"},
         {"ransparentBackground1", "ransparentBackground1Click"},
+        {"HidePersonalData1", "HidePersonalData1Click"},
         {"ransparentBackground2", ""},
         {"ScrollDown1", "ScrollDown1Click"}, {"ScrollUp1", "ScrollUp1Click"},
         {"HideTaskbar1", "HideTaskbar1Click"}, {"MuteSpeakers1", "MuteSpeakers1Click"},
@@ -138,7 +142,7 @@ Placed placedComponents() {
 
 TEST(MainCommands, EveryComponentRunsWhatItWasDesignedTo) {
     const auto expected = expectedRuns();
-    ASSERT_EQ(expected.size(), 85u) << "45 handler components and 40 launcher items";
+    ASSERT_EQ(expected.size(), 87u) << "47 handler components and 40 launcher items";
     for (const auto& [component, run] : expected) {
         const MainCommand* row = commandSentBy(MainCommands(), component);
         ASSERT_NE(row, nullptr) << component << " sends no command";

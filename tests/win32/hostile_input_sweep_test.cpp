@@ -456,7 +456,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     }
     errors.clear();
     bringToFront(form().hwnd());
-    chooseMenuItem(0, 3);  // File > Quick Print
+    chooseMenuItem(0, 4);  // File > Quick Print (after Save, the two exports and Print)
     EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); }, 30000));
     EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage});
     EXPECT_TRUE(messages.empty());

@@ -20,6 +20,9 @@
 #include "real_input.h"
 #include "ui/gdi_surface.h"
 #include "summary/summary_formats.h"
+#include "summary/summary_sheet.h"
+
+#include <nlohmann/json.hpp>
 
 namespace halvix::app {
 namespace {
@@ -95,6 +98,7 @@ protected:
         for (ui::Form* f : detailForms()) f->hide();
         if (auto* item = form().findAs<ui::MenuItem>("ransparentBackground1"); item->checked())
             form().ransparentBackground1Click();
+        if (form().findAs<ui::MenuItem>("HidePersonalData1")->checked()) form().HidePersonalData1Click();
         SendMessageA(box()->hwnd(), WM_VSCROLL, SB_TOP, 0);
         form().sheet().setValue(1, "");
         watch.clear();
@@ -190,6 +194,15 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             ASSERT_EQ(dialogs.size(), 1u);
             EXPECT_EQ(dialogs[0], &form().SaveDialog2);
             EXPECT_FALSE(form().sheet().value(1).empty()) << "refreshed before the dialog";
+            break;
+        case cmd::ExportJson:
+            ASSERT_EQ(dialogs.size(), 1u);
+            EXPECT_EQ(dialogs[0], &form().SaveDialog3);
+            EXPECT_EQ(dialogs[0]->filter(), summary::kExportJsonFilter);
+            EXPECT_TRUE(form().sheet().value(1).empty()) << "cancelled: nothing refreshed";
+            break;
+        case cmd::ToggleHidePersonalData:
+            EXPECT_TRUE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
             break;
         case cmd::CopyToClipboard:
             EXPECT_EQ(messages, std::vector<std::string>{summary::kCopiedToClipboardMessage});
@@ -375,21 +388,148 @@ TEST_F(MainWindowInputTest, TheLinkBelowTheSheetOpensTheHomePage) {
 
 // Exit ends the program by each of its three routes.
 TEST_F(MainWindowInputTest, ExitByMenuButtonAndF12EndsTheProgram) {
+    ASSERT_EQ(std::string(MainMenuBarLayout()[0].items.back()), "Exit1");
     const std::function<void()> routes[] = {
-        [] { chooseMenuItem(0, 4); },
+        [] {
+            // The File menu opened on its first item; Up wraps round to the last one, Exit.
+            typeKey(VK_MENU);
+            typeKey(VK_DOWN);
+            typeKey(VK_UP);
+            typeKey(VK_RETURN);
+        },
         [this] { clickButton("Toolbutton14"); },
         [] { typeKey(VK_F12); },
     };
+    int routeNumber = 0;
     for (const auto& route : routes) {
+        SCOPED_TRACE("route " + std::to_string(++routeNumber));
         settle();
         route();
-        EXPECT_TRUE(pumpUntil([] { return ui::Application::instance().terminated(); }));
+        EXPECT_TRUE(pumpUntil([] { return ui::Application::instance().terminated(); }))
+            << (watch.ran.empty() ? std::string("no command ran") : "ran " + std::to_string(watch.ran.front()));
         // Ready for the next route: forget the end request.
         ui::Application::instance().reset();
         AppFixture::SetUp();
         ui::Application::instance().setMainForm(&form());
         watch.watch(form());
     }
+}
+
+}  // namespace
+}  // namespace halvix::app
+
+namespace halvix::app {
+namespace {
+
+// A machine whose identifiers are known and show in the summary's rows.
+class MainWindowPrivacyTest : public MainWindowInputTest {
+protected:
+    void SetUp() override {
+        fake.system.computer = "ALICE-PC";
+        fake.system.user = "alice";
+        fake.network.addresses = std::vector<std::string>{"192.168.7.42", "127.0.0.1"};
+        fake.network.lanas = {0};
+        fake.network.statuses[0] = {0, {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}};
+        fake.wmi.addInstance("Win32_BIOS", {{"Manufacturer", "Award"}, {"SerialNumber", "BSN-4711"}});
+        fake.wmi.addInstance("Win32_BaseBoard", {{"Product", "P4P800"}, {"SerialNumber", "MB-998877"}});
+        fake.wmi.addInstance("Win32_ComputerSystemProduct", {{"Name", "Tower"}, {"IdentifyingNumber", "SYS-123ABC"}});
+        MainWindowInputTest::SetUp();
+    }
+    // The menu bar position of a command's item, counted as chooseMenuItem counts (separators skipped).
+    void chooseCommandFromMenu(ui::CommandId id) {
+        HMENU bar = GetMenu(form().hwnd());
+        for (int m = 0; m < GetMenuItemCount(bar); ++m) {
+            HMENU menu = GetSubMenu(bar, m);
+            for (int i = 0, item = 0; i < GetMenuItemCount(menu); ++i) {
+                if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) continue;
+                if (GetMenuItemID(menu, i) == static_cast<UINT>(id)) {
+                    watch.clear();
+                    bringToFront(form().hwnd());
+                    chooseMenuItem(m, item);
+                    ASSERT_TRUE(waitFor(id)) << "command " << id << " did not run";
+                    return;
+                }
+                ++item;
+            }
+        }
+        FAIL() << "no menu item for command " << id;
+    }
+    std::string copyByShortCut() {
+        watch.clear();
+        messages.clear();
+        bringToFront(form().hwnd());
+        pressChord({VK_CONTROL, 'C'});
+        EXPECT_TRUE(waitFor(cmd::CopyToClipboard));
+        EXPECT_EQ(messages, std::vector<std::string>{summary::kCopiedToClipboardMessage});
+        return ui::clipboardText(form().hwnd());
+    }
+    static bool containsIgnoringCase(std::string haystack, std::string needle) {
+        for (std::string* s : {&haystack, &needle})
+            for (char& c : *s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        return haystack.find(needle) != std::string::npos;
+    }
+};
+
+const char* const kShownIdentifiers[] = {"ALICE-PC", "192.168.7.42", "00-1A-2B-3C-4D-5E", "BSN-4711", "MB-998877",
+                                         "SYS-123ABC"};
+
+TEST_F(MainWindowPrivacyTest, HidePersonalDataKeepsEveryIdentifierOffTheClipboard) {
+    const std::string plain = copyByShortCut();
+    // Unchanged while the item is off: the rows exactly as the sheet shows them.
+    EXPECT_EQ(plain, summary::ClipboardText(summary::readRows(form().sheet())));
+    int shown = 0;
+    for (const char* id : kShownIdentifiers) shown += containsIgnoringCase(plain, id);
+    ASSERT_GT(shown, 0) << "the fixture shows no identifier: the check below would prove nothing";
+
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    EXPECT_TRUE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
+    const std::string hidden = copyByShortCut();
+    for (const char* id : kShownIdentifiers) EXPECT_FALSE(containsIgnoringCase(hidden, id)) << id;
+    EXPECT_NE(hidden.find("<"), std::string::npos) << "placeholders in place of the identifiers";
+
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    EXPECT_FALSE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
+    EXPECT_EQ(copyByShortCut(), plain);
+}
+
+TEST_F(MainWindowPrivacyTest, ExportToJsonWritesTheDocumentInTheLanguageLastChosen) {
+    const std::string path = "C:\\report.json";
+    ui::SaveDialog::testAnswer = [&](ui::SaveDialog& d) {
+        dialogs.push_back(&d);
+        d.fileName = path;
+        return true;
+    };
+    chooseCommandFromMenu(cmd::UseFrench);
+    chooseCommandFromMenu(cmd::ExportJson);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0], &form().SaveDialog3);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(form().sheet().value(1), "Windows XP5.1 (Build 2600) Service Pack 3") << "refreshed";
+    ASSERT_EQ(fake.devices.files.count(path), 1u);
+    const std::string bytes = fake.devices.files[path];
+    const auto doc = nlohmann::json::parse(bytes, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << "not JSON";
+    EXPECT_EQ(doc["format"], "halvix-report");
+    EXPECT_EQ(doc["language"], "French");
+    EXPECT_EQ(doc["personalDataHidden"], false);
+    const auto& rows = doc["summary"];
+    ASSERT_TRUE(rows.is_array());
+    ASSERT_EQ(rows.size(), 29u);
+    EXPECT_EQ(rows[2]["label"], "M\xC3\xA9moire");  // UTF-8
+    EXPECT_EQ(rows[0]["value"], "Windows XP5.1 (Build 2600) Service Pack 3");
+    EXPECT_NE(bytes.find("ALICE-PC"), std::string::npos);
+
+    // With the item checked, the same document without the identifiers.
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    fake.devices.files.erase(path);
+    chooseCommandFromMenu(cmd::ExportJson);
+    ASSERT_EQ(fake.devices.files.count(path), 1u);
+    const std::string privateBytes = fake.devices.files[path];
+    const auto privateDoc = nlohmann::json::parse(privateBytes, nullptr, false);
+    ASSERT_FALSE(privateDoc.is_discarded());
+    EXPECT_EQ(privateDoc["personalDataHidden"], true);
+    EXPECT_EQ(privateDoc["summary"].size(), 29u);
+    for (const char* id : kShownIdentifiers) EXPECT_FALSE(containsIgnoringCase(privateBytes, id)) << id;
 }
 
 }  // namespace
