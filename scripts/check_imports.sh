@@ -12,6 +12,7 @@ set -uo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ALLOWED="$ROOT/scripts/imports_allowed.txt"
 OBJDUMP=${OBJDUMP:-x86_64-w64-mingw32-objdump}  # reads both PE32 and PE32+
+. "$ROOT/scripts/exe-bits.sh"
 
 verbose=0
 if [ "${1:-}" = "-v" ]; then
@@ -37,21 +38,10 @@ imports() {
 
 failed=0
 for exe in "$@"; do
-    if [ ! -f "$exe" ]; then
-        echo "FAIL: $exe: no such file"
+    if ! exe_bits "$exe"; then
         failed=1
         continue
     fi
-    format=$("$OBJDUMP" -f "$exe" | sed -n 's/.*file format //p')
-    case "$format" in
-        pei-i386) bits=32 ;;
-        pei-x86-64) bits=64 ;;
-        *)
-            echo "FAIL: $exe: not a Windows executable ($format)"
-            failed=1
-            continue
-            ;;
-    esac
     list=$(imports "$exe")
     if [ -z "$list" ]; then
         echo "FAIL: $exe: no imports found (objdump output not understood)"

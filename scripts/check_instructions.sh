@@ -21,6 +21,7 @@ set -uo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ALLOWED=${HALVIX_INSTRUCTIONS_ALLOWED:-$ROOT/scripts/instructions_allowed.txt}
 OBJDUMP=${OBJDUMP:-x86_64-w64-mingw32-objdump}  # reads both PE32 and PE32+
+. "$ROOT/scripts/exe-bits.sh"
 OBJCOPY=${OBJCOPY:-x86_64-w64-mingw32-objcopy}
 
 verbose=0
@@ -38,21 +39,10 @@ text() { "$OBJCOPY" -O binary --only-section=.text "$1" "$2" 2>/dev/null; }
 
 failed=0
 for exe in "$@"; do
-    if [ ! -f "$exe" ]; then
-        echo "FAIL: $exe: no such file"
+    if ! exe_bits "$exe"; then
         failed=1
         continue
     fi
-    format=$("$OBJDUMP" -f "$exe" | sed -n 's/.*file format //p')
-    case "$format" in
-        pei-i386) bits=32 ;;
-        pei-x86-64) bits=64 ;;
-        *)
-            echo "FAIL: $exe: not a Windows executable ($format)"
-            failed=1
-            continue
-            ;;
-    esac
     symbols="${exe%.exe}-symbols.exe"
     if [ "$("$OBJDUMP" -t "$exe" | grep -c '(sec  1)')" -gt 0 ]; then
         symbols=$exe  # not stripped: it names its own functions
