@@ -106,12 +106,12 @@ count_lines() {
 # in_parallel <name>:<log>:<command> ...: runs the commands at once, each with its output in
 # its log; prints each one's result line. Fails when any fails, showing the end of its log.
 in_parallel() {
-    local spec name log cmd pids=() names=() logs=() i rc bad=0
-    for spec in "$@"; do
-        name=${spec%%:*}
-        spec=${spec#*:}
-        log=${spec%%:*}
-        cmd=${spec#*:}
+    local job name log cmd pids=() names=() logs=() i rc bad=0
+    for job in "$@"; do
+        name=${job%%:*}
+        job=${job#*:}
+        log=${job%%:*}
+        cmd=${job#*:}
         bash -c "$cmd" </dev/null >"$log" 2>&1 &
         pids+=($!)
         CHILDREN+=($!)

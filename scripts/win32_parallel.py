@@ -232,8 +232,8 @@ class Runner:
     def __init__(self, args):
         self.args = args
         self.suites = {}  # name -> (wine, exe)
-        for spec in args.suites:
-            name, rest = spec.split("=", 1)
+        for suite in args.suites:
+            name, rest = suite.split("=", 1)
             wine, exe = rest.split(":", 1)
             self.suites[name] = (wine, os.path.abspath(exe))
         self.slots = []

@@ -5,19 +5,19 @@
 
 namespace halvix::storage {
 
-std::vector<std::uint8_t> InquiryRequest(const InquiryRequestSpec& spec) {
-    std::vector<std::uint8_t> b(spec.bufferSize, 0);
+std::vector<std::uint8_t> InquiryRequest(const InquiryShape& shape) {
+    std::vector<std::uint8_t> b(shape.bufferSize, 0);
     // INQUIRY (SPC): byte 1 bit 0 is EVPD, byte 2 the page it asks for, byte 4 the allocation length.
-    const std::uint8_t cdb[6] = {0x12, static_cast<std::uint8_t>(spec.vpdPage ? 0x01 : 0x00),
-                                 spec.vpdPage.value_or(0), 0x00, spec.allocationLength, 0x00};
+    const std::uint8_t cdb[6] = {0x12, static_cast<std::uint8_t>(shape.vpdPage ? 0x01 : 0x00),
+                                 shape.vpdPage.value_or(0), 0x00, shape.allocationLength, 0x00};
     PassThroughCommand command;
     command.cdb = cdb;
     command.senseLength = kInquirySenseLength;
-    command.transferLength = spec.allocationLength;
+    command.transferLength = shape.allocationLength;
     command.timeoutSeconds = kInquiryTimeoutSeconds;
-    command.senseOffset = spec.senseOffset;
-    command.dataOffset = spec.dataOffset;
-    PutPassThrough(b, PassThroughRecordFor(spec.pointerSize), command);
+    command.senseOffset = shape.senseOffset;
+    command.dataOffset = shape.dataOffset;
+    PutPassThrough(b, PassThroughRecordFor(shape.pointerSize), command);
     return b;
 }
 
@@ -35,12 +35,12 @@ PassThroughDirectLayout passThroughDirectLayout(std::size_t pointerSize) {
 }
 
 std::vector<std::uint8_t> inquiryRequest(const PassThroughDirectLayout& l) {
-    InquiryRequestSpec spec;
-    spec.pointerSize = l.pointerSize;
-    spec.allocationLength = static_cast<std::uint8_t>(kInquiryDataLength);
-    spec.bufferSize = kInquiryRequestBufferSize;
-    spec.senseOffset = static_cast<std::uint32_t>(l.senseBufferOffset);
-    return InquiryRequest(spec);
+    InquiryShape shape;
+    shape.pointerSize = l.pointerSize;
+    shape.allocationLength = static_cast<std::uint8_t>(kInquiryDataLength);
+    shape.bufferSize = kInquiryRequestBufferSize;
+    shape.senseOffset = static_cast<std::uint32_t>(l.senseBufferOffset);
+    return InquiryRequest(shape);
 }
 
 std::string inquiryReplyText(const std::vector<std::uint8_t>& data) {
@@ -56,14 +56,14 @@ PassThroughLayout PassThroughLayoutFor(std::size_t pointerSize) {
 
 std::vector<std::uint8_t> SerialNumberInquiryRequest(std::size_t pointerSize) {
     const PassThroughLayout layout = PassThroughLayoutFor(pointerSize);
-    InquiryRequestSpec spec;
-    spec.pointerSize = pointerSize;
-    spec.vpdPage = kUnitSerialNumberPage;
-    spec.allocationLength = static_cast<std::uint8_t>(kSerialNumberPageLength);
-    spec.bufferSize = layout.bufferSize;
-    spec.senseOffset = static_cast<std::uint32_t>(layout.senseOffset);
-    spec.dataOffset = static_cast<std::uint32_t>(layout.dataOffset);
-    return InquiryRequest(spec);
+    InquiryShape shape;
+    shape.pointerSize = pointerSize;
+    shape.vpdPage = kUnitSerialNumberPage;
+    shape.allocationLength = static_cast<std::uint8_t>(kSerialNumberPageLength);
+    shape.bufferSize = layout.bufferSize;
+    shape.senseOffset = static_cast<std::uint32_t>(layout.senseOffset);
+    shape.dataOffset = static_cast<std::uint32_t>(layout.dataOffset);
+    return InquiryRequest(shape);
 }
 
 }  // namespace halvix::storage

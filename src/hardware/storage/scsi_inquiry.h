@@ -22,7 +22,7 @@ constexpr std::uint32_t kInquiryTimeoutSeconds = 2;
 constexpr std::uint8_t kUnitSerialNumberPage = 0x80;
 
 // What the request asks and where its parts lie in the request buffer.
-struct InquiryRequestSpec {
+struct InquiryShape {
     std::size_t pointerSize = sizeof(void*);  // 4 or 8
     std::optional<std::uint8_t> vpdPage;      // a vital product data page (EVPD); absent: the standard data
     std::uint8_t allocationLength = 0;
@@ -32,7 +32,7 @@ struct InquiryRequestSpec {
 };
 
 // The request buffer with the pass-through record at its start.
-std::vector<std::uint8_t> InquiryRequest(const InquiryRequestSpec& spec);
+std::vector<std::uint8_t> InquiryRequest(const InquiryShape& shape);
 
 // ---- The standard data, into a separate buffer (the CD/DVD row) ----
 
