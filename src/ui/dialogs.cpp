@@ -32,31 +32,11 @@ std::vector<char> dialogFilter(const std::string& text) {
     filter.push_back('\0');
     return filter;
 }
-}  // namespace
 
-std::function<bool(OpenDialog&)> OpenDialog::testAnswer;
-
-bool OpenDialog::execute(HWND owner) {
-    if (testAnswer) return testAnswer(*this);
-    std::vector<char> filter = dialogFilter(filter_);
-    char file[MAX_PATH * 2] = {};
-    std::strncpy(file, fileName.c_str(), sizeof file - 1);
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = openFileNameSize(platform::win32::runningWindows());
-    ofn.hwndOwner = owner;
-    ofn.lpstrFilter = filter.data();
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = file;
-    ofn.nMaxFile = sizeof file;
-    ofn.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameA(&ofn)) return false;
-    fileName = file;
-    return true;
-}
-
-bool SaveDialog::execute(HWND owner) {
-    if (testAnswer) return testAnswer(*this);
-    std::vector<char> filter = dialogFilter(filter_);
+// Runs an open or save dialog; on OK, `fileName` and `filterIndex` take the choice.
+bool runFileDialog(BOOL(WINAPI* run)(LPOPENFILENAMEA), HWND owner, const std::string& filterText, DWORD flags,
+                   const char* defaultExtension, std::string& fileName, int& filterIndex) {
+    std::vector<char> filter = dialogFilter(filterText);
     char file[MAX_PATH * 2] = {};
     std::strncpy(file, fileName.c_str(), sizeof file - 1);
     OPENFILENAMEA ofn{};
@@ -66,12 +46,27 @@ bool SaveDialog::execute(HWND owner) {
     ofn.nFilterIndex = static_cast<DWORD>(filterIndex);
     ofn.lpstrFile = file;
     ofn.nMaxFile = sizeof file;
-    ofn.lpstrDefExt = defaultExtension_.empty() ? nullptr : defaultExtension_.c_str();
-    ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameA(&ofn)) return false;
+    ofn.lpstrDefExt = defaultExtension;
+    ofn.Flags = flags | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!run(&ofn)) return false;
     fileName = file;
     filterIndex = static_cast<int>(ofn.nFilterIndex);
     return true;
+}
+}  // namespace
+
+std::function<bool(OpenDialog&)> OpenDialog::testAnswer;
+
+bool OpenDialog::execute(HWND owner) {
+    if (testAnswer) return testAnswer(*this);
+    int filterIndex = 1;
+    return runFileDialog(GetOpenFileNameA, owner, filter_, OFN_FILEMUSTEXIST, nullptr, fileName, filterIndex);
+}
+
+bool SaveDialog::execute(HWND owner) {
+    if (testAnswer) return testAnswer(*this);
+    return runFileDialog(GetSaveFileNameA, owner, filter_, 0,
+                         defaultExtension_.empty() ? nullptr : defaultExtension_.c_str(), fileName, filterIndex);
 }
 
 namespace {

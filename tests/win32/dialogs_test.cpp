@@ -1,17 +1,113 @@
-// The save dialog's record size per system, and the run-time export lookup.
+// The file dialogs answered with real clicks, the save dialog's record size
+// per system, and the run-time export lookup.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commdlg.h>
+#include <dlgs.h>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 #include "platform/win32/exports.h"
+#include "real_input.h"
 #include "ui/dialogs.h"
 
 namespace halvix::ui {
 namespace {
+
+// On a thread of its own, waits for this process's file dialog and presses
+// its OK or Cancel button with a real click.
+class FileDialogAnswer {
+public:
+    explicit FileDialogAnswer(bool confirm) : confirm_(confirm) {
+        thread_ = CreateThread(nullptr, 0, run, this, 0, nullptr);
+    }
+    ~FileDialogAnswer() {
+        WaitForSingleObject(thread_, 30000);
+        CloseHandle(thread_);
+    }
+    FileDialogAnswer(const FileDialogAnswer&) = delete;
+    FileDialogAnswer& operator=(const FileDialogAnswer&) = delete;
+    bool clicked() const { return clicked_; }
+
+private:
+    static BOOL CALLBACK findDialog(HWND w, LPARAM found) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(w, &pid);
+        char cls[32] = {};
+        GetClassNameA(w, cls, sizeof cls);
+        if (pid == GetCurrentProcessId() && IsWindowVisible(w) && std::string(cls) == "#32770" &&
+            (GetDlgItem(w, edt1) || GetDlgItem(w, cmb13))) {
+            *reinterpret_cast<HWND*>(found) = w;
+            return FALSE;
+        }
+        return TRUE;
+    }
+    static DWORD WINAPI run(void* self) {
+        auto& answer = *static_cast<FileDialogAnswer*>(self);
+        HWND dialog = nullptr;
+        for (int waited = 0; !dialog && waited < 20000; waited += 20) {
+            EnumWindows(findDialog, reinterpret_cast<LPARAM>(&dialog));
+            if (!dialog) Sleep(20);
+        }
+        if (!dialog) return 0;
+        SetForegroundWindow(dialog);
+        Sleep(300);  // input sent before the dialog has painted can be lost
+        testing::clickAt(testing::centreOf(GetDlgItem(dialog, answer.confirm_ ? IDOK : IDCANCEL)));
+        answer.clicked_ = true;
+        for (int waited = 0; IsWindow(dialog) && waited < 10000; waited += 20) Sleep(20);
+        if (IsWindow(dialog)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);  // let the test go on
+        return 0;
+    }
+
+    bool confirm_;
+    HANDLE thread_ = nullptr;
+    std::atomic<bool> clicked_{false};
+};
+
+std::string windowsTempFile(const char* name) {
+    char folder[MAX_PATH] = {};
+    GetTempPathA(sizeof folder, folder);
+    return std::string(folder) + name;
+}
+
+TEST(FileDialogs, SaveTakesTheConfirmedNameWithTheChosenFiltersExtension) {
+    SaveDialog dialog("Text|*.txt|Comma separated|*.csv", 2, "txt");
+    const std::string base = windowsTempFile("halvix-save-dialog");
+    dialog.fileName = base;
+    FileDialogAnswer answer(true);
+    ASSERT_TRUE(dialog.execute(nullptr));
+    EXPECT_TRUE(answer.clicked());
+    EXPECT_EQ(dialog.filterIndex, 2);
+    // The name comes back with the extension of the filter shown, not the default one.
+    EXPECT_EQ(dialog.fileName, base + ".csv");
+}
+
+TEST(FileDialogs, CancelLeavesTheNameAsItWas) {
+    SaveDialog save("Text|*.txt", 1, "txt");
+    save.fileName = windowsTempFile("halvix-cancelled.txt");
+    {
+        FileDialogAnswer answer(false);
+        EXPECT_FALSE(save.execute(nullptr));
+        EXPECT_TRUE(answer.clicked());
+    }
+    EXPECT_EQ(save.fileName, windowsTempFile("halvix-cancelled.txt"));
+}
+
+TEST(FileDialogs, OpenTakesAnExistingFile) {
+    const std::string path = windowsTempFile("halvix-open-dialog.txt");
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    OpenDialog dialog("Text|*.txt");
+    dialog.fileName = path;
+    FileDialogAnswer answer(true);
+    EXPECT_TRUE(dialog.execute(nullptr));
+    EXPECT_EQ(dialog.fileName, path);
+    DeleteFileA(path.c_str());
+}
 
 TEST(OpenFileNameSize, TheLargerRecordOnlyFromWindows2000On) {
     struct Case {
