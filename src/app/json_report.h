@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +40,8 @@ std::string JsonReportBytes(const nlohmann::ordered_json& document);
 
 // Every text of a document (keys included) through the filter, in place.
 // Texts are UTF-8 there; the identifiers, found in the system's code page,
-// are converted the same way before they are looked for.
-void FilterJson(nlohmann::ordered_json& document, const privacy::PrivacyFilter& filter);
+// are converted by `toUtf8` (as the document's texts were) before they are looked for.
+void FilterJson(nlohmann::ordered_json& document, const privacy::PrivacyFilter& filter,
+                const std::function<std::string(std::string_view)>& toUtf8);
 
 }  // namespace halvix::report

@@ -28,7 +28,9 @@ std::string hexDigitsOf(const std::string& text) {
 
 std::string utf8Of(const Codec& codec, const std::string& bytes) {
     const Json j = codec.text(bytes);
-    return j.is_string() ? j.get<std::string>() : j.at("text").get<std::string>();
+    if (j.is_string()) return j.get<std::string>();
+    // A multi-byte code page without the system's conversion: the bytes are matched as they are.
+    return j.contains("text") ? j.at("text").get<std::string>() : bytes;
 }
 
 // UTF-16LE of a code page text, byte by byte: what a wide name holds.

@@ -224,6 +224,29 @@ TEST(CaptureReplay, TheJsonReportOfACaptureIsTheMachinesOwn) {
     }
 }
 
+// A machine whose code page is not 1252: the capture names it, and the
+// replayed report reads the recorded bytes in it as the live one does.
+TEST(CaptureReplay, TheJsonReportOfACaptureInAnotherCodePageIsTheMachinesOwn) {
+    fakes::FakePlatform recorded;
+    machine(recorded);
+    recorded.locale.codePage = 1251;
+    CaptureLog log{Codec(recorded.locale.ansiCodePage())};
+    {
+        RecordingPlatform recording(recorded.platform, log);
+        GatherEverything(recording.platform());
+    }
+    const Json capture = Json::parse(log.document().dump(1));
+    EXPECT_EQ(capture.at("codePage"), 1251);
+    fakes::FakePlatform live;
+    machine(live);
+    live.locale.codePage = 1251;
+    const ReportOutput expected = SummaryReport(live.platform, ReportFormat::Json);
+    ASSERT_NE(expected.bytes.find("Caf\xD0\xB9"), std::string::npos);  // 0xE9 read as Cyrillic
+    ReplayingPlatform replay(capture);
+    EXPECT_EQ(replay.platform().locale.ansiCodePage(), 1251u);
+    EXPECT_EQ(SummaryReport(replay.platform(), ReportFormat::Json).bytes, expected.bytes);
+}
+
 // /PRIVATE /CAPTURE: no identifier of the machine is left in the file, in
 // texts or in the bytes beside them, and the filtered capture still replays.
 TEST(CaptureReplay, APrivateCaptureHoldsNoIdentifierAndStillReplays) {
