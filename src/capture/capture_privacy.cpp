@@ -140,7 +140,7 @@ void walk(OrderedJson& node, const Filters& f) {
 
 void FilterCapture(OrderedJson& document, const privacy::PrivacyFilter& filter) {
     const Codec codec(document.value("codePage", 1252u));
-    Filters f{filter, {}, {}, codec, {}, {}};
+    Filters f{filter, {}, {}, codec, {}, {}, {}};
     for (const privacy::PrivacyFilter::Entry& e : filter.entries()) {
         f.utf8.add(e.kind, utf8Of(codec, e.value));
         if (e.kind == privacy::IdentifierKind::UserFolder) f.folders.add(e.kind, utf8Of(codec, e.value));
@@ -153,7 +153,7 @@ void FilterCapture(OrderedJson& document, const privacy::PrivacyFilter& filter) 
     if (!document.contains("records")) return;
     // The questions are the program's own words ("root\\cimv2" stays, whoever the user
     // is), except for the paths it took from an answer: those change as the answer did.
-    Filters inQuestions{filter, f.folders, f.folders, codec, {}, {}};
+    Filters inQuestions{filter, f.folders, f.folders, codec, {}, {}, {}};
     for (OrderedJson& record : document["records"]) {
         if (record.contains("args")) walk(record["args"], inQuestions);
         if (record.contains("answer")) walk(record["answer"], f);
