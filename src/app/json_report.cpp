@@ -25,6 +25,15 @@ namespace halvix::report {
 
 using json = nlohmann::ordered_json;
 
+std::optional<std::string> ReadProductName(platform::Platform& p) {
+    const bool nt = p.system.version().platformId == static_cast<std::uint32_t>(platform::PlatformId::WindowsNT);
+    const RegKey key = RegKey::open(p.registry, platform::RootKey::LocalMachine,
+                                    nt ? "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion"
+                                       : "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
+    if (!key) return std::nullopt;
+    return key.readTextIfString("ProductName");
+}
+
 namespace {
 
 // Every text goes out through here: filtered in the system's code page, then converted.
@@ -100,11 +109,7 @@ json operatingSystem(platform::Platform& p, const Texts& t, const std::string& r
     json servicePackNumber = nullptr;
     const std::string sp = text::trim(v.servicePack);
     if (sp.rfind("Service Pack ", 0) == 0) servicePackNumber = wholeNumber(sp.substr(13));
-    std::optional<std::string> productName;
-    const RegKey key = RegKey::open(p.registry, platform::RootKey::LocalMachine,
-                                    nt ? "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion"
-                                       : "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
-    if (key) productName = key.readTextIfString("ProductName");
+    const std::optional<std::string> productName = ReadProductName(p);
     return {
         {"text", t(rowText)},
         {"platformId", v.platformId},

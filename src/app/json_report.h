@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ struct ReportOptions {
     // without it such an error propagates.
     std::function<void(int row, const std::string& error)> onRowError;
 };
+
+// The system's own product name from the registry (NT or 9x key), if a text.
+std::optional<std::string> ReadProductName(platform::Platform& platform);
 
 // Gathers every model through the platform. Texts are converted from the
 // system's code page to UTF-8 (and filtered first when asked); absent data is null.

@@ -50,6 +50,7 @@ void machine(fakes::FakePlatform& f) {
         "[HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM]\n\"\\\\Device\\\\Serial0\"=\"COM1\"\n"
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion]\n"
         "\"ProductId\"=\"55274-OEM-0011903-00102\"\n\"RegisteredOwner\"=\"Ren\xe9 M\xfcller\"\n"
+        "\"ProductName\"=\"Microsoft Windows XP\"\n"
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Caf\xe9]\n"
         "\"DisplayName\"=\"Caf\xe9 \x80uro Editor\"\n\"UninstallString\"=\"C:\\\\Caf\xe9\\\\uninst.exe\"\n"
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zip]\n"
