@@ -183,8 +183,9 @@ check_unattended_failure() {
     fi
 }
 
-# check_capture_replay <name> <dir>: /CAPTURE and /AUTO in the same prefix, then the native
-# replay of the capture prints the /AUTO file's text; with the browser's key removed from
+# check_capture_replay <name> <dir>: /CAPTURE, /AUTO and /JSON in the same prefix, then the
+# native replay of the capture prints the /AUTO file's text and the /JSON document (what each
+# run measures anew compared by its kind only, scripts/same_json_report.py); with the browser's key removed from
 # the capture, it prints what /AUTO writes once the key is deleted from the registry. Rows 5
 # (the clock measured) and 17 (free space, while other programs write) each run measures
 # anew: they are compared by their form only (the Win32 tests compare every row byte for
@@ -214,8 +215,12 @@ check_capture_replay() {
     rc=$?
     [ $rc -eq 0 ] || { fail "$name: /CAPTURE ended with exit code $rc"; return; }
     run_to_end "$dir" /AUTO "$(halvix_windows_path "$auto")" || { fail "$name: /AUTO failed"; return; }
+    run_to_end "$dir" /JSON "$(halvix_windows_path "$dir/live.json")" || { fail "$name: /JSON failed"; return; }
     "$REPLAY" "$cap" >"$dir/replayed.txt" 2>>"$LOG" || { fail "$name: the replay failed"; return; }
     reason=$(same_but_measured "$auto" "$dir/replayed.txt" 2>&1) || { fail "$name: the replay differs from /AUTO: $reason"; return; }
+    "$REPLAY" "$cap" --format json >"$dir/replayed.json" 2>>"$LOG" || { fail "$name: the JSON replay failed"; return; }
+    reason=$(python3 "$ROOT/scripts/same_json_report.py" "$dir/live.json" "$dir/replayed.json" 2>&1) ||
+        { fail "$name: the JSON replay differs from /JSON: $reason"; return; }
     python3 - "$cap" "$dir/capture-nokey.json" <<'PY' || { fail "$name: could not edit the capture"; return; }
 import json, sys
 doc = json.load(open(sys.argv[1], encoding='utf-8'))
@@ -295,7 +300,7 @@ VERSION=win95 spawn win95 set_windows_version check_unattended_failure \
     "Halvix will not run on Windows 95." /AUTO "$(out_win win95)"
 mkdir -p "$WORK/capture"
 spawn capture no_setup check_capture_replay \
-    "/CAPTURE replays natively to the /AUTO text, and without a key as /AUTO without it" "$WORK/capture"
+    "/CAPTURE replays natively to the /AUTO text and the /JSON document, and without a key as /AUTO without it" "$WORK/capture"
 spawn capture-unwritable no_setup check_unattended_failure \
     "/CAPTURE to an unwritable target ends with the error on the error output" "$WORK" \
     "$WORK/missing/capture.json" 0 "Cannot create file" /CAPTURE \

@@ -74,6 +74,8 @@ std::vector<std::string> GatherEverything(platform::Platform& platform) {
         platform.locale.shortDate(now);
         platform.locale.longTime(now);
     });
+    // What the JSON report adds to the windows: the system's product name.
+    Guarded(errors, "Operating system", [&] { report::ReadProductName(platform); });
     Guarded(errors, "Memory", [&] { hardware::ReadMemoryView(platform); });
     Guarded(errors, "CPU", [&] {
         CpuModel cpu;

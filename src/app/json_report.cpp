@@ -14,7 +14,7 @@
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
 #include "readers/registry_reader.h"
-#include "common/json_text.h"
+#include "platform/locale.h"
 #include "software/installed_apps.h"
 #include "software/personal_info.h"
 #include "software/startup_programs.h"
@@ -24,21 +24,32 @@
 namespace halvix::report {
 
 using json = nlohmann::ordered_json;
-using text::Cp1252ToUtf8;
+
+std::optional<std::string> ReadProductName(platform::Platform& p) {
+    const bool nt = p.system.version().platformId == static_cast<std::uint32_t>(platform::PlatformId::WindowsNT);
+    const RegKey key = RegKey::open(p.registry, platform::RootKey::LocalMachine,
+                                    nt ? "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion"
+                                       : "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
+    if (!key) return std::nullopt;
+    return key.readTextIfString("ProductName");
+}
 
 namespace {
 
-// Every text goes out through here: filtered in the code page, then converted.
+// Every text goes out through here: filtered in the system's code page, then converted.
 class Texts {
 public:
-    Texts(const privacy::PrivacyFilter* filter) : filter_(filter) {}
+    Texts(const privacy::PrivacyFilter* filter, platform::Locale& locale)
+        : filter_(filter), locale_(locale), codePage_(locale.ansiCodePage()) {}
     json operator()(std::string_view text) const {
-        return Cp1252ToUtf8(filter_ ? filter_->apply(text) : std::string(text));
+        return platform::SystemTextToUtf8(locale_, codePage_, filter_ ? filter_->apply(text) : std::string(text));
     }
     json orNull(const std::optional<std::string>& text) const { return text ? (*this)(*text) : json(nullptr); }
 
 private:
     const privacy::PrivacyFilter* filter_;
+    platform::Locale& locale_;
+    std::uint32_t codePage_;
 };
 
 // A whole decimal number as shown (digits, grouped or not), else null.
@@ -98,11 +109,7 @@ json operatingSystem(platform::Platform& p, const Texts& t, const std::string& r
     json servicePackNumber = nullptr;
     const std::string sp = text::trim(v.servicePack);
     if (sp.rfind("Service Pack ", 0) == 0) servicePackNumber = wholeNumber(sp.substr(13));
-    std::optional<std::string> productName;
-    const RegKey key = RegKey::open(p.registry, platform::RootKey::LocalMachine,
-                                    nt ? "\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion"
-                                       : "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
-    if (key) productName = key.readTextIfString("ProductName");
+    const std::optional<std::string> productName = ReadProductName(p);
     return {
         {"text", t(rowText)},
         {"platformId", v.platformId},
@@ -323,7 +330,7 @@ json BuildJsonReport(platform::Platform& platform, const ReportOptions& options)
         if (!options.filter) found = privacy::FindIdentifiers(platform);
         filter = options.filter ? options.filter : &*found;
     }
-    const Texts t(filter);
+    const Texts t(filter, platform.locale);
     json doc = json::object();
     doc["format"] = kJsonReportFormat;
     doc["version"] = kJsonReportVersion;
@@ -380,9 +387,10 @@ void filterInPlace(json& node, const privacy::PrivacyFilter& filter) {
 }
 }  // namespace
 
-void FilterJson(json& document, const privacy::PrivacyFilter& filter) {
+void FilterJson(json& document, const privacy::PrivacyFilter& filter,
+                const std::function<std::string(std::string_view)>& toUtf8) {
     privacy::PrivacyFilter utf8;
-    for (const privacy::PrivacyFilter::Entry& e : filter.entries()) utf8.add(e.kind, Cp1252ToUtf8(e.value));
+    for (const privacy::PrivacyFilter::Entry& e : filter.entries()) utf8.add(e.kind, toUtf8(e.value));
     filterInPlace(document, utf8);
 }
 

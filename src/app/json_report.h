@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +31,9 @@ struct ReportOptions {
     std::function<void(int row, const std::string& error)> onRowError;
 };
 
+// The system's own product name from the registry (NT or 9x key), if a text.
+std::optional<std::string> ReadProductName(platform::Platform& platform);
+
 // Gathers every model through the platform. Texts are converted from the
 // system's code page to UTF-8 (and filtered first when asked); absent data is null.
 nlohmann::ordered_json BuildJsonReport(platform::Platform& platform, const ReportOptions& options);
@@ -39,7 +44,8 @@ std::string JsonReportBytes(const nlohmann::ordered_json& document);
 
 // Every text of a document (keys included) through the filter, in place.
 // Texts are UTF-8 there; the identifiers, found in the system's code page,
-// are converted the same way before they are looked for.
-void FilterJson(nlohmann::ordered_json& document, const privacy::PrivacyFilter& filter);
+// are converted by `toUtf8` (as the document's texts were) before they are looked for.
+void FilterJson(nlohmann::ordered_json& document, const privacy::PrivacyFilter& filter,
+                const std::function<std::string(std::string_view)>& toUtf8);
 
 }  // namespace halvix::report

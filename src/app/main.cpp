@@ -12,7 +12,6 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/capture_run.h"
-#include "platform/win32/ansi_text.h"
 #include "platform/win32/exports.h"
 #include "platform/win32/win32_platform.h"
 #include "ui/application.h"
@@ -50,7 +49,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     } else if (commandLine.isCapture()) {
         // As the unattended mode: no window; the answers of one full gathering into the file.
         platform::win32::Win32Platform platform;
-        const capture::Codec codec(GetACP(), platform::win32::AnsiToUtf8);
+        platform::Locale& locale = platform.platform.locale;
+        const capture::Codec codec(locale.ansiCodePage(),
+                                   [&locale](std::string_view text) { return locale.ansiToUtf8(text); });
         const app::UnattendedResult result = capture::RunCapture(platform.platform, commandLine.captureFile(), codec,
                                                                     commandLine.isPrivate());
         for (const std::string& line : result.errors) writeErrorLine(line);

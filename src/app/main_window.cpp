@@ -146,7 +146,8 @@ void TForm1::buildSheet() {
     std::vector<ui::RowSheetRow> rows;
     for (const summary::SummaryRow& row : summary::kSummaryRows)
         rows.push_back({summary::labelComponentName(row.number), summary::valueComponentName(row.number), row.caption});
-    sheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, ui::RowSheetLayout{});
+    shownSheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, ui::RowSheetLayout{});
+    sheet_ = std::make_unique<FilteredSheet>(*shownSheet_, summary::kRowCount);
     addLinkLabel(parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont, commandOf(kMainLinkLabel).info.id);
     // A notch scrolls a whole page, not a line.
     box->onWheel = [box](int notches) { box->scrollPages(notches); };
@@ -242,7 +243,12 @@ void TForm1::ExporttoJSON1Click() {
     if (auto error = summary::WriteSummaryFile(platform_.devices, SaveDialog3.fileName, bytes)) throw Error(*error);
 }
 
-void TForm1::HidePersonalData1Click() { hidePersonalData_ = toggleCheck("HidePersonalData1"); }
+// The screen (and so Quick Print's picture) is filtered like every output;
+// unchecked, the rows show the values gathered, without a new Refresh.
+void TForm1::HidePersonalData1Click() {
+    hidePersonalData_ = toggleCheck("HidePersonalData1");
+    sheet_->show(hidePersonalData_ ? std::optional(privacy::FindIdentifiers(platform_)) : std::nullopt);
+}
 
 std::vector<summary::RowText> TForm1::outputRows() {
     std::vector<summary::RowText> rows = summary::readRows(sheet());
@@ -359,6 +365,8 @@ void TForm1::Refresh1Click() {
     options.noCom = commandLine_.noCom();
     summary::RefreshSummary(platform_, sheet(), options,
                             ui::busyCursorSwitch());
+    // The identifiers found again, as every output finds them after its Refresh.
+    if (hidePersonalData_) sheet_->show(privacy::FindIdentifiers(platform_));
 }
 
 void TForm1::Timer1Timer() {

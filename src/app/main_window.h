@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/filtered_sheet.h"
 #include "app/launcher.h"
 #include "app/main_commands.h"
 #include "app/status_panels.h"
@@ -30,7 +31,8 @@ public:
     // Creates the window (hidden) and its components; runs FormCreate.
     void createWindow();
 
-    // The summary sheet over the row edits, as the outputs read it.
+    // The summary sheet over the row edits, as the outputs read it: the real
+    // values, also while Hide Personal Data shows them filtered.
     summary::SummarySheet& sheet();
 
     // Handlers.
@@ -104,7 +106,8 @@ private:
     StatusTicker ticker_;
     StatusPanels panels_;
     Launcher launcher_;
-    std::unique_ptr<summary::SummarySheet> sheet_;
+    std::unique_ptr<summary::SummarySheet> shownSheet_;  // the row edits
+    std::unique_ptr<FilteredSheet> sheet_;
     std::unique_ptr<ui::CoolToolBar> coolBar_;
     HIMAGELIST images_ = nullptr;
     HMENU popupMenu1_ = nullptr;

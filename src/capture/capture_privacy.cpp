@@ -1,9 +1,13 @@
 #include "capture/capture_privacy.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "common/error.h"
 #include "hardware/disk_info.h"
 
 namespace halvix::capture {
@@ -17,7 +21,45 @@ struct Filters {
     const Codec& codec;
     std::set<std::string> macHex;         // "02fc00000001"
     std::set<std::string> serials;        // as shown: "1A2B-3C4D"
+    // Serials with their placeholders, looked for in raw device answers.
+    std::vector<std::pair<std::string, std::string>> serialBytes;
 };
+
+bool isWordByte(std::uint8_t b) { return std::isalnum(b) != 0 || b >= 0x80; }
+
+// Swaps the bytes of every 16-bit word from `first` on; done twice, nothing changed.
+void swapWords(std::vector<std::uint8_t>& bytes, std::size_t first) {
+    for (std::size_t i = first; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+}
+
+// A serial in the bytes of a device's answer, where it stands alone: in
+// reading order (a SCSI serial page) or as an ATA string, whose words hold
+// their first character in the high byte (IDENTIFY words 10-19), at either
+// word alignment. It becomes its placeholder, as long as the serial and the
+// blanks beside it that it needs, so that every field keeps its place and the replay shows
+// the placeholder where the serial was.
+void hideSerialInBytes(std::vector<std::uint8_t>& bytes, const std::string& serial, const std::string& placeholder) {
+    if (serial.empty() || serial.size() > bytes.size()) return;
+    for (int view = 0; view < 3; ++view) {
+        if (view > 0) swapWords(bytes, static_cast<std::size_t>(view - 1));
+        for (std::size_t i = 0; i + serial.size() <= bytes.size(); ++i) {
+            if (!std::equal(serial.begin(), serial.end(), bytes.begin() + static_cast<std::ptrdiff_t>(i),
+                            [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
+                continue;
+            std::size_t end = i + serial.size();
+            if ((i > 0 && isWordByte(bytes[i - 1])) || (end < bytes.size() && isWordByte(bytes[end]))) continue;
+            std::size_t start = i;
+            while (end < bytes.size() && end - start < placeholder.size() && bytes[end] == ' ') ++end;
+            while (start > 0 && end - start < placeholder.size() && bytes[start - 1] == ' ') --start;
+            std::string mark = placeholder;
+            if (mark.size() > end - start) mark = mark.substr(0, end - start - 1) + ">";
+            mark.resize(end - start, ' ');
+            std::copy(mark.begin(), mark.end(), bytes.begin() + static_cast<std::ptrdiff_t>(start));
+            i = end - 1;
+        }
+        if (view > 0) swapWords(bytes, static_cast<std::size_t>(view - 1));
+    }
+}
 
 std::string hexDigitsOf(const std::string& text) {
     std::string out;
@@ -28,7 +70,9 @@ std::string hexDigitsOf(const std::string& text) {
 
 std::string utf8Of(const Codec& codec, const std::string& bytes) {
     const Json j = codec.text(bytes);
-    return j.is_string() ? j.get<std::string>() : j.at("text").get<std::string>();
+    if (j.is_string()) return j.get<std::string>();
+    // A multi-byte code page without the system's conversion: the bytes are matched as they are.
+    return j.contains("text") ? j.at("text").get<std::string>() : bytes;
 }
 
 // UTF-16LE of a code page text, byte by byte: what a wide name holds.
@@ -72,6 +116,17 @@ void walk(OrderedJson& node, const Filters& f) {
         OrderedJson& value = it.value();
         if (it.key() == "address" && value.is_string() && f.macHex.count(value.get<std::string>())) {
             value = std::string(value.get<std::string>().size(), '0');
+        } else if ((it.key() == "out" || it.key() == "data" || it.key() == "record") && value.is_string() &&
+                   !f.serialBytes.empty()) {
+            std::vector<std::uint8_t> bytes;
+            try {
+                bytes = BytesOfHex(value.get<std::string>());
+            } catch (const Error&) {
+                walk(value, f);
+                continue;
+            }
+            for (const auto& [serial, placeholder] : f.serialBytes) hideSerialInBytes(bytes, serial, placeholder);
+            value = HexOf(bytes);
         } else if (it.key() == "serialNumber" && value.is_number_unsigned() &&
                    f.serials.count(hardware::VolumeSerialText(value.get<std::uint32_t>()))) {
             value = 0;
@@ -85,17 +140,20 @@ void walk(OrderedJson& node, const Filters& f) {
 
 void FilterCapture(OrderedJson& document, const privacy::PrivacyFilter& filter) {
     const Codec codec(document.value("codePage", 1252u));
-    Filters f{filter, {}, {}, codec, {}, {}};
+    Filters f{filter, {}, {}, codec, {}, {}, {}};
     for (const privacy::PrivacyFilter::Entry& e : filter.entries()) {
         f.utf8.add(e.kind, utf8Of(codec, e.value));
         if (e.kind == privacy::IdentifierKind::UserFolder) f.folders.add(e.kind, utf8Of(codec, e.value));
         if (e.kind == privacy::IdentifierKind::MacAddress) f.macHex.insert(hexDigitsOf(e.value));
-        if (e.kind == privacy::IdentifierKind::Serial) f.serials.insert(e.value);
+        if (e.kind == privacy::IdentifierKind::Serial) {
+            f.serials.insert(e.value);
+            f.serialBytes.emplace_back(e.value, filter.apply(e.value));
+        }
     }
     if (!document.contains("records")) return;
     // The questions are the program's own words ("root\\cimv2" stays, whoever the user
     // is), except for the paths it took from an answer: those change as the answer did.
-    Filters inQuestions{filter, f.folders, f.folders, codec, {}, {}};
+    Filters inQuestions{filter, f.folders, f.folders, codec, {}, {}, {}};
     for (OrderedJson& record : document["records"]) {
         if (record.contains("args")) walk(record["args"], inQuestions);
         if (record.contains("answer")) walk(record["answer"], f);

@@ -9,7 +9,8 @@
 namespace halvix::capture {
 
 // Texts get the filter's placeholders. Raw bytes beside a text get the same
-// text's bytes. Answers that are numbers or fixed-size bytes (a volume serial,
+// text's bytes. Serials in the raw bytes of device answers (ATA IDENTIFY
+// strings, byte-swapped) become their placeholder at the same length. Answers that are numbers or fixed-size bytes (a volume serial,
 // an adapter address) cannot take a placeholder: they become zero, which the
 // program shows as the absence of the identifier.
 void FilterCapture(OrderedJson& document, const privacy::PrivacyFilter& filter);

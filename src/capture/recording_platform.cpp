@@ -548,6 +548,16 @@ public:
         rec_("Locale", "compare", {{"a", rec_.c().text(a)}, {"b", rec_.c().text(b)}}, v);
         return v;
     }
+    std::uint32_t ansiCodePage() override {
+        const auto v = real_.ansiCodePage();
+        rec_("Locale", "ansiCodePage", {}, v);
+        return v;
+    }
+    std::string ansiToUtf8(std::string_view text) override {
+        auto v = real_.ansiToUtf8(text);
+        rec_("Locale", "ansiToUtf8", {{"text", rec_.c().text(text)}}, v);
+        return v;
+    }
 
 private:
     Locale& real_;

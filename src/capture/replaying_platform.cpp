@@ -457,6 +457,19 @@ public:
         if (r) return r->get<int>();
         return a < b ? -1 : (b < a ? 1 : 0);  // a sort that was never asked for still needs an order
     }
+    // The code page the capture's texts were written in, when it was not asked as such.
+    std::uint32_t ansiCodePage() override {
+        return numberOr<std::uint32_t>(ask_("Locale", "ansiCodePage"), ask_.c().codePage());
+    }
+    // A conversion the capture does not hold cannot be made here: the bytes
+    // that are not ASCII become U+FFFD, marked as not converted.
+    std::string ansiToUtf8(std::string_view text) override {
+        const Json* a = ask_("Locale", "ansiToUtf8", {{"text", ask_.c().text(text)}});
+        if (a && a->is_string()) return a->get<std::string>();
+        std::string out;
+        for (const char c : text) out += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : std::string("\xEF\xBF\xBD");
+        return out;
+    }
 
 private:
     char charOr(const Json* a, char otherwise) const {

@@ -335,6 +335,13 @@ std::string FakeLocale::longTime(const platform::LocalTime& t) {
     return text::format("%02d:%02d:%02d", t.hour, t.minute, t.second);
 }
 
+std::string FakeLocale::ansiToUtf8(std::string_view text) {
+    if (auto it = conversions.find(std::string(text)); it != conversions.end()) return it->second;
+    std::string out;
+    for (const char c : text) out += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : std::string("\xEF\xBF\xBD");
+    return out;
+}
+
 int FakeLocale::compare(const std::string& a, const std::string& b) {
     const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
     const std::size_t n = std::min(a.size(), b.size());

@@ -251,6 +251,12 @@ struct FakeLocale : platform::Locale {
     // Like the system's order for ASCII: letters ignoring case first, then a
     // lower-case letter before its capital ("a" < "A" < "b"), then bytes.
     int compare(const std::string& a, const std::string& b) override;
+    // GetACP's answer; ansiToUtf8 answers what `conversions` holds for the
+    // text, else the text with each byte above 0x7F as U+FFFD.
+    std::uint32_t codePage = 1252;
+    std::map<std::string, std::string> conversions;
+    std::uint32_t ansiCodePage() override { return codePage; }
+    std::string ansiToUtf8(std::string_view text) override;
 };
 
 // Records every desktop call as one line of text with its arguments, in

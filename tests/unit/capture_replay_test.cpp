@@ -50,6 +50,7 @@ void machine(fakes::FakePlatform& f) {
         "[HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM]\n\"\\\\Device\\\\Serial0\"=\"COM1\"\n"
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion]\n"
         "\"ProductId\"=\"55274-OEM-0011903-00102\"\n\"RegisteredOwner\"=\"Ren\xe9 M\xfcller\"\n"
+        "\"ProductName\"=\"Microsoft Windows XP\"\n"
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Caf\xe9]\n"
         "\"DisplayName\"=\"Caf\xe9 \x80uro Editor\"\n\"UninstallString\"=\"C:\\\\Caf\xe9\\\\uninst.exe\"\n"
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zip]\n"
@@ -224,6 +225,29 @@ TEST(CaptureReplay, TheJsonReportOfACaptureIsTheMachinesOwn) {
     }
 }
 
+// A machine whose code page is not 1252: the capture names it, and the
+// replayed report reads the recorded bytes in it as the live one does.
+TEST(CaptureReplay, TheJsonReportOfACaptureInAnotherCodePageIsTheMachinesOwn) {
+    fakes::FakePlatform recorded;
+    machine(recorded);
+    recorded.locale.codePage = 1251;
+    CaptureLog log{Codec(recorded.locale.ansiCodePage())};
+    {
+        RecordingPlatform recording(recorded.platform, log);
+        GatherEverything(recording.platform());
+    }
+    const Json capture = Json::parse(log.document().dump(1));
+    EXPECT_EQ(capture.at("codePage"), 1251);
+    fakes::FakePlatform live;
+    machine(live);
+    live.locale.codePage = 1251;
+    const ReportOutput expected = SummaryReport(live.platform, ReportFormat::Json);
+    ASSERT_NE(expected.bytes.find("Caf\xD0\xB9"), std::string::npos);  // 0xE9 read as Cyrillic
+    ReplayingPlatform replay(capture);
+    EXPECT_EQ(replay.platform().locale.ansiCodePage(), 1251u);
+    EXPECT_EQ(SummaryReport(replay.platform(), ReportFormat::Json).bytes, expected.bytes);
+}
+
 // /PRIVATE /CAPTURE: no identifier of the machine is left in the file, in
 // texts or in the bytes beside them, and the filtered capture still replays.
 TEST(CaptureReplay, APrivateCaptureHoldsNoIdentifierAndStillReplays) {
@@ -257,6 +281,77 @@ TEST(CaptureReplay, APrivateCaptureHoldsNoIdentifierAndStillReplays) {
     machine(plain);
     RunCapture(plain.platform, "cap.json", Codec(1252), false);
     EXPECT_NE(plain.devices.files.at("cap.json").find(Cp1252ToUtf8(found.entries().front().value)), std::string::npos);
+}
+
+// Every string of a capture that reads as hex bytes, decoded.
+void hexBytesOf(const Json& node, std::vector<std::vector<std::uint8_t>>& out) {
+    if (node.is_string()) {
+        try {
+            const auto& s = node.get_ref<const std::string&>();
+            if (s.size() >= 2) out.push_back(BytesOfHex(s));
+        } catch (const Error&) {
+        }
+    } else if (node.is_structured()) {
+        for (const Json& item : node) hexBytesOf(item, out);
+    }
+}
+
+// Whether `text` is in `bytes` in reading order or as an ATA string (each
+// word's bytes swapped), at either word alignment.
+bool holdsInAnyByteOrder(std::vector<std::uint8_t> bytes, const std::string& text) {
+    auto holds = [&] {
+        return std::search(bytes.begin(), bytes.end(), text.begin(), text.end(),
+                           [](std::uint8_t b, char c) { return b == static_cast<std::uint8_t>(c); }) != bytes.end();
+    };
+    if (holds()) return true;
+    for (std::size_t first : {0u, 1u}) {
+        std::vector<std::uint8_t> swapped = bytes;
+        for (std::size_t i = first; i + 1 < swapped.size(); i += 2) std::swap(swapped[i], swapped[i + 1]);
+        std::swap(bytes, swapped);
+        const bool found = holds();
+        std::swap(bytes, swapped);
+        if (found) return true;
+    }
+    return false;
+}
+
+// The SMART disk's IDENTIFY answer holds its serial byte-swapped in words
+// 10-19: /PRIVATE /CAPTURE hides it there too, and the replay shows the
+// placeholder where the serial was, the model as it is.
+TEST(CaptureReplay, APrivateCaptureHidesTheDiskSerialInTheRawIdentifyBytes) {
+    const std::string serial = "5JV4ABCD";  // tests/fixtures/smart/healthy_disk.hex
+    auto capturedBytes = [](bool hide) {
+        fakes::FakePlatform f;
+        machine(f);
+        const app::UnattendedResult result = RunCapture(f.platform, "cap.json", Codec(1252), hide);
+        EXPECT_EQ(result.exitCode, 0) << ::testing::PrintToString(result.errors);
+        std::vector<std::vector<std::uint8_t>> all;
+        hexBytesOf(Json::parse(f.devices.files.at("cap.json")), all);
+        return std::make_pair(all, f.devices.files.at("cap.json"));
+    };
+    const auto [plainBytes, plainFile] = capturedBytes(false);
+    ASSERT_TRUE(std::any_of(plainBytes.begin(), plainBytes.end(),
+                            [&](const auto& b) { return holdsInAnyByteOrder(b, serial); }));  // the search finds it
+    const auto [privateBytes, privateFile] = capturedBytes(true);
+    for (const auto& bytes : privateBytes) EXPECT_FALSE(holdsInAnyByteOrder(bytes, serial)) << HexOf(bytes);
+    EXPECT_EQ(privateFile.find(serial), std::string::npos);
+
+    fakes::FakePlatform f;
+    machine(f);
+    const std::string placeholder = privacy::FindIdentifiers(f.platform).apply(serial);
+    ASSERT_NE(placeholder, serial);
+    ReplayingPlatform replay(Json::parse(privateFile));
+    bool shown = false;
+    for (const std::string& entry : hardware::ListDrives(replay.platform().system).entries) {
+        const hardware::DiskView v = hardware::ShowDrive(replay.platform(), entry);
+        if (v.smart.model.empty()) continue;
+        EXPECT_EQ(v.smart.model, "ST380011A");
+        EXPECT_EQ(v.smart.serial, placeholder);
+        EXPECT_EQ(v.smart.status, "SMART Test Passed");
+        shown = true;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(SummaryReport(replay.platform(), ReportFormat::Text).exitCode, 0);
 }
 
 TEST(CaptureReplay, TheFileStartsWithItsFormatAndVersionAndNamesEveryCall) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/startup.h"
@@ -171,6 +172,57 @@ TEST(JsonText, CodePage1252BecomesUtf8WithNothingLost) {
     EXPECT_EQ(Cp1252ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
     EXPECT_EQ(Utf16ToUtf8(u"\u00E9\U0001F600"), "\xC3\xA9\xF0\x9F\x98\x80");
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+}
+
+// The system's ANSI code page decides what a byte above 0x7F is: 0xC0 is
+// A grave in 1252, the Cyrillic A in 1251, the Polish A ogonek (0xA5) in 1250.
+TEST(JsonText, EachSingleByteCodePageByItsOwnTable) {
+    struct Case {
+        std::uint32_t codePage;
+        const char* bytes;
+        std::optional<std::string> utf8;
+    };
+    const Case cases[] = {
+        {1252, "\xC0\xA5\x80", "\xC3\x80\xC2\xA5\xE2\x82\xAC"},
+        {1251, "\xC0\xA5\x80", "\xD0\x90\xD2\x90\xD0\x82"},
+        {1250, "\xC0\xA5\x80", "\xC5\x94\xC4\x84\xE2\x82\xAC"},
+        {1253, "\xC1\xAA", "\xCE\x91\xEF\xBF\xBD"},  // 0xAA: no character in Greek
+        {1251, "\x98", "\xC2\x98"},                     // unassigned below 0xA0: its C1 control, as in 1252
+        {874, "\xA1", "\xE0\xB8\x81"},
+        {932, "plain ASCII", "plain ASCII"},
+        {932, "\x83\x41", std::nullopt},  // Shift JIS: only the system converts it
+    };
+    for (const Case& c : cases) EXPECT_EQ(text::AnsiToUtf8(c.codePage, c.bytes), c.utf8) << c.codePage << " " << c.bytes;
+    // 1252 through the tables is byte for byte what it was.
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(text::AnsiToUtf8(1252, all), Cp1252ToUtf8(all));
+    for (std::uint32_t cp : {874u, 1250u, 1251u, 1252u, 1253u, 1254u, 1255u, 1256u, 1257u, 1258u})
+        EXPECT_TRUE(text::HasCodePageTable(cp)) << cp;
+    EXPECT_FALSE(text::HasCodePageTable(932));
+}
+
+// The report's texts are read in the code page the system names, not in 1252.
+TEST(JsonReport, TextsAreConvertedByTheSystemsCodePage) {
+    struct Case {
+        std::uint32_t codePage;
+        const char* productName;
+    };
+    const Case cases[] = {
+        {1252, "Windows \xC3\x80 jour"},
+        {1251, "Windows \xD0\x90 jour"},
+        {932, "Windows \xEF\xBE\x80 jour"},  // the system's own conversion, asked through the locale
+    };
+    for (const Case& c : cases) {
+        KnownMachine m;
+        m.fake.locale.codePage = c.codePage;
+        m.fake.locale.conversions["Windows \xC0 jour"] = "Windows \xEF\xBE\x80 jour";
+        m.fake.registry.load(
+            "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion]\n"
+            "\"ProductName\"=\"Windows \xC0 jour\"\n");
+        const json doc = BuildJsonReport(m.fake.platform, {});
+        EXPECT_EQ(doc["operatingSystem"]["productName"], c.productName) << c.codePage;
+    }
 }
 
 TEST(JsonReport, StartsWithTheFormatAndHoldsEverySection) {

@@ -20,6 +20,7 @@
 #include "real_input.h"
 #include "ui/gdi_surface.h"
 #include "summary/summary_formats.h"
+#include "summary/summary_rows.h"
 #include "summary/summary_sheet.h"
 
 #include <nlohmann/json.hpp>
@@ -490,6 +491,50 @@ TEST_F(MainWindowPrivacyTest, HidePersonalDataKeepsEveryIdentifierOffTheClipboar
     chooseCommandFromMenu(cmd::ToggleHidePersonalData);
     EXPECT_FALSE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
     EXPECT_EQ(copyByShortCut(), plain);
+}
+
+// The sheet's value edits as the screen (and Quick Print's picture) shows them.
+std::vector<std::string> shownCells(TForm1& form) {
+    std::vector<std::string> cells;
+    for (int row = 1; row <= summary::kRowCount; ++row) {
+        HWND edit = form.findAs<ui::Control>(summary::valueComponentName(row))->hwnd();
+        std::string text(static_cast<std::size_t>(GetWindowTextLengthA(edit)) + 1, '\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextA(edit, text.data(), static_cast<int>(text.size()))));
+        cells.push_back(text);
+    }
+    return cells;
+}
+
+TEST_F(MainWindowPrivacyTest, HidePersonalDataFiltersTheSheetOnScreenAndUncheckedShowsItAgain) {
+    watch.clear();
+    bringToFront(form().hwnd());
+    typeKey(VK_F5);
+    ASSERT_TRUE(waitFor(cmd::Refresh));
+    const std::vector<std::string> plain = shownCells(form());
+    const std::vector<summary::RowText> gathered = summary::readRows(form().sheet());
+    int shown = 0;
+    for (const std::string& cell : plain)
+        for (const char* id : kShownIdentifiers) shown += containsIgnoringCase(cell, id);
+    ASSERT_GT(shown, 0) << "the fixture shows no identifier on the sheet: the check below would prove nothing";
+
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    ASSERT_TRUE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
+    const std::vector<std::string> hidden = shownCells(form());
+    bool placeholder = false;
+    for (const std::string& cell : hidden) {
+        for (const char* id : kShownIdentifiers) EXPECT_FALSE(containsIgnoringCase(cell, id)) << id << " in " << cell;
+        placeholder = placeholder || cell.find("<") != std::string::npos;
+    }
+    EXPECT_TRUE(placeholder) << "placeholders in place of the identifiers";
+    // The outputs still read what was gathered, and filter it for themselves.
+    const std::vector<summary::RowText> kept = summary::readRows(form().sheet());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].value, gathered[i].value) << "row " << i + 1;
+
+    watch.clear();
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    EXPECT_FALSE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
+    EXPECT_EQ(shownCells(form()), plain);
+    EXPECT_FALSE(watch.saw(cmd::Refresh)) << "shown again without a new gathering";
 }
 
 TEST_F(MainWindowPrivacyTest, ExportToJsonWritesTheDocumentInTheLanguageLastChosen) {

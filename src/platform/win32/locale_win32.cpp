@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/ansi_text.h"
+
 namespace halvix::platform::win32 {
 
 namespace {
@@ -48,5 +50,9 @@ int Win32Locale::compare(const std::string& a, const std::string& b) {
     if (result == 0) return a.compare(b);  // invalid arguments: byte order
     return result - CSTR_EQUAL;
 }
+
+std::uint32_t Win32Locale::ansiCodePage() { return GetACP(); }
+
+std::string Win32Locale::ansiToUtf8(std::string_view text) { return AnsiToUtf8(text); }
 
 }  // namespace halvix::platform::win32
