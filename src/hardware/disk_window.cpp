@@ -5,19 +5,15 @@
 #include "common/config.h"
 #include "common/text.h"
 #include "ui/check_list.h"
-#include "ui/dialogs.h"
 #include "ui/drop_down_list.h"
 #include "ui/icon_box.h"
 #include "ui/panel.h"
 #include "ui/progress_bar.h"
 #include "ui/row_sheet_view.h"
-#include "ui/window_picture.h"
 
 namespace halvix::hardware {
 
 namespace {
-
-namespace cmd = disk_cmd;
 
 // Design: the whole window is 518 x 746 pixels.
 const ui::RowSheetLayout kLayout{48, 26, 150, 214, 22, 8, 162, 16};
@@ -56,19 +52,19 @@ HICON driveIcon(const std::string& root) {
 }  // namespace
 
 TfrmDisk::TfrmDisk(platform::Platform& platform)
-    : DetailForm("TfrmDisk", "Drive Information", {518, 746, ui::kFixedToolStyle, false}), platform_(platform) {
+    : DetailWindow(DiskWindowCommands(), platform.shell, "TfrmDisk", "Drive Information",
+                   ui::FormDesign{518, 746, ui::kFixedToolStyle, false}),
+      platform_(platform) {
     attributes_.setColumns(kAttributeColumns);
 }
 
 void TfrmDisk::CreateComponents() {
-    buildMenuBar({{"File1", "File", ui::kNoCommand, nullptr,
-                   {{"Print1", "Print", cmd::Print1}, {"N1", "-"}, {"Exit1", "Exit", cmd::Exit1, "F10"}}},
-                  {"View1", "View", ui::kNoCommand, nullptr, {{"Refresh1", "Refresh", cmd::Refresh1}}}});
+    buildMenus(DiskWindowMenus());
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     const HWND p = box->hwnd();
     int top = ui::addRowSheet(*this, p, kDriveRows, kLayout);
     cbDrive_ = ui::DropDownList::make(*this, p, "cbDrive", kLayout.valueLeft, kLayout.rowTop, kLayout.valueWidth, 240,
-                                      cmd::cbDrive, cmd::cbDriveCloseUp);
+                                      commandOf("cbDrive"), commandOf("cbDrive.OnCloseUp"));
 
     // Beside the rows: the drive's icon and the "% Used" gauge on its black panel.
     ui::IconBox::make(*this, p, "imgDrive", kGaugeLeft + 28, kLayout.rowTop);
@@ -96,20 +92,8 @@ void TfrmDisk::CreateComponents() {
     listView_ = std::make_unique<ui::ListView>(p, nextId(), table, ui::ListView::Style{});
     add(std::make_unique<ui::Control>(*this, "ListView", listView_->hwnd()));
     listView_->show(attributes_);
-    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, table.bottom + 12, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, table.bottom + 12, ui::kLinkLabelFont, commandOf("Label3"));
     box->updateRange();
-}
-
-void TfrmDisk::onCommand(ui::CommandId command) {
-    switch (command) {
-        case cmd::Print1: return Print1Click();
-        case cmd::Exit1: return Exit1Click();
-        case cmd::Refresh1: return Refresh1Click();
-        case cmd::Label3: return Label3Click();
-        case cmd::cbDrive: return cbDriveChange();
-        case cmd::cbDriveCloseUp: return cbDriveCloseUp();
-        default: return;
-    }
 }
 
 LRESULT TfrmDisk::handleMessage(UINT msg, WPARAM wp, LPARAM /*lp*/, bool& handled) {
@@ -203,9 +187,5 @@ bool TfrmDisk::FormMouseWheel(HWND target, int notches) {
     SendMessageA(findAs<ui::Control>("ScrollBox1")->hwnd(), WM_VSCROLL, notches > 0 ? SB_PAGEDOWN : SB_PAGEUP, 0);
     return true;
 }
-
-void TfrmDisk::Print1Click() { ui::printWindowPicture(hwnd(), "Drive Information"); }
-
-void TfrmDisk::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware

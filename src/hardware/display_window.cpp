@@ -1,16 +1,12 @@
 #include "hardware/display_window.h"
 
 #include "common/config.h"
-#include "ui/dialogs.h"
 #include "ui/drop_down_list.h"
 #include "ui/row_sheet_view.h"
-#include "ui/window_picture.h"
 
 namespace halvix::hardware {
 
 namespace {
-
-namespace cmd = display_cmd;
 
 const ui::RowSheetLayout kLayout{44, 32, 170, 286, 22, 8, 192, 12};
 
@@ -26,28 +22,15 @@ const ui::RowSheetRow kRows[] = {
 }  // namespace
 
 void TfrmDisplay::CreateComponents() {
-    buildMenuBar({{"File1", "File", ui::kNoCommand, nullptr,
-                   {{"Print1", "Print", cmd::Print1}, {"N1", "-"}, {"Close1", "Close", cmd::Close1}}},
-                  {"View1", "View", ui::kNoCommand, nullptr, {{"Refresh1", "Refresh", cmd::Refresh1}}}});
+    buildMenus(DisplayWindowMenus());
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     scrollBox_ = box;
     const HWND p = box->hwnd();
     const int bottom = ui::addRowSheet(*this, p, kRows, kLayout);
     cbDisplay_ = ui::DropDownList::make(*this, p, "cbDisplay", kLayout.valueLeft, kLayout.rowTop, kLayout.valueWidth,
-                                        160, cmd::cbDisplay);
-    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, cmd::Label3);
+                                        160, commandOf("cbDisplay"));
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, commandOf("Label3"));
     box->updateRange();
-}
-
-void TfrmDisplay::onCommand(ui::CommandId command) {
-    switch (command) {
-        case cmd::Print1: return Print1Click();
-        case cmd::Close1: return Close1Click();
-        case cmd::Refresh1: return Refresh1Click();
-        case cmd::Label3: return Label3Click();
-        case cmd::cbDisplay: return cbDisplayChange();
-        default: return;
-    }
 }
 
 bool TfrmDisplay::FormMouseWheel(HWND target, int notches) {
@@ -89,9 +72,5 @@ void TfrmDisplay::showAdapterRows(bool afterRefresh) {
     findAs<ui::Control>("Info4")->setText(rows.dac);
     findAs<ui::Control>("Info5")->setText(rows.memory);
 }
-
-void TfrmDisplay::Print1Click() { ui::printWindowPicture(hwnd(), "Display"); }
-
-void TfrmDisplay::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware
