@@ -94,7 +94,7 @@ void Form::add(std::unique_ptr<Component> component) {
     // A command sent by a menu item and a tool button is found as the button:
     // the tool bar looks its buttons up by command for drop-downs and hints.
     if (auto* item = dynamic_cast<MenuItem*>(component.get())) byId_.try_emplace(item->id(), item);
-    if (auto* button = dynamic_cast<ToolButton*>(component.get())) byId_[button->command()] = button;
+    if (auto* button = dynamic_cast<ToolButton*>(component.get())) byId_[button->id()] = button;
     if (auto* timer = dynamic_cast<Timer*>(component.get())) byId_[timer->id()] = timer;
     if (auto* control = dynamic_cast<Control*>(component.get())) {
         const auto id = static_cast<UINT>(GetDlgCtrlID(control->hwnd()));

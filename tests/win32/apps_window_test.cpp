@@ -205,6 +205,30 @@ TEST_F(AppsWindowTest, ShortCutsPrintAndExit) {
     checkEffect(detail_cmd::Close, "F10");
 }
 
+// Help and Website send one command: each still shows its own caption and
+// sits in its own place, so a click lands on the button it aims at.
+TEST_F(AppsWindowTest, ButtonsSendingOneCommandKeepTheirOwnCaptionAndPlace) {
+    const std::pair<const char*, const char*> captions[] = {
+        {"ToolButton1", "Uninstall"},   {"ToolButton2", "Delete Entry"}, {"ToolButton3", "Open Location"},
+        {"ToolButton4", "Open Source"}, {"ToolButton5", "View Help"},    {"ToolButton7", "Website"},
+        {"ToolButton9", "Exit"},
+    };
+    std::vector<LONG> lefts;
+    for (const auto& [name, caption] : captions) {
+        const auto* button = apps().findAs<ui::ToolButton>(name);
+        ASSERT_NE(button, nullptr) << name;
+        char text[64] = {};
+        SendMessageA(button->toolbar(), TB_GETBUTTONTEXTA, button->id(), reinterpret_cast<LPARAM>(text));
+        EXPECT_STREQ(text, caption) << name;
+        EXPECT_EQ(button->text(), caption) << name;
+        lefts.push_back(button->rect().left);
+    }
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end()));
+    EXPECT_EQ(std::adjacent_find(lefts.begin(), lefts.end()), lefts.end()) << "two buttons in one place";
+    EXPECT_EQ(apps().findAs<ui::ToolButton>("ToolButton5")->command(),
+              apps().findAs<ui::ToolButton>("ToolButton7")->command());
+}
+
 TEST_F(AppsWindowTest, EveryToolBarButtonClickedRunsItsCommand) {
     const char* buttons[] = {"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4",
                              "ToolButton5", "ToolButton7", "ToolButton9"};
