@@ -28,7 +28,7 @@ constexpr int kBelowRows = kRowTop + kCpuRowCount * kRowPitch + 24;  // 599
 constexpr int kListRows = 13;                                        // 25 items in two columns
 constexpr int kListItemHeight = 18;
 
-int rowOf(std::string_view component) {
+int sheetRowOf(std::string_view component) {
     for (int i = 0; i < kCpuRowCount; ++i)
         if (component == kCpuRows[static_cast<std::size_t>(i)].valueName) return i + 1;
     return 0;
@@ -153,12 +153,12 @@ void TfrmCPU::BitBtn1Click() {
 }
 
 std::string TfrmCPU::text(std::string_view component) const {
-    const int row = rowOf(component);
+    const int row = sheetRowOf(component);
     return row ? sheet_->value(row) : std::string();
 }
 
 void TfrmCPU::setText(std::string_view component, const std::string& text) {
-    if (const int row = rowOf(component)) sheet_->setValue(row, text);
+    if (const int row = sheetRowOf(component)) sheet_->setValue(row, text);
 }
 
 void TfrmCPU::setFeatures(const std::vector<FeatureItem>& items) {
