@@ -130,45 +130,44 @@ void TfrmDisk::cbDriveChange() {
 }
 
 void TfrmDisk::showView(const DiskView& v) {
-    auto set = [this](const char* name, const std::string& text) { findAs<ui::Control>(name)->setText(text); };
     auto& bar1 = *findAs<ui::ProgressBar>("ProgressBar1");
     auto& bar2 = *findAs<ui::ProgressBar>("ProgressBar2");
     // What every pick starts from; a drive that is not gathered keeps it.
     bar1.setPosition(0);
     bar2.setPosition(0);
-    set("Label6", "0%");
-    for (const char* name : {"Edit18", "Edit15", "Edit12", "Edit6", "Edit14", "Edit20"}) set(name, "");
+    setTextOf("Label6", "0%");
+    for (const char* name : {"Edit18", "Edit15", "Edit12", "Edit6", "Edit14", "Edit20"}) setTextOf(name, "");
     attributes_.clear();
 
     // With nothing selected the view is empty, and so is every field: no
     // drive's figures, flags or icon stay beside an empty drive box.
-    set("info1", v.driveType);
+    setTextOf("info1", v.driveType);
     findAs<ui::IconBox>("imgDrive")->setIcon(v.ready ? driveIcon(v.root) : nullptr);
-    set("info2", v.unc);
-    set("info3", v.serial);
+    setTextOf("info2", v.unc);
+    setTextOf("info3", v.serial);
     const int selected = cbDrive_->selection();
     if (v.gathered && selected >= 0 && cbDrive_->entry(selected) != text::shownText(v.entry))
         cbDrive_->replaceEntry(selected, v.entry);
-    set("info4", v.capacity);
-    set("info5", v.freeSpace);
+    setTextOf("info4", v.capacity);
+    setTextOf("info5", v.freeSpace);
     bar1.setPosition(v.gauge.position);
     bar2.setPosition(v.gauge.position);
-    set("Label6", v.gauge.caption);
-    set("info6", v.bytesPerSector);
-    set("Info7", v.sectorsPerCluster);
-    set("Info8", v.totalClusters);
-    set("Info9", v.freeClusters);
+    setTextOf("Label6", v.gauge.caption);
+    setTextOf("info6", v.bytesPerSector);
+    setTextOf("Info7", v.sectorsPerCluster);
+    setTextOf("Info8", v.totalClusters);
+    setTextOf("Info9", v.freeClusters);
     std::vector<ui::CheckItem> flags;
     for (const FlagItem& f : v.flags) flags.push_back({f.text, f.checked});
     findAs<ui::CheckList>("clbFlags")->setItems(flags);
 
     const SmartSection& s = v.smart;
-    set("Edit18", s.status);
-    set("Edit15", s.temperature);
-    set("Edit12", s.model);
-    set("Edit6", s.serial);
-    set("Edit14", s.firmware);
-    set("Edit20", s.size);
+    setTextOf("Edit18", s.status);
+    setTextOf("Edit15", s.temperature);
+    setTextOf("Edit12", s.model);
+    setTextOf("Edit6", s.serial);
+    setTextOf("Edit14", s.firmware);
+    setTextOf("Edit20", s.size);
     for (const AttributeRow& a : s.attributes) attributes_.addRow({a[0], std::vector<std::string>(a.begin() + 1, a.end())});
 }
 

@@ -48,14 +48,13 @@ void TfrmDisplay::Refresh1Click() {
     cbDisplay_->setEntries(view_.adapters);
     cbDisplay_->select(view_.adapters.empty() ? -1 : 0);
     showAdapterRows(true);
-    auto set = [this](const char* name, const std::string& text) { findAs<ui::Control>(name)->setText(text); };
-    set("Info6", view_.bios);
-    set("Info7", view_.technology);
-    set("Info8", view_.metrics);
-    set("Info9", view_.fontResolution);
-    set("Info10", view_.pixelWidth);
-    set("Info11", view_.pixelHeight);
-    set("Info12", view_.pixelDiagonal);
+    setTextOf("Info6", view_.bios);
+    setTextOf("Info7", view_.technology);
+    setTextOf("Info8", view_.metrics);
+    setTextOf("Info9", view_.fontResolution);
+    setTextOf("Info10", view_.pixelWidth);
+    setTextOf("Info11", view_.pixelHeight);
+    setTextOf("Info12", view_.pixelDiagonal);
 }
 
 void TfrmDisplay::cbDisplayChange() {

@@ -35,17 +35,16 @@ void TfrmMemory::CreateComponents() {
 void TfrmMemory::Refresh1Click() {
     makeComponents();
     const MemoryView v = ReadMemoryView(platform_);
-    auto set = [this](const char* name, const std::string& text) { findAs<ui::Control>(name)->setText(text); };
-    set("Info1", v.physicalTotal);
-    set("Info2", v.physicalFree);
-    set("Info3", v.pageFileTotal);
-    set("Info4", v.pageFileFree);
-    set("Info5", v.virtualTotal);
-    set("Info6", v.virtualFree);
+    setTextOf("Info1", v.physicalTotal);
+    setTextOf("Info2", v.physicalFree);
+    setTextOf("Info3", v.pageFileTotal);
+    setTextOf("Info4", v.pageFileFree);
+    setTextOf("Info5", v.virtualTotal);
+    setTextOf("Info6", v.virtualFree);
     findAs<ui::Gauge>("Gauge1")->setProgress(v.memoryLoad);
-    set("Info7", v.allocationGranularity);
-    set("Info8", v.addressRange);
-    set("Info9", v.pageSize);
+    setTextOf("Info7", v.allocationGranularity);
+    setTextOf("Info8", v.addressRange);
+    setTextOf("Info9", v.pageSize);
 }
 
 }  // namespace halvix::hardware

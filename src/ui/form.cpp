@@ -89,6 +89,12 @@ std::string Form::textOf(const std::string& name) const {
     return c->text();
 }
 
+void Form::setTextOf(const std::string& name, const std::string& text) {
+    Component* c = find(name);
+    if (!c) throw std::runtime_error("Component " + name + " not found");
+    c->setText(text);
+}
+
 void Form::add(std::unique_ptr<Component> component) {
     byName_[upper(component->name())] = component.get();
     // A command sent by a menu item and a tool button is found as the button:

@@ -56,6 +56,7 @@ public:
         return dynamic_cast<T*>(find(name));
     }
     std::string textOf(const std::string& name) const;
+    void setTextOf(const std::string& name, const std::string& text);
     // The menu item, tool button or control that sends `command`.
     Component* byCommand(CommandId command) const;
 
