@@ -91,12 +91,7 @@ std::span<const MainCommand> MainCommands();
 // Runs what the command's row says; false for a command the table lacks.
 bool RunMainCommand(MainWindowHandlers& handlers, CommandNumber id);
 
-// Where the components sit, by name. A name starting with "-" is a separator
-// (the rest is its component name).
-struct MenuLayout {
-    const char* menu;
-    std::vector<const char*> items;
-};
+// Where the components sit, by name (separators as in MenuLayout).
 struct ToolButtonLayout {
     const char* name;
     int image;  // -1: a separator

@@ -1,8 +1,8 @@
 // A window's commands as one table: each command's identifier, a name that
 // says what it does, the components that send it (menu item, tool button,
-// drop-down or pop-up item, link), its short-cut and what it runs. Menus, tool
-// bars, short-cut keys and the dispatch are built from the table, so a
-// command's meaning is read off one row.
+// drop-down or pop-up item, button, link), its short-cut, its caption and what
+// it runs. Menus, tool bars, short-cut keys and the dispatch are built from the
+// table, so a command's meaning is read off one row.
 #pragma once
 
 #include <array>
@@ -19,8 +19,13 @@ using CommandNumber = unsigned int;  // the window system's command identifier
 struct CommandInfo {
     CommandNumber id;
     const char* name;                       // what it does: "Refresh", "ShowCpu"
-    std::array<const char*, 3> components;  // nullptr after the last; the first shows the short-cut
-    const char* shortcut = nullptr;         // "F5", "Ctrl+P"
+    // nullptr after the last; the first shows the short-cut. A component that
+    // sends a second command names its event after a dot: "cbDrive.OnCloseUp".
+    std::array<const char*, 3> components;
+    const char* shortcut = nullptr;  // "F5", "Ctrl+P"
+    // The first component's caption ("&Print", "Show CPU Meter"); nullptr where
+    // the captions come from the language tables or the component shows no text.
+    const char* caption = nullptr;
 
     bool sentBy(std::string_view component) const;
 };
@@ -60,6 +65,15 @@ bool runCommand(std::span<const Command<Handlers>> table, Handlers& handlers, Co
 // used twice, a command without a component, a short-cut that names no key or
 // is given to two commands.
 std::vector<std::string> CommandTableProblems(std::span<const CommandInfo> commands);
+
+// A menu of the menu bar: its component name, its items by component name (a
+// name starting with "-" is a separator, the rest its component name) and its
+// caption where it does not come from the language tables.
+struct MenuLayout {
+    const char* menu;
+    std::vector<const char*> items;
+    const char* caption = nullptr;
+};
 
 template <class Row>
 std::vector<CommandInfo> commandInfos(std::span<const Row> table) {

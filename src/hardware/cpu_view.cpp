@@ -29,6 +29,8 @@ const std::array<CpuRow, kCpuRowCount> kCpuRows = {{
     {"Edit17", "L2 Cache Speed", "info15"},
 }};
 
+const CpuRow& rowOf(CpuField field) { return kCpuRows[static_cast<std::size_t>(field)]; }
+
 const std::array<CpuInfoProperty, 13> kCpuInfoProperties = {{
     {"ExtClock", &Tcpuinfo::ExtClock},
     {"MaxClockSpeed", &Tcpuinfo::MaxClockSpeed},
@@ -89,26 +91,29 @@ void RefreshCpuWindow(platform::Platform& platform, CpuWindowTarget& target) {
     // Without CPUID the identification rows stay empty; the processor count
     // and the division test need none.
     const bool known = id.hasCpuid;
-    target.setText("Info6", id.identificationText);
-    target.setText("CPUBrand1", id.brand);
-    target.setText("CPUInfo", CpuChipText(processors, id.chip.chip));
-    target.setText("Info1", known ? CpuFamilyText(id.signature) : "");
-    target.setText("Info2", id.chip.codeName);
-    target.setText("Info3", id.vendor.name);
-    target.setText("Info5", known ? std::to_string(id.chip.transistors) : "");
-    target.setText("Info7", known ? CpuIdText(id.signature) : "");
+    auto set = [&target](CpuField field, const std::string& text) { target.setText(rowOf(field).valueName, text); };
+    using F = CpuField;
+    set(F::SerialNumber, id.identificationText);
+    set(F::Brand, id.brand);
+    set(F::Chip, CpuChipText(processors, id.chip.chip));
+    set(F::Family, known ? CpuFamilyText(id.signature) : "");
+    set(F::CodeName, id.chip.codeName);
+    set(F::Vendor, id.vendor.name);
+    set(F::Transistors, known ? std::to_string(id.chip.transistors) : "");
+    set(F::CpuId, known ? CpuIdText(id.signature) : "");
 
     const Tcpuinfo info = ReadCpuInfo(platform);
-    target.setText("Info8", info.ExtClock + " MHz");
-    target.setText("info10", info.MaxClockSpeed + " MHz");
-    target.setText("info15", info.L2CacheSpeed + " MHz");
-    target.setText("info9", info.CurrentVoltage);
-    target.setText("info11", info.SocketDesignation);
-    target.setText("info12", info.DataWidth);
-    target.setText("info13", info.Revision);
-    target.setText("info14", info.L2CacheSize);
-    target.setText("Info4", info.Manufacturer);
-    if (target.text("CPUBrand1").empty()) target.setText("CPUBrand1", info.Name);
+    set(F::ExtClockSpeed, info.ExtClock + " MHz");
+    set(F::MaxClockSpeed, info.MaxClockSpeed + " MHz");
+    set(F::L2CacheSpeed, info.L2CacheSpeed + " MHz");
+    set(F::CurrentVoltage, info.CurrentVoltage);
+    set(F::SocketDesignation, info.SocketDesignation);
+    set(F::DataWidth, info.DataWidth);
+    set(F::Revision, info.Revision);
+    set(F::L2CacheSize, info.L2CacheSize);
+    set(F::Manufacturer, info.Manufacturer);
+    // The WMI name stands in for a brand the processor does not give.
+    if (target.text(rowOf(F::Brand).valueName).empty()) set(F::Brand, info.Name);
 
     std::vector<std::string> lines = id.featureLines;
     lines.push_back("FDIV Bug: " + YesNo(id.fdivFlaw));

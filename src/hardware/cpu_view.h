@@ -26,6 +26,16 @@ struct CpuRow {
 constexpr int kCpuRowCount = 17;
 extern const std::array<CpuRow, kCpuRowCount> kCpuRows;
 
+// The rows by what they show, in the table's order.
+enum class CpuField {
+    Brand, Chip, Family, CodeName, Vendor, Manufacturer, Transistors, SerialNumber, CpuId, ExtClockSpeed,
+    CurrentVoltage, MaxClockSpeed, SocketDesignation, DataWidth, Revision, L2CacheSize, L2CacheSpeed,
+};
+constexpr int kCpuFieldCount = static_cast<int>(CpuField::L2CacheSpeed) + 1;
+static_assert(kCpuFieldCount == kCpuRowCount);
+// The row showing `field`; its valueName is the component the field is written to.
+const CpuRow& rowOf(CpuField field);
+
 // Win32_Processor's properties as texts, in the order they are read; a
 // missing instance leaves all of them empty.
 struct Tcpuinfo {

@@ -13,8 +13,6 @@ namespace halvix::hardware {
 
 namespace {
 
-namespace cmd = cpu_cmd;
-
 constexpr int kOuterWidth = 644, kOuterHeight = 736;
 const ui::FontStyle kHeadingFont{"MS Sans Serif", 13, true};
 const ui::FontStyle kFigureFont{"MS Sans Serif", 16, true};
@@ -30,7 +28,7 @@ constexpr int kBelowRows = kRowTop + kCpuRowCount * kRowPitch + 24;  // 599
 constexpr int kListRows = 13;                                        // 25 items in two columns
 constexpr int kListItemHeight = 18;
 
-int rowOf(std::string_view component) {
+int sheetRowOf(std::string_view component) {
     for (int i = 0; i < kCpuRowCount; ++i)
         if (component == kCpuRows[static_cast<std::size_t>(i)].valueName) return i + 1;
     return 0;
@@ -39,7 +37,8 @@ int rowOf(std::string_view component) {
 }  // namespace
 
 TfrmCPU::TfrmCPU(platform::Platform& platform, std::function<TfrmMeters&()> meters)
-    : DetailForm("TfrmCPU", "CPU Info", {636, 680, ui::kFixedToolStyle}),
+    : DetailWindow(CpuWindowCommands(), platform.shell, "TfrmCPU", "CPU Info",
+                   ui::FormDesign{636, 680, ui::kFixedToolStyle}),
       platform_(platform),
       meters_(std::move(meters)),
       ticker_(platform) {}
@@ -54,10 +53,7 @@ void TfrmCPU::FormCreate() {
 }
 
 void TfrmCPU::CreateComponents() {
-    buildMenuBar({{"File1", "File", ui::kNoCommand, nullptr,
-                   {{"Print1", "Print", cmd::Print1}, {"N1", "-"}, {"Exit1", "Exit", cmd::Exit1, "F12"}}},
-                  {"View1", "View", ui::kNoCommand, nullptr,
-                   {{"Refresh1", "Refresh", cmd::Refresh1}, {"CPUSpeed1", "CPU Speed", cmd::CPUSpeed1}}}});
+    buildMenus(CpuWindowMenus());
     box_ = addScrollBox("ScrollBox1", ui::kWhite);
     HWND parent = box_->hwnd();
 
@@ -72,8 +68,8 @@ void TfrmCPU::CreateComponents() {
     bar1_ = ui::ProgressBar::make(*this, panel1->hwnd(), "ProgressBar1", {12, 10, 24, 484}, true, false);
     bar2_ = ui::ProgressBar::make(*this, panel1->hwnd(), "ProgressBar2", {47, 10, 24, 484}, true, false);
     loadLabel_ = addLabel(panel1->hwnd(), "Label5", "0 %", 8, 505, kFigureFont, ui::kAqua, 70, 20);
-    ui::Button::make(*this, parent, "BitBtn1", "Show CPU Meter", {kPanelLeft, kPanelTop + 542, 83, 25}, cmd::BitBtn1,
-                     kButtonFont);
+    ui::Button::make(*this, parent, "BitBtn1", captionOf("BitBtn1"), {kPanelLeft, kPanelTop + 542, 83, 25},
+                     commandOf("BitBtn1"), kButtonFont);
 
     // The clock and the counter in digit images.
     addLabel(parent, "Label8", "CPU Speed", 8, kBelowRows, kHeadingFont);
@@ -91,7 +87,7 @@ void TfrmCPU::CreateComponents() {
     features_ = ui::CheckList::make(*this, parent, "clbCPU", {8, listTop, 607, kListRows * kListItemHeight + 4}, 2,
                                     kListFont);
     addLinkLabel(parent, "Label3", config::kHomePageUrl, 8, listTop + kListRows * kListItemHeight + 16,
-                 ui::kLinkLabelFont, cmd::Label3);
+                 ui::kLinkLabelFont, commandOf("Label3"));
     // A notch scrolls a whole page.
     box_->onWheel = [this](int notches) { box_->scrollPages(notches); };
     box_->updateRange();
@@ -114,19 +110,6 @@ void TfrmCPU::FormShow() {
 
 void TfrmCPU::FormClose() { Timer1->setEnabled(false); }
 
-// One line per command.
-void TfrmCPU::onCommand(ui::CommandId command) {
-    switch (command) {
-        case cmd::Print1: return Print1Click();
-        case cmd::Exit1: return Exit1Click();
-        case cmd::Refresh1: return Refresh1Click();
-        case cmd::CPUSpeed1: return CPUSpeed1Click();
-        case cmd::BitBtn1: return BitBtn1Click();
-        case cmd::Label3: return Label3Click();
-        default: return;
-    }
-}
-
 LRESULT TfrmCPU::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     handled = false;
     switch (msg) {
@@ -147,7 +130,7 @@ LRESULT TfrmCPU::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
 
 void TfrmCPU::Refresh1Click() {
     makeComponents();
-    oneAtATime_.runOrWait(cmd::Refresh1, [this] {
+    oneAtATime_.runOrWait(detail_cmd::Refresh, [this] {
         const ui::BusyCursor busy;
         RefreshCpuWindow(platform_, *this);
     });
@@ -160,7 +143,7 @@ void TfrmCPU::Timer1Timer() {
 
 void TfrmCPU::CPUSpeed1Click() {
     makeComponents();
-    oneAtATime_.runOrWait(cmd::CPUSpeed1, [this] { ticker_.MeasureClock(*this); });
+    oneAtATime_.runOrWait(cpu_cmd::MeasureClock, [this] { ticker_.MeasureClock(*this); });
 }
 
 void TfrmCPU::BitBtn1Click() {
@@ -169,17 +152,13 @@ void TfrmCPU::BitBtn1Click() {
     meters.show();  // without waiting
 }
 
-void TfrmCPU::Print1Click() { ui::printWindowPicture(hwnd(), "CPU Info"); }
-
-void TfrmCPU::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
-
 std::string TfrmCPU::text(std::string_view component) const {
-    const int row = rowOf(component);
+    const int row = sheetRowOf(component);
     return row ? sheet_->value(row) : std::string();
 }
 
 void TfrmCPU::setText(std::string_view component, const std::string& text) {
-    if (const int row = rowOf(component)) sheet_->setValue(row, text);
+    if (const int row = sheetRowOf(component)) sheet_->setValue(row, text);
 }
 
 void TfrmCPU::setFeatures(const std::vector<FeatureItem>& items) {

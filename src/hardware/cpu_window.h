@@ -7,21 +7,17 @@
 
 #include "hardware/cpu_view.h"
 #include "hardware/meters_window.h"
+#include "hardware/window_commands.h"
 #include "platform/platform.h"
 #include "ui/check_list.h"
-#include "ui/detail_form.h"
+#include "ui/command_window.h"
 #include "ui/paint_box.h"
 #include "ui/progress_bar.h"
 #include "ui/row_sheet_view.h"
 
 namespace halvix::hardware {
 
-// Every command of the window, named after the component that sends it.
-namespace cpu_cmd {
-enum : ui::CommandId { Print1 = 100, Exit1, Refresh1, CPUSpeed1, BitBtn1, Label3 };
-}
-
-class TfrmCPU : public ui::DetailForm, private CpuWindowTarget, private CpuDisplays {
+class TfrmCPU : public ui::DetailWindow<CpuWindowHandlers>, private CpuWindowTarget, private CpuDisplays {
 public:
     // `meters` reaches the meters window, which it creates on first use.
     TfrmCPU(platform::Platform& platform, std::function<TfrmMeters&()> meters);
@@ -33,17 +29,13 @@ public:
     // CPU Speed runs once the running one has finished.
     void Refresh1Click() override;
     void Timer1Timer();
-    void CPUSpeed1Click();
-    void BitBtn1Click();
-    void Print1Click();
-    void Exit1Click() { close(); }
-    void Label3Click();
+    void CPUSpeed1Click() override;
+    void BitBtn1Click() override;
 
 protected:
     void FormCreate() override;
     void CreateComponents() override;
     void FormShow() override;
-    void onCommand(ui::CommandId command) override;
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
 
 private:

@@ -2,32 +2,28 @@
 #pragma once
 
 #include "hardware/device_drivers.h"
+#include "hardware/window_commands.h"
 #include "platform/platform.h"
+#include "ui/command_window.h"
 #include "ui/dialogs.h"
 #include "ui/list_form.h"
 
 namespace halvix::hardware {
 
-namespace devices_cmd {
-enum : ui::CommandId { Print1 = 100, Exit1, Refresh1 };
-}
-
-class TfrmDevices : public ui::ListForm {
+class TfrmDevices : public ui::DetailWindow<DevicesWindowHandlers, ui::ListForm> {
 public:
     explicit TfrmDevices(platform::Platform& platform);
 
     DeviceDrivers& model() { return drivers_; }
 
     void Refresh1Click() override;
-    void Print1Click();
-    void Exit1Click() { close(); }
+    void Print1Click() override;
 
     ui::PrintDialog PrintDialog1;
 
 protected:
     void CreateComponents() override;
     void FormShow() override { Refresh1Click(); }
-    void onCommand(ui::CommandId command) override;
 
 private:
     platform::Platform& platform_;

@@ -5,19 +5,15 @@
 #include "common/config.h"
 #include "common/text.h"
 #include "ui/check_list.h"
-#include "ui/dialogs.h"
 #include "ui/drop_down_list.h"
 #include "ui/icon_box.h"
 #include "ui/panel.h"
 #include "ui/progress_bar.h"
 #include "ui/row_sheet_view.h"
-#include "ui/window_picture.h"
 
 namespace halvix::hardware {
 
 namespace {
-
-namespace cmd = disk_cmd;
 
 // Design: the whole window is 518 x 746 pixels.
 const ui::RowSheetLayout kLayout{48, 26, 150, 214, 22, 8, 162, 16};
@@ -56,19 +52,19 @@ HICON driveIcon(const std::string& root) {
 }  // namespace
 
 TfrmDisk::TfrmDisk(platform::Platform& platform)
-    : DetailForm("TfrmDisk", "Drive Information", {518, 746, ui::kFixedToolStyle, false}), platform_(platform) {
+    : DetailWindow(DiskWindowCommands(), platform.shell, "TfrmDisk", "Drive Information",
+                   ui::FormDesign{518, 746, ui::kFixedToolStyle, false}),
+      platform_(platform) {
     attributes_.setColumns(kAttributeColumns);
 }
 
 void TfrmDisk::CreateComponents() {
-    buildMenuBar({{"File1", "File", ui::kNoCommand, nullptr,
-                   {{"Print1", "Print", cmd::Print1}, {"N1", "-"}, {"Exit1", "Exit", cmd::Exit1, "F10"}}},
-                  {"View1", "View", ui::kNoCommand, nullptr, {{"Refresh1", "Refresh", cmd::Refresh1}}}});
+    buildMenus(DiskWindowMenus());
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     const HWND p = box->hwnd();
     int top = ui::addRowSheet(*this, p, kDriveRows, kLayout);
     cbDrive_ = ui::DropDownList::make(*this, p, "cbDrive", kLayout.valueLeft, kLayout.rowTop, kLayout.valueWidth, 240,
-                                      cmd::cbDrive, cmd::cbDriveCloseUp);
+                                      commandOf("cbDrive"), commandOf("cbDrive.OnCloseUp"));
 
     // Beside the rows: the drive's icon and the "% Used" gauge on its black panel.
     ui::IconBox::make(*this, p, "imgDrive", kGaugeLeft + 28, kLayout.rowTop);
@@ -96,20 +92,8 @@ void TfrmDisk::CreateComponents() {
     listView_ = std::make_unique<ui::ListView>(p, nextId(), table, ui::ListView::Style{});
     add(std::make_unique<ui::Control>(*this, "ListView", listView_->hwnd()));
     listView_->show(attributes_);
-    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, table.bottom + 12, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, table.bottom + 12, ui::kLinkLabelFont, commandOf("Label3"));
     box->updateRange();
-}
-
-void TfrmDisk::onCommand(ui::CommandId command) {
-    switch (command) {
-        case cmd::Print1: return Print1Click();
-        case cmd::Exit1: return Exit1Click();
-        case cmd::Refresh1: return Refresh1Click();
-        case cmd::Label3: return Label3Click();
-        case cmd::cbDrive: return cbDriveChange();
-        case cmd::cbDriveCloseUp: return cbDriveCloseUp();
-        default: return;
-    }
 }
 
 LRESULT TfrmDisk::handleMessage(UINT msg, WPARAM wp, LPARAM /*lp*/, bool& handled) {
@@ -146,45 +130,44 @@ void TfrmDisk::cbDriveChange() {
 }
 
 void TfrmDisk::showView(const DiskView& v) {
-    auto set = [this](const char* name, const std::string& text) { findAs<ui::Control>(name)->setText(text); };
     auto& bar1 = *findAs<ui::ProgressBar>("ProgressBar1");
     auto& bar2 = *findAs<ui::ProgressBar>("ProgressBar2");
     // What every pick starts from; a drive that is not gathered keeps it.
     bar1.setPosition(0);
     bar2.setPosition(0);
-    set("Label6", "0%");
-    for (const char* name : {"Edit18", "Edit15", "Edit12", "Edit6", "Edit14", "Edit20"}) set(name, "");
+    setTextOf("Label6", "0%");
+    for (const char* name : {"Edit18", "Edit15", "Edit12", "Edit6", "Edit14", "Edit20"}) setTextOf(name, "");
     attributes_.clear();
 
     // With nothing selected the view is empty, and so is every field: no
     // drive's figures, flags or icon stay beside an empty drive box.
-    set("info1", v.driveType);
+    setTextOf("info1", v.driveType);
     findAs<ui::IconBox>("imgDrive")->setIcon(v.ready ? driveIcon(v.root) : nullptr);
-    set("info2", v.unc);
-    set("info3", v.serial);
+    setTextOf("info2", v.unc);
+    setTextOf("info3", v.serial);
     const int selected = cbDrive_->selection();
     if (v.gathered && selected >= 0 && cbDrive_->entry(selected) != text::shownText(v.entry))
         cbDrive_->replaceEntry(selected, v.entry);
-    set("info4", v.capacity);
-    set("info5", v.freeSpace);
+    setTextOf("info4", v.capacity);
+    setTextOf("info5", v.freeSpace);
     bar1.setPosition(v.gauge.position);
     bar2.setPosition(v.gauge.position);
-    set("Label6", v.gauge.caption);
-    set("info6", v.bytesPerSector);
-    set("Info7", v.sectorsPerCluster);
-    set("Info8", v.totalClusters);
-    set("Info9", v.freeClusters);
+    setTextOf("Label6", v.gauge.caption);
+    setTextOf("info6", v.bytesPerSector);
+    setTextOf("Info7", v.sectorsPerCluster);
+    setTextOf("Info8", v.totalClusters);
+    setTextOf("Info9", v.freeClusters);
     std::vector<ui::CheckItem> flags;
     for (const FlagItem& f : v.flags) flags.push_back({f.text, f.checked});
     findAs<ui::CheckList>("clbFlags")->setItems(flags);
 
     const SmartSection& s = v.smart;
-    set("Edit18", s.status);
-    set("Edit15", s.temperature);
-    set("Edit12", s.model);
-    set("Edit6", s.serial);
-    set("Edit14", s.firmware);
-    set("Edit20", s.size);
+    setTextOf("Edit18", s.status);
+    setTextOf("Edit15", s.temperature);
+    setTextOf("Edit12", s.model);
+    setTextOf("Edit6", s.serial);
+    setTextOf("Edit14", s.firmware);
+    setTextOf("Edit20", s.size);
     for (const AttributeRow& a : s.attributes) attributes_.addRow({a[0], std::vector<std::string>(a.begin() + 1, a.end())});
 }
 
@@ -203,9 +186,5 @@ bool TfrmDisk::FormMouseWheel(HWND target, int notches) {
     SendMessageA(findAs<ui::Control>("ScrollBox1")->hwnd(), WM_VSCROLL, notches > 0 ? SB_PAGEDOWN : SB_PAGEUP, 0);
     return true;
 }
-
-void TfrmDisk::Print1Click() { ui::printWindowPicture(hwnd(), "Drive Information"); }
-
-void TfrmDisk::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware

@@ -6,8 +6,9 @@
 
 #include "common/table_model.h"
 #include "hardware/disk_view.h"
+#include "hardware/window_commands.h"
 #include "platform/platform.h"
-#include "ui/detail_form.h"
+#include "ui/command_window.h"
 #include "ui/list_view.h"
 
 namespace halvix::ui {
@@ -16,20 +17,13 @@ class DropDownList;
 
 namespace halvix::hardware {
 
-namespace disk_cmd {
-enum : ui::CommandId { Print1 = 100, Exit1, Refresh1, Label3, cbDrive, cbDriveCloseUp };
-}
-
-class TfrmDisk : public ui::DetailForm {
+class TfrmDisk : public ui::DetailWindow<DiskWindowHandlers> {
 public:
     explicit TfrmDisk(platform::Platform& platform);
 
     void Refresh1Click() override;
-    void cbDriveChange();
-    void cbDriveCloseUp();
-    void Print1Click();
-    void Exit1Click() { close(); }
-    void Label3Click();
+    void cbDriveChange() override;
+    void cbDriveCloseUp() override;
 
     // The attribute table as the list shows it.
     const TableModel& attributeTable() const { return attributes_; }
@@ -37,7 +31,6 @@ public:
 protected:
     void CreateComponents() override;
     void FormShow() override { Refresh1Click(); }
-    void onCommand(ui::CommandId command) override;
     // One page down or up per turn; nothing at all while the drive box has the focus.
     bool FormMouseWheel(HWND target, int notches) override;
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;

@@ -1,16 +1,12 @@
 #include "hardware/display_window.h"
 
 #include "common/config.h"
-#include "ui/dialogs.h"
 #include "ui/drop_down_list.h"
 #include "ui/row_sheet_view.h"
-#include "ui/window_picture.h"
 
 namespace halvix::hardware {
 
 namespace {
-
-namespace cmd = display_cmd;
 
 const ui::RowSheetLayout kLayout{44, 32, 170, 286, 22, 8, 192, 12};
 
@@ -26,28 +22,15 @@ const ui::RowSheetRow kRows[] = {
 }  // namespace
 
 void TfrmDisplay::CreateComponents() {
-    buildMenuBar({{"File1", "File", ui::kNoCommand, nullptr,
-                   {{"Print1", "Print", cmd::Print1}, {"N1", "-"}, {"Close1", "Close", cmd::Close1}}},
-                  {"View1", "View", ui::kNoCommand, nullptr, {{"Refresh1", "Refresh", cmd::Refresh1}}}});
+    buildMenus(DisplayWindowMenus());
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     scrollBox_ = box;
     const HWND p = box->hwnd();
     const int bottom = ui::addRowSheet(*this, p, kRows, kLayout);
     cbDisplay_ = ui::DropDownList::make(*this, p, "cbDisplay", kLayout.valueLeft, kLayout.rowTop, kLayout.valueWidth,
-                                        160, cmd::cbDisplay);
-    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, cmd::Label3);
+                                        160, commandOf("cbDisplay"));
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, commandOf("Label3"));
     box->updateRange();
-}
-
-void TfrmDisplay::onCommand(ui::CommandId command) {
-    switch (command) {
-        case cmd::Print1: return Print1Click();
-        case cmd::Close1: return Close1Click();
-        case cmd::Refresh1: return Refresh1Click();
-        case cmd::Label3: return Label3Click();
-        case cmd::cbDisplay: return cbDisplayChange();
-        default: return;
-    }
 }
 
 bool TfrmDisplay::FormMouseWheel(HWND target, int notches) {
@@ -65,14 +48,13 @@ void TfrmDisplay::Refresh1Click() {
     cbDisplay_->setEntries(view_.adapters);
     cbDisplay_->select(view_.adapters.empty() ? -1 : 0);
     showAdapterRows(true);
-    auto set = [this](const char* name, const std::string& text) { findAs<ui::Control>(name)->setText(text); };
-    set("Info6", view_.bios);
-    set("Info7", view_.technology);
-    set("Info8", view_.metrics);
-    set("Info9", view_.fontResolution);
-    set("Info10", view_.pixelWidth);
-    set("Info11", view_.pixelHeight);
-    set("Info12", view_.pixelDiagonal);
+    setTextOf("Info6", view_.bios);
+    setTextOf("Info7", view_.technology);
+    setTextOf("Info8", view_.metrics);
+    setTextOf("Info9", view_.fontResolution);
+    setTextOf("Info10", view_.pixelWidth);
+    setTextOf("Info11", view_.pixelHeight);
+    setTextOf("Info12", view_.pixelDiagonal);
 }
 
 void TfrmDisplay::cbDisplayChange() {
@@ -89,9 +71,5 @@ void TfrmDisplay::showAdapterRows(bool afterRefresh) {
     findAs<ui::Control>("Info4")->setText(rows.dac);
     findAs<ui::Control>("Info5")->setText(rows.memory);
 }
-
-void TfrmDisplay::Print1Click() { ui::printWindowPicture(hwnd(), "Display"); }
-
-void TfrmDisplay::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware

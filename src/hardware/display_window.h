@@ -3,8 +3,9 @@
 #pragma once
 
 #include "hardware/display_view.h"
+#include "hardware/window_commands.h"
 #include "platform/platform.h"
-#include "ui/detail_form.h"
+#include "ui/command_window.h"
 
 namespace halvix::ui {
 class DropDownList;
@@ -12,25 +13,19 @@ class DropDownList;
 
 namespace halvix::hardware {
 
-namespace display_cmd {
-enum : ui::CommandId { Print1 = 100, Close1, Refresh1, Label3, cbDisplay };
-}
-
-class TfrmDisplay : public ui::DetailForm {
+class TfrmDisplay : public ui::DetailWindow<DisplayWindowHandlers> {
 public:
     explicit TfrmDisplay(platform::Platform& platform)
-        : DetailForm("TfrmDisplay", "Display", {497, 458, ui::kFixedToolStyle}), platform_(platform) {}
+        : DetailWindow(DisplayWindowCommands(), platform.shell, "TfrmDisplay", "Display",
+                       ui::FormDesign{497, 458, ui::kFixedToolStyle}),
+          platform_(platform) {}
 
     void Refresh1Click() override;
-    void cbDisplayChange();
-    void Print1Click();
-    void Close1Click() { close(); }
-    void Label3Click();
+    void cbDisplayChange() override;
 
 protected:
     void CreateComponents() override;
     void FormShow() override { Refresh1Click(); }
-    void onCommand(ui::CommandId command) override;
     // Down: the content one pixel down per notch, the scroll bar staying; up: nothing.
     bool FormMouseWheel(HWND target, int notches) override;
 

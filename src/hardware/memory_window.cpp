@@ -1,16 +1,12 @@
 #include "hardware/memory_window.h"
 
 #include "common/config.h"
-#include "ui/dialogs.h"
 #include "ui/gauge.h"
 #include "ui/row_sheet_view.h"
-#include "ui/window_picture.h"
 
 namespace halvix::hardware {
 
 namespace {
-
-namespace cmd = memory_cmd;
 
 const ui::RowSheetLayout kLayout{44, 32, 188, 280, 22, 8, 202, 12, true};
 constexpr int kGaugeRow = 7;  // "Memory Utilization" shows a gauge
@@ -26,46 +22,29 @@ const ui::RowSheetRow kRows[] = {
 }  // namespace
 
 void TfrmMemory::CreateComponents() {
-    buildMenuBar({{"File1", "File", ui::kNoCommand, nullptr,
-                   {{"Print1", "Quick Print", cmd::Print1}, {"N1", "-"}, {"Close1", "Close", cmd::Close1}}},
-                  {"View1", "View", ui::kNoCommand, nullptr, {{"Refresh1", "Refresh", cmd::Refresh1}}}});
+    buildMenus(MemoryWindowMenus());
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     const HWND p = box->hwnd();
     const int bottom = ui::addRowSheet(*this, p, kRows, kLayout);
     ui::Gauge::make(*this, p, "Gauge1",
                     {kLayout.valueLeft, kLayout.rowTop + (kGaugeRow - 1) * kLayout.rowPitch, 238, kLayout.rowHeight});
-    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, commandOf("Label3"));
     box->updateRange();
-}
-
-void TfrmMemory::onCommand(ui::CommandId command) {
-    switch (command) {
-        case cmd::Print1: return Print1Click();
-        case cmd::Close1: return Close1Click();
-        case cmd::Refresh1: return Refresh1Click();
-        case cmd::Label3: return Label3Click();
-        default: return;
-    }
 }
 
 void TfrmMemory::Refresh1Click() {
     makeComponents();
     const MemoryView v = ReadMemoryView(platform_);
-    auto set = [this](const char* name, const std::string& text) { findAs<ui::Control>(name)->setText(text); };
-    set("Info1", v.physicalTotal);
-    set("Info2", v.physicalFree);
-    set("Info3", v.pageFileTotal);
-    set("Info4", v.pageFileFree);
-    set("Info5", v.virtualTotal);
-    set("Info6", v.virtualFree);
+    setTextOf("Info1", v.physicalTotal);
+    setTextOf("Info2", v.physicalFree);
+    setTextOf("Info3", v.pageFileTotal);
+    setTextOf("Info4", v.pageFileFree);
+    setTextOf("Info5", v.virtualTotal);
+    setTextOf("Info6", v.virtualFree);
     findAs<ui::Gauge>("Gauge1")->setProgress(v.memoryLoad);
-    set("Info7", v.allocationGranularity);
-    set("Info8", v.addressRange);
-    set("Info9", v.pageSize);
+    setTextOf("Info7", v.allocationGranularity);
+    setTextOf("Info8", v.addressRange);
+    setTextOf("Info9", v.pageSize);
 }
-
-void TfrmMemory::Print1Click() { ui::printWindowPicture(hwnd(), "Memory"); }
-
-void TfrmMemory::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware

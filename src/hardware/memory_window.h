@@ -3,29 +3,24 @@
 #pragma once
 
 #include "hardware/memory_view.h"
+#include "hardware/window_commands.h"
 #include "platform/platform.h"
-#include "ui/detail_form.h"
+#include "ui/command_window.h"
 
 namespace halvix::hardware {
 
-namespace memory_cmd {
-enum : ui::CommandId { Print1 = 100, Close1, Refresh1, Label3 };
-}
-
-class TfrmMemory : public ui::DetailForm {
+class TfrmMemory : public ui::DetailWindow<DetailHandlers> {
 public:
     explicit TfrmMemory(platform::Platform& platform)
-        : DetailForm("TfrmMemory", "Memory", {498, 419, ui::kFixedToolStyle}), platform_(platform) {}
+        : DetailWindow(MemoryWindowCommands(), platform.shell, "TfrmMemory", "Memory",
+                       ui::FormDesign{498, 419, ui::kFixedToolStyle}),
+          platform_(platform) {}
 
     void Refresh1Click() override;
-    void Print1Click();
-    void Close1Click() { close(); }
-    void Label3Click();
 
 protected:
     void CreateComponents() override;
     void FormShow() override { Refresh1Click(); }
-    void onCommand(ui::CommandId command) override;
 
 private:
     platform::Platform& platform_;

@@ -8,10 +8,6 @@ namespace halvix::hardware {
 
 namespace {
 
-namespace cmd {
-enum : ui::CommandId { Refresh1 = 100 };
-}
-
 const ui::FontStyle kHeadingFont{"MS Sans Serif", 21, true};
 const ui::FontStyle kFigureFont{"MS Sans Serif", 13, true};
 constexpr int kSnapDistance = 10;  // pixels from a screen edge that pull the window onto it
@@ -19,7 +15,9 @@ constexpr int kSnapDistance = 10;  // pixels from a screen edge that pull the wi
 }  // namespace
 
 TfrmMeters::TfrmMeters(platform::Platform& platform)
-    : DetailForm("TfrmMeters", "CPU Meters", {544, 208, ui::kFixedToolStyle}), model_(platform) {}
+    : DetailWindow(MetersWindowCommands(), platform.shell, "TfrmMeters", "CPU Meters",
+                   ui::FormDesign{544, 208, ui::kFixedToolStyle}),
+      model_(platform) {}
 
 void TfrmMeters::FormCreate() {
     Timer1 = addTimer("Timer1", 1000, false);
@@ -28,8 +26,7 @@ void TfrmMeters::FormCreate() {
 }
 
 void TfrmMeters::CreateComponents() {
-    buildMenuBar({{"File1", "File", ui::kNoCommand, nullptr, {}},
-                  {"View1", "View", ui::kNoCommand, nullptr, {{"Refresh1", "Refresh", cmd::Refresh1}}}});
+    buildMenus(MetersWindowMenus());
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     HWND parent = box->hwnd();
     addLabel(parent, "Label11", "CPU usage and history", 8, 6, kHeadingFont);
@@ -44,13 +41,6 @@ void TfrmMeters::CreateComponents() {
     box->updateRange();
     // Centred on the main window as it is when first shown.
     if (ui::Form* main = ui::Application::instance().mainForm()) centreOn(main->hwnd());
-}
-
-void TfrmMeters::onCommand(ui::CommandId command) {
-    switch (command) {
-        case cmd::Refresh1: return Refresh1Click();
-        default: return;
-    }
 }
 
 LRESULT TfrmMeters::handleMessage(UINT msg, WPARAM /*wp*/, LPARAM lp, bool& handled) {

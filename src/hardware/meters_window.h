@@ -3,14 +3,15 @@
 #pragma once
 
 #include "hardware/meters_view.h"
+#include "hardware/window_commands.h"
 #include "platform/platform.h"
-#include "ui/detail_form.h"
+#include "ui/command_window.h"
 #include "ui/paint_box.h"
 #include "ui/progress_bar.h"
 
 namespace halvix::hardware {
 
-class TfrmMeters : public ui::DetailForm {
+class TfrmMeters : public ui::DetailWindow<DetailHandlers> {
 public:
     explicit TfrmMeters(platform::Platform& platform);
     ui::Timer* Timer1 = nullptr;  // enabled by whoever opens the window; nothing disables it
@@ -18,13 +19,10 @@ public:
     // Every tick: one step of the figure, the bar and the graph.
     void Timer1Timer() { GetUsage(); }
     void GetUsage();
-    // View > Refresh has no action.
-    void Refresh1Click() override {}
 
 protected:
     void FormCreate() override;
     void CreateComponents() override;
-    void onCommand(ui::CommandId command) override;
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
 
 private:

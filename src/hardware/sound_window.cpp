@@ -11,8 +11,6 @@ namespace halvix::hardware {
 
 namespace {
 
-namespace cmd = sound_cmd;
-
 const ui::RowSheetLayout kLayout{44, 28, 116, 226, 22, 8, 130, 10};
 const ui::RowSheetRow kRows[] = {
     {"Desc6", "Info6", "Sound card"}, {"Edit6", "Info5", "Mixer Devices"}, {"Edit8", "info4", "Version"}};
@@ -40,17 +38,21 @@ LRESULT CALLBACK toneFieldProcedure(HWND field, UINT msg, WPARAM wp, LPARAM lp) 
 }  // namespace
 
 void TfrmSound::CreateComponents() {
-    buildMenuBar({{"File1", "File", ui::kNoCommand, nullptr, {{"Exit1", "Exit", cmd::Exit1, "F12"}}}});
+    buildMenus(SoundWindowMenus());
     // The window is white: its controls sit on a white area that fills it.
     auto* area = addScrollBox("ClientArea", ui::kWhite);
     const HWND p = area->hwnd();
+    // Each button's caption and command come from the table.
+    auto button = [&](const char* name, const ui::Place& bounds) {
+        ui::Button::make(*this, p, name, captionOf(name), bounds, commandOf(name), kButtonFont);
+    };
     ui::addRowSheet(*this, p, kRows, kLayout);
     findAs<ui::Control>("Info6")->setText(view_.soundCard);
     findAs<ui::Control>("Info5")->setText(view_.mixers);
     findAs<ui::Control>("info4")->setText(view_.version);
 
-    ui::Button::make(*this, p, "BitBtn1", "Sound Test", {8, 136, 170, 30}, cmd::BitBtn1, kButtonFont);
-    ui::Button::make(*this, p, "BitBtn2", "Play WAV File", {186, 136, 170, 30}, cmd::BitBtn2, kButtonFont);
+    button("BitBtn1", {8, 136, 170, 30});
+    button("BitBtn2", {186, 136, 170, 30});
     ui::GroupBox::make(*this, p, "GroupBox1", "Tone", {8, 176, 348, 96}, kButtonFont, ui::kBlack, ui::kWhite);
     addEdit(p, "Edit3", 20, 200, 100, 22, ui::kRowLabelFont, ui::kSkyBlue, false)->setText("Frequency");
     addEdit(p, "Edit1", 124, 200, 120, 22, ui::kRowValueFont, ui::kWhite, false)->setText("1000");
@@ -63,24 +65,11 @@ void TfrmSound::CreateComponents() {
         editProcedure = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&toneFieldProcedure)));
     }
-    ui::Button::make(*this, p, "SpeedButton1", "Test", {272, 198, 65, 53}, cmd::SpeedButton1, kButtonFont);
-    ui::Button::make(*this, p, "BitBtn3", "Show sound settings", {8, 286, 170, 30}, cmd::BitBtn3, kButtonFont);
-    ui::Button::make(*this, p, "BitBtn4", "Mixer settings", {186, 286, 170, 30}, cmd::BitBtn4, kButtonFont);
-    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, 336, ui::kLinkLabelFont, cmd::Label3);
+    button("SpeedButton1", {272, 198, 65, 53});
+    button("BitBtn3", {8, 286, 170, 30});
+    button("BitBtn4", {186, 286, 170, 30});
+    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, 336, ui::kLinkLabelFont, commandOf("Label3"));
     area->updateRange();
-}
-
-void TfrmSound::onCommand(ui::CommandId command) {
-    switch (command) {
-        case cmd::Exit1: return Exit1Click();
-        case cmd::BitBtn1: return BitBtn1Click();
-        case cmd::BitBtn2: return BitBtn2Click();
-        case cmd::SpeedButton1: return SpeedButton1Click();
-        case cmd::BitBtn3: return BitBtn3Click();
-        case cmd::BitBtn4: return BitBtn4Click();
-        case cmd::Label3: return Label3Click();
-        default: return;
-    }
 }
 
 void TfrmSound::BitBtn1Click() { platform_.multimedia.messageBeep(0); }
@@ -98,7 +87,5 @@ void TfrmSound::SpeedButton1Click() {
 void TfrmSound::BitBtn3Click() { platform_.shell.run(kSoundSettingsCommand, platform::kShowNormal); }
 
 void TfrmSound::BitBtn4Click() { platform_.shell.run(kMixerCommand, platform::kShowNormal); }
-
-void TfrmSound::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::hardware

@@ -3,28 +3,25 @@
 #pragma once
 
 #include "hardware/sound_view.h"
+#include "hardware/window_commands.h"
 #include "platform/platform.h"
-#include "ui/detail_form.h"
+#include "ui/command_window.h"
 #include "ui/dialogs.h"
 
 namespace halvix::hardware {
 
-namespace sound_cmd {
-enum : ui::CommandId { Exit1 = 100, BitBtn1, BitBtn2, SpeedButton1, BitBtn3, BitBtn4, Label3 };
-}
-
-class TfrmSound : public ui::DetailForm {
+class TfrmSound : public ui::DetailWindow<SoundWindowHandlers> {
 public:
     explicit TfrmSound(platform::Platform& platform)
-        : DetailForm("TfrmSound", "Sound", {364, 404, ui::kFixedToolStyle}), platform_(platform) {}
+        : DetailWindow(SoundWindowCommands(), platform.shell, "TfrmSound", "Sound",
+                       ui::FormDesign{364, 404, ui::kFixedToolStyle}),
+          platform_(platform) {}
 
-    void BitBtn1Click();       // the default beep
-    void BitBtn2Click();       // a WAV file, played on while the window goes on
-    void SpeedButton1Click();  // the tone; returns when it has ended
-    void BitBtn3Click();       // the sound control panel applet
-    void BitBtn4Click();       // the volume mixer
-    void Exit1Click() { close(); }
-    void Label3Click();
+    void BitBtn1Click() override;       // the default beep
+    void BitBtn2Click() override;       // a WAV file, played on while the window goes on
+    void SpeedButton1Click() override;  // the tone; returns when it has ended
+    void BitBtn3Click() override;       // the sound control panel applet
+    void BitBtn4Click() override;       // the volume mixer
 
     ui::OpenDialog OpenDialog1{kWavFilter};
 
@@ -32,7 +29,6 @@ protected:
     // Reads the devices once: a device added later shows after the next start only.
     void FormCreate() override { view_ = ReadSoundView(platform_.multimedia); }
     void CreateComponents() override;
-    void onCommand(ui::CommandId command) override;
 
 private:
     platform::Platform& platform_;

@@ -19,34 +19,29 @@ constexpr int kGap = 12;        // grey around the paper
 
 ReportColours systemColours() { return {draw::Colour{GetSysColor(COLOR_WINDOWTEXT)}, draw::Colour{ui::infoBackground()}}; }
 
-struct ButtonDesign {
+// The buttons above the page, left to right; the page label follows NextPage1.
+struct ButtonPlace {
     const char* name;
-    const char* caption;
-    ui::CommandId command;
     int width;
 };
-const ButtonDesign kButtons[] = {
-    {"ZoomIn1", "Zoom In", cmd::ZoomIn1, 70},       {"ZoomOut1", "Zoom Out", cmd::ZoomOut1, 70},
-    {"WholePage1", "Whole Page", cmd::WholePage1, 80}, {"PriorPage1", "<", cmd::PriorPage1, 28},
-    {"NextPage1", ">", cmd::NextPage1, 28},         {"Print1", "Print", cmd::Print1, 70},
-    {"Close1", "Close", cmd::Close1, 70},
-};
+const ButtonPlace kButtons[] = {{"ZoomIn1", 70},   {"ZoomOut1", 70}, {"WholePage1", 80}, {"PriorPage1", 28},
+                                {"NextPage1", 28}, {"Print1", 70},   {"Close1", 70}};
 
 }  // namespace
 
 TQuickReport4::TQuickReport4()
-    : DetailForm("TQuickReport4", "Print Preview",
-                 {840, 700, WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN}),
+    : CommandForm(PreviewCommands(), "TQuickReport4", "Print Preview",
+                  ui::FormDesign{840, 700, WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN}),
       report_(config::kHomePageUrl, systemColours()) {}
 
 TQuickReport4::~TQuickReport4() = default;
 
 void TQuickReport4::CreateComponents() {
     int left = 4;
-    for (const ButtonDesign& b : kButtons) {
-        ui::Button::make(*this, hwnd(), b.name, b.caption, {left, 4, b.width, 24}, b.command);
+    for (const ButtonPlace& b : kButtons) {
+        ui::Button::make(*this, hwnd(), b.name, captionOf(b.name), {left, 4, b.width, 24}, commandOf(b.name));
         left += b.width + 4;
-        if (b.command == cmd::NextPage1) {
+        if (commandOf(b.name) == cmd::NextPage) {
             addLabel(hwnd(), "PageLabel", "Page 1 of 1", left + 2, 9, ui::FontStyle{}, ui::kBlack, 70, 16);
             left += 76;
         }
@@ -54,17 +49,6 @@ void TQuickReport4::CreateComponents() {
     // One page: nothing before or after it.
     EnableWindow(findAs<ui::Control>("PriorPage1")->hwnd(), FALSE);
     EnableWindow(findAs<ui::Control>("NextPage1")->hwnd(), FALSE);
-}
-
-void TQuickReport4::onCommand(ui::CommandId command) {
-    switch (command) {
-        case cmd::ZoomIn1: return ZoomIn1Click();
-        case cmd::ZoomOut1: return ZoomOut1Click();
-        case cmd::WholePage1: return WholePage1Click();
-        case cmd::Print1: return Print1Click();
-        case cmd::Close1: return close();
-        default: return;  // the page buttons: one page only
-    }
 }
 
 void TQuickReport4::Preview(const std::string& dateTime) {

@@ -7,9 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "report/preview_commands.h"
 #include "report/preview_zoom.h"
 #include "report/summary_report.h"
-#include "ui/detail_form.h"
+#include "ui/command_window.h"
 #include "ui/dialogs.h"
 
 namespace halvix::ui {
@@ -18,11 +19,7 @@ class BitmapSurface;
 
 namespace halvix::report {
 
-namespace cmd {
-enum : ui::CommandId { ZoomIn1 = 100, ZoomOut1, WholePage1, PriorPage1, NextPage1, Print1, Close1 };
-}  // namespace cmd
-
-class TQuickReport4 : public ui::DetailForm {
+class TQuickReport4 : public ui::CommandForm<PreviewHandlers> {
 public:
     TQuickReport4();
     ~TQuickReport4() override;
@@ -37,12 +34,13 @@ public:
     const std::optional<SummaryReport>& shown() const { return shown_; }
 
     // The preview's commands.
-    void ZoomIn1Click();
-    void ZoomOut1Click();
-    void WholePage1Click();
+    void ZoomIn1Click() override;
+    void ZoomOut1Click() override;
+    void WholePage1Click() override;
     // Asks for the printer and copies, then prints the page shown on A4 in
     // portrait, as the report is laid out; halvix::Error when it cannot.
-    void Print1Click();
+    void Print1Click() override;
+    void Close1Click() override { close(); }
 
     int zoomPercent() const { return zoom_.percent(); }
     int pageCount() const { return 1; }
@@ -54,7 +52,6 @@ public:
 protected:
     void CreateComponents() override;
     void FormResize() override;
-    void onCommand(ui::CommandId command) override;
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
 
 private:

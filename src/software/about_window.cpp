@@ -15,16 +15,17 @@ const ui::FontStyle kProductFont{"Georgia", 24};
 }  // namespace
 
 TAboutBox::TAboutBox(platform::Platform& platform)
-    : DetailForm("TAboutBox", "About", {313, 255, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME}),
-      platform_(platform) {}
+    : DetailWindow(AboutWindowCommands(), platform.shell, "TAboutBox", "About",
+                   ui::FormDesign{313, 255, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME}) {}
 
 void TAboutBox::CreateComponents() {
     const int x = kPanel1.left, y = kPanel1.top;  // the panel's labels, in its coordinates
     addLabel(hwnd(), "ProductName", kAboutProductName, x + 80, y + 8, kProductFont)->setColours(ui::kBlack, ui::kWhite);
     addLabel(hwnd(), "Version", kAboutVersion, x + 104, y + 40, kDefaultFont)->setColours(ui::kBlack, ui::kWhite);
-    addLinkLabel(hwnd(), "Label1", config::kHomePageUrl, x + 48, y + 96, ui::kLinkLabelFont, about_cmd::Label1)
+    addLinkLabel(hwnd(), "Label1", config::kHomePageUrl, x + 48, y + 96, ui::kLinkLabelFont, commandOf("Label1"))
         ->setColours(ui::kBlue, ui::kWhite);
-    ui::Button::make(*this, hwnd(), "OKButton", "OK", {119, 220, 75, 25}, about_cmd::OKButton, kDefaultFont, true);
+    ui::Button::make(*this, hwnd(), "OKButton", captionOf("OKButton"), {119, 220, 75, 25}, commandOf("OKButton"),
+                     kDefaultFont, true);
 }
 
 // Centred on the screen, the OK button focused so that Enter reaches it.
@@ -37,23 +38,16 @@ void TAboutBox::FormShow() {
     if (auto* ok = findAs<ui::Control>("OKButton")) SetFocus(ok->hwnd());
 }
 
+// Enter and Esc of the modal loop come as the dialog keys' identifiers: both press OK.
 void TAboutBox::onCommand(ui::CommandId command) {
-    switch (command) {
-        case about_cmd::OKButton:
-        case IDOK:
-        case IDCANCEL: return OKButtonClick();
-        case about_cmd::Label1: return Label1Click();
-        default: return;
-    }
+    DetailWindow::onCommand(command == IDOK || command == IDCANCEL ? commandOf("OKButton") : command);
 }
-
-void TAboutBox::Label1Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 LRESULT TAboutBox::handleMessage(UINT msg, WPARAM wp, LPARAM /*lp*/, bool& handled) {
     handled = true;
     switch (msg) {
         // The dialog keys of the modal loop: Enter presses OK.
-        case DM_GETDEFID: return MAKELRESULT(about_cmd::OKButton, DC_HASDEFID);
+        case DM_GETDEFID: return MAKELRESULT(commandOf("OKButton"), DC_HASDEFID);
         case WM_ERASEBKGND: {
             RECT client{};
             GetClientRect(hwnd(), &client);

@@ -3,28 +3,20 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "ui/detail_form.h"
+#include "software/window_commands.h"
+#include "ui/command_window.h"
 
 namespace halvix::software {
 
-namespace about_cmd {
-enum : ui::CommandId { OKButton = 100, Label1 };
-}  // namespace about_cmd
-
-class TAboutBox : public ui::DetailForm {
+class TAboutBox : public ui::DetailWindow<DetailHandlers> {
 public:
     explicit TAboutBox(platform::Platform& platform);
-    void Label1Click();
-    void OKButtonClick() { close(); }
 
 protected:
     void CreateComponents() override;
     void FormShow() override;
     void onCommand(ui::CommandId command) override;
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
-
-private:
-    platform::Platform& platform_;
 };
 
 }  // namespace halvix::software

@@ -6,20 +6,14 @@
 
 #include "platform/platform.h"
 #include "software/installed_apps.h"
+#include "software/window_commands.h"
+#include "ui/command_window.h"
 #include "ui/dialogs.h"
 #include "ui/list_form.h"
 
 namespace halvix::software {
 
-namespace apps_cmd {
-enum : ui::CommandId {
-    Print1 = 100, Exit1, Refresh1, Sort1, oolbar1,
-    BrowseHelpLink1, OpenInstallLocation1, OpenInstallSource1, ViewReadme1, Uninstall1, DeleteEntry1,
-    ToolButton1, ToolButton2, ToolButton3, ToolButton4, ToolButton5, ToolButton7, ToolButton9,
-};
-}  // namespace apps_cmd
-
-class TfrmUnistall : public ui::ListForm {
+class TfrmUnistall : public ui::DetailWindow<AppsWindowHandlers, ui::ListForm> {
 public:
     explicit TfrmUnistall(platform::Platform& platform);
     ~TfrmUnistall() override;
@@ -27,23 +21,21 @@ public:
     InstalledApps& model() { return apps_; }
 
     void Refresh1Click() override;
-    void Sort1Click();
-    void Print1Click();
-    void Exit1Click() { close(); }
-    void oolbar1Click();
-    void Uninstall1Click();
-    void BrowseHelpLink1Click();
-    void OpenInstallLocation1Click();
-    void OpenInstallSource1Click();
-    void ViewReadme1Click();
-    void DeleteEntry1Click();
+    void Sort1Click() override;
+    void Print1Click() override;
+    void oolbar1Click() override;
+    void Uninstall1Click() override;
+    void BrowseHelpLink1Click() override;
+    void OpenInstallLocation1Click() override;
+    void OpenInstallSource1Click() override;
+    void ViewReadme1Click() override;
+    void DeleteEntry1Click() override;
 
     ui::PrintDialog PrintDialog1;
 
 protected:
     void CreateComponents() override;
     void FormShow() override { Refresh1Click(); }
-    void onCommand(ui::CommandId command) override;
     int showCommand() const override { return SW_SHOWMAXIMIZED; }
 
 private:

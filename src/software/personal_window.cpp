@@ -5,22 +5,13 @@
 
 #include "common/config.h"
 #include "ui/application.h"
-#include "ui/dialogs.h"
 #include "ui/row_sheet_view.h"
-#include "ui/window_picture.h"
 
 namespace halvix::software {
 
-namespace {
-
-namespace cmd {
-enum : ui::CommandId { QuickPrint1 = 100, Close1, Refresh1, Label3 };
-}
-
-}  // namespace
-
 TfrmPersonal::TfrmPersonal(platform::Platform& platform)
-    : DetailForm("TfrmPersonal", "Personal network and system information", {589, 358, ui::kFixedToolStyle}),
+    : DetailWindow(PersonalWindowCommands(), platform.shell, "TfrmPersonal", "Personal network and system information",
+                   ui::FormDesign{589, 358, ui::kFixedToolStyle}),
       platform_(platform) {}
 
 TfrmPersonal::~TfrmPersonal() = default;
@@ -33,9 +24,7 @@ void TfrmPersonal::FormCreate() {
 }
 
 void TfrmPersonal::CreateComponents() {
-    buildMenuBar({{"File1", "File", ui::kNoCommand, nullptr,
-                   {{"QuickPrint1", "Quick Print", cmd::QuickPrint1}, {"N1", "-"}, {"Close1", "Close", cmd::Close1}}},
-                  {"View1", "View", ui::kNoCommand, nullptr, {{"Refresh1", "Refresh", cmd::Refresh1, "F5"}}}});
+    buildMenus(PersonalWindowMenus());
 
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     RECT client{};
@@ -46,19 +35,9 @@ void TfrmPersonal::CreateComponents() {
     ui::RowSheetLayout layout;
     layout.valueWidth = std::min(400, static_cast<int>(client.right) - 200);
     auto sheet = std::make_unique<ui::RowSheetView>(*this, box->hwnd(), rows, layout);
-    addLinkLabel(box->hwnd(), "Label3", config::kHomePageUrl, 8, sheet->bottom() + 8, ui::kLinkLabelFont, cmd::Label3);
+    addLinkLabel(box->hwnd(), "Label3", config::kHomePageUrl, 8, sheet->bottom() + 8, ui::kLinkLabelFont, commandOf("Label3"));
     sheet_ = std::move(sheet);
     box->updateRange();
-}
-
-void TfrmPersonal::onCommand(ui::CommandId command) {
-    switch (command) {
-        case cmd::QuickPrint1: return QuickPrint1Click();
-        case cmd::Close1: return Close1Click();
-        case cmd::Refresh1: return Refresh1Click();
-        case cmd::Label3: return Label3Click();
-        default: return;
-    }
 }
 
 void TfrmPersonal::Refresh1Click() {
@@ -74,9 +53,5 @@ void TfrmPersonal::Timer1Timer() {
     makeComponents();
     UpdateUptime(platform_, *sheet_);
 }
-
-void TfrmPersonal::QuickPrint1Click() { ui::printWindowPicture(hwnd(), "Personal network and system information"); }
-
-void TfrmPersonal::Label3Click() { platform::openInBrowser(platform_.shell, config::kHomePageUrl); }
 
 }  // namespace halvix::software

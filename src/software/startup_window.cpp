@@ -4,8 +4,6 @@
 
 namespace halvix::software {
 
-using namespace startup_cmd;
-
 namespace {
 constexpr DWORD kHandleEveryMs = 10;
 
@@ -18,20 +16,13 @@ struct ListViewHold {
 }  // namespace
 
 TfrmStartup::TfrmStartup(platform::Platform& platform)
-    : ListForm("TfrmStartup", "Startup", {658, 524, WS_OVERLAPPEDWINDOW}), startup_(platform) {}
+    : DetailWindow(StartupWindowCommands(), platform.shell, "TfrmStartup", "Startup",
+                   ui::FormDesign{658, 524, WS_OVERLAPPEDWINDOW}),
+      startup_(platform) {}
 
 void TfrmStartup::CreateComponents() {
-    buildMenuBar({{"File1", "File", ui::kNoCommand, nullptr, {{"Exit1", "Exit", Exit1, "F12"}}},
-                  {"View1", "View", ui::kNoCommand, nullptr, {{"Refresh1", "Refresh", Refresh1}}}});
+    buildMenus(StartupWindowMenus());
     makeList("ListView1", startup_.table(), {true, true}, "StatusBar1", 300);
-}
-
-void TfrmStartup::onCommand(ui::CommandId command) {
-    switch (command) {
-        case Exit1: return Exit1Click();
-        case Refresh1: return Refresh1Click();
-        default: return;
-    }
 }
 
 void TfrmStartup::Refresh1Click() {

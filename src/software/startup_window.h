@@ -3,26 +3,22 @@
 
 #include "platform/platform.h"
 #include "software/startup_programs.h"
+#include "software/window_commands.h"
+#include "ui/command_window.h"
 #include "ui/list_form.h"
 
 namespace halvix::software {
 
-namespace startup_cmd {
-enum : ui::CommandId { Exit1 = 100, Refresh1 };
-}
-
-class TfrmStartup : public ui::ListForm {
+class TfrmStartup : public ui::DetailWindow<DetailHandlers, ui::ListForm> {
 public:
     explicit TfrmStartup(platform::Platform& platform);
 
     StartupPrograms& model() { return startup_; }
 
     void Refresh1Click() override;
-    void Exit1Click() { close(); }
 
 protected:
     void CreateComponents() override;
-    void onCommand(ui::CommandId command) override;
 
 private:
     StartupPrograms startup_;

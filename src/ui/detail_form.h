@@ -23,8 +23,6 @@ public:
         : Form(std::move(className), std::move(caption)), design_(design) {}
     // Creates the window hidden at its designed size, centred on `owner`.
     void createHidden(HWND owner);
-    // The window's own Refresh command; windows without one do nothing.
-    virtual void Refresh1Click() {}
     // Centres the window on `owner` before it is first shown.
     void centreOn(HWND owner);
 

@@ -89,12 +89,18 @@ std::string Form::textOf(const std::string& name) const {
     return c->text();
 }
 
+void Form::setTextOf(const std::string& name, const std::string& text) {
+    Component* c = find(name);
+    if (!c) throw std::runtime_error("Component " + name + " not found");
+    c->setText(text);
+}
+
 void Form::add(std::unique_ptr<Component> component) {
     byName_[upper(component->name())] = component.get();
     // A command sent by a menu item and a tool button is found as the button:
     // the tool bar looks its buttons up by command for drop-downs and hints.
     if (auto* item = dynamic_cast<MenuItem*>(component.get())) byId_.try_emplace(item->id(), item);
-    if (auto* button = dynamic_cast<ToolButton*>(component.get())) byId_[button->command()] = button;
+    if (auto* button = dynamic_cast<ToolButton*>(component.get())) byId_[button->id()] = button;
     if (auto* timer = dynamic_cast<Timer*>(component.get())) byId_[timer->id()] = timer;
     if (auto* control = dynamic_cast<Control*>(component.get())) {
         const auto id = static_cast<UINT>(GetDlgCtrlID(control->hwnd()));

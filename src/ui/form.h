@@ -41,6 +41,7 @@ public:
 
     HWND hwnd() const { return hwnd_; }
     const std::string& className() const { return className_; }
+    const std::string& caption() const { return caption_; }
     // The form whose window `hwnd` is; nullptr for any other window (a message box, say).
     static Form* of(HWND hwnd);
 
@@ -55,6 +56,7 @@ public:
         return dynamic_cast<T*>(find(name));
     }
     std::string textOf(const std::string& name) const;
+    void setTextOf(const std::string& name, const std::string& text);
     // The menu item, tool button or control that sends `command`.
     Component* byCommand(CommandId command) const;
 

@@ -1,5 +1,6 @@
 #include "ui/tool_bar.h"
 
+#include <map>
 #include <memory>
 
 #include "ui/form.h"
@@ -13,15 +14,32 @@ void ToolButton::setText(const std::string& caption) {
     info.cbSize = sizeof info;
     info.dwMask = TBIF_TEXT;
     info.pszText = caption_.data();
-    SendMessageA(toolbar_, TB_SETBUTTONINFOA, command_, reinterpret_cast<LPARAM>(&info));
+    SendMessageA(toolbar_, TB_SETBUTTONINFOA, id_, reinterpret_cast<LPARAM>(&info));
 }
 
 RECT ToolButton::rect() const {
     RECT r{};
-    const LRESULT index = SendMessageA(toolbar_, TB_COMMANDTOINDEX, command_, 0);
+    const LRESULT index = SendMessageA(toolbar_, TB_COMMANDTOINDEX, id_, 0);
     SendMessageA(toolbar_, TB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
     return r;
 }
+
+namespace {
+
+// The tool bar finds its buttons by identifier, so two buttons that send one
+// command (Help and Website) carry identifiers of their own; a click on one
+// is turned back into its command here.
+class ToolBarControl : public Control {
+public:
+    using Control::Control;
+    CommandId commandOf(CommandId id, UINT code) const override {
+        const auto it = commands.find(id);
+        return Control::commandOf(it == commands.end() ? id : it->second, code);
+    }
+    std::map<UINT, CommandId> commands;  // a button's own identifier: its command
+};
+
+}  // namespace
 
 CoolToolBar::CoolToolBar(Form& form, const CoolToolBarDesign& design, std::span<const ToolButtonEntry> buttons)
     : height_(design.height) {
@@ -38,14 +56,20 @@ CoolToolBar::CoolToolBar(Form& form, const CoolToolBarDesign& design, std::span<
                                  {TOOLBARCLASSNAMEA, TBSTYLE_FLAT | TBSTYLE_TRANSPARENT | TBSTYLE_TOOLTIPS |
                                                          CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN},
                                  coolBar_, {}, 0);
-    form.add(std::make_unique<Control>(form, design.toolBarName, toolBar_));
+    auto toolBarControl = std::make_unique<ToolBarControl>(form, design.toolBarName, toolBar_);
+    ToolBarControl& bar = *toolBarControl;
+    form.add(std::move(toolBarControl));
     SendMessageA(toolBar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     SendMessageA(toolBar_, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
     SendMessageA(toolBar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(design.images));
 
     for (const ToolButtonEntry& entry : buttons) {
         // Separators get an identifier of their own: they send nothing.
-        const UINT id = entry.caption ? entry.command : form.nextId();
+        UINT id = entry.caption ? entry.command : form.nextId();
+        if (entry.caption && SendMessageA(toolBar_, TB_COMMANDTOINDEX, id, 0) >= 0) {
+            id = form.nextId();
+            bar.commands[id] = entry.command;
+        }
         TBBUTTON b{};
         b.idCommand = static_cast<int>(id);
         b.fsState = TBSTATE_ENABLED;
@@ -58,7 +82,7 @@ CoolToolBar::CoolToolBar(Form& form, const CoolToolBarDesign& design, std::span<
             b.iString = reinterpret_cast<INT_PTR>(entry.caption);
         }
         SendMessageA(toolBar_, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&b));
-        auto button = std::make_unique<ToolButton>(form, entry.name, toolBar_, id);
+        auto button = std::make_unique<ToolButton>(form, entry.name, toolBar_, id, entry.caption ? entry.command : id);
         if (entry.caption) button->setText(entry.caption);
         if (entry.hint) button->hint = entry.hint;
         button->dropDown = entry.dropDown;

@@ -15,11 +15,14 @@ namespace halvix::ui {
 
 class ToolButton : public Component {
 public:
-    ToolButton(Form& owner, std::string name, HWND toolbar, CommandId command)
-        : Component(owner, std::move(name)), toolbar_(toolbar), command_(command) {}
+    // `id` names the button in its tool bar: the command, or an identifier of
+    // its own where an earlier button of the bar sends the same command.
+    ToolButton(Form& owner, std::string name, HWND toolbar, UINT id, CommandId command)
+        : Component(owner, std::move(name)), toolbar_(toolbar), id_(id), command_(command) {}
     std::string text() const override { return caption_; }
     void setText(const std::string& caption) override;
     CommandId command() const { return command_; }
+    UINT id() const { return id_; }
     HWND toolbar() const { return toolbar_; }
     RECT rect() const;  // in the tool bar's client coordinates
     HMENU dropDown = nullptr;  // shown by the arrow of a drop-down button
@@ -27,6 +30,7 @@ public:
 
 private:
     HWND toolbar_;
+    UINT id_;
     CommandId command_;
     std::string caption_;
 };

@@ -178,6 +178,31 @@ TEST(CpuWindowRefresh, EveryRowIsWrittenAndTheRowsTableNamesThemAll) {
     EXPECT_EQ(w.order.back(), "CPUBrand1");
 }
 
+// Each field's row: its caption says what the field is, its component is the
+// one the window shows it in.
+TEST(CpuWindowRows, EachFieldHasTheRowOfItsMeaning) {
+    const struct {
+        CpuField field;
+        const char* caption;
+        const char* component;
+    } cases[] = {
+        {CpuField::Brand, "CPU Brand", "CPUBrand1"},          {CpuField::Chip, "CPU Chip", "CPUInfo"},
+        {CpuField::Family, "CPU Family", "Info1"},            {CpuField::CodeName, "Code Name", "Info2"},
+        {CpuField::Vendor, "Vendor", "Info3"},                {CpuField::Manufacturer, "Manufacturer", "Info4"},
+        {CpuField::Transistors, "Transistors", "Info5"},      {CpuField::SerialNumber, "Serial Number", "Info6"},
+        {CpuField::CpuId, "CPU-ID", "Info7"},                 {CpuField::ExtClockSpeed, "Ext Clock Speed", "Info8"},
+        {CpuField::CurrentVoltage, "Current Voltage", "info9"}, {CpuField::MaxClockSpeed, "Max Clock Speed", "info10"},
+        {CpuField::SocketDesignation, "Socket Designation", "info11"},
+        {CpuField::DataWidth, "Data Width", "info12"},        {CpuField::Revision, "Revision", "info13"},
+        {CpuField::L2CacheSize, "L2 Cache Size", "info14"},   {CpuField::L2CacheSpeed, "L2 Cache Speed", "info15"},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kCpuFieldCount));
+    for (const auto& c : cases) {
+        EXPECT_STREQ(rowOf(c.field).caption, c.caption) << c.component;
+        EXPECT_STREQ(rowOf(c.field).valueName, c.component) << c.caption;
+    }
+}
+
 TEST(CpuWindowTexts, CpuIdIsHexadecimalWithoutLeadingZerosOfItsOwn) {
     struct Case {
         int family, model, stepping;

@@ -44,7 +44,7 @@ TEST_F(AboutHelpTest, AboutIsModalAndEnterPressesOk) {
     auto& about = windows->AboutBox();
     bool mainBlocked = false, okPressed = false;
     about.commandObserver = [&](ui::CommandId c) {
-        if (c != software::about_cmd::OKButton) return;
+        if (c != detail_cmd::Close) return;
         okPressed = true;
         mainBlocked = !IsWindowEnabled(form().hwnd()) && about.visible();
     };

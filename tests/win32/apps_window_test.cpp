@@ -120,15 +120,14 @@ void AppsWindowTest::checkEffect(ui::CommandId c, const std::string& route) {
         EXPECT_EQ(fake.shell.opened[0].file, file);
     };
     switch (c) {
-        case Print1: EXPECT_EQ(printDialogs, 1); break;
-        case Exit1:
-        case ToolButton9: EXPECT_TRUE(pumpUntil([&] { return !apps().visible(); })); break;
-        case Refresh1:
+        case PrintList: EXPECT_EQ(printDialogs, 1); break;
+        case detail_cmd::Close: EXPECT_TRUE(pumpUntil([&] { return !apps().visible(); })); break;
+        case detail_cmd::Refresh:
             EXPECT_EQ(wintest::controlRows(list()).size(), 4u);
             EXPECT_EQ(apps().statusText("StatusBar1", 0), "Count: 4");
             break;
-        case Sort1: EXPECT_EQ(wintest::controlRows(list()), wintest::modelRows(apps().model().table())); break;
-        case oolbar1: {
+        case Sort: EXPECT_EQ(wintest::controlRows(list()), wintest::modelRows(apps().model().table())); break;
+        case ToggleToolBar: {
             EXPECT_FALSE(apps().coolBarVisible());
             EXPECT_FALSE(apps().findAs<ui::MenuItem>("oolbar1")->checked());
             RECT r{};
@@ -138,21 +137,15 @@ void AppsWindowTest::checkEffect(ui::CommandId c, const std::string& route) {
             EXPECT_EQ(p.y, 0) << "the list takes the tool bar's place";
             break;
         }
-        case Uninstall1:
-        case ToolButton1:
+        case Uninstall:
             ASSERT_EQ(fake.shell.ran.size(), 1u);
             EXPECT_EQ(fake.shell.ran[0].first, "C:\\Zeta\\uninst.exe /x");
             break;
-        case BrowseHelpLink1:
-        case ToolButton5:
-        case ToolButton7: opened("http://zeta.example/help"); break;
-        case OpenInstallLocation1:
-        case ToolButton3: opened("C:\\Zeta"); break;
-        case OpenInstallSource1:
-        case ToolButton4: opened("D:\\Setup"); break;
-        case ViewReadme1: opened("C:\\Zeta\\readme.txt"); break;
-        case DeleteEntry1:
-        case ToolButton2:
+        case OpenHelpLink: opened("http://zeta.example/help"); break;
+        case OpenInstallLocation: opened("C:\\Zeta"); break;
+        case OpenInstallSource: opened("D:\\Setup"); break;
+        case ViewReadme: opened("C:\\Zeta\\readme.txt"); break;
+        case DeleteEntry:
             // Cancelled in these rows: the deletion itself has its own test.
             ASSERT_EQ(messages.size(), 2u);
             EXPECT_EQ(messages[0], kDeleteEntryQuestion);
@@ -182,11 +175,11 @@ TEST_F(AppsWindowTest, EveryMenuItemChosenWithTheKeyboardRunsItsCommand) {
         ui::CommandId command;
     };
     // Refresh runs after a new entry appears; Toolbar is chosen once (hides).
-    const Row rows[] = {{0, 0, Print1}, {1, 0, Refresh1}, {1, 1, Sort1}, {1, 2, oolbar1}, {0, 1, Exit1}};
+    const Row rows[] = {{0, 0, PrintList}, {1, 0, detail_cmd::Refresh}, {1, 1, Sort}, {1, 2, ToggleToolBar}, {0, 1, detail_cmd::Close}};
     for (const Row& r : rows) {
         settle();
         answer = IDCANCEL;
-        if (r.command == Refresh1)
+        if (r.command == detail_cmd::Refresh)
             fake.registry.load("REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
                                "New]\n\"DisplayName\"=\"New One\"\n");
         chooseMenuItem(r.menu, r.item);
@@ -196,7 +189,7 @@ TEST_F(AppsWindowTest, EveryMenuItemChosenWithTheKeyboardRunsItsCommand) {
     // Toolbar again shows the bar.
     settle();
     chooseMenuItem(1, 2);
-    ASSERT_TRUE(waitFor(oolbar1));
+    ASSERT_TRUE(waitFor(ToggleToolBar));
     EXPECT_TRUE(apps().coolBarVisible());
     EXPECT_TRUE(apps().findAs<ui::MenuItem>("oolbar1")->checked());
 }
@@ -204,12 +197,36 @@ TEST_F(AppsWindowTest, EveryMenuItemChosenWithTheKeyboardRunsItsCommand) {
 TEST_F(AppsWindowTest, ShortCutsPrintAndExit) {
     settle();
     pressChord({VK_CONTROL, 'P'});
-    ASSERT_TRUE(waitFor(Print1));
-    checkEffect(Print1, "Ctrl+P");
+    ASSERT_TRUE(waitFor(PrintList));
+    checkEffect(PrintList, "Ctrl+P");
     settle();
     typeKey(VK_F10);
-    ASSERT_TRUE(waitFor(Exit1));
-    checkEffect(Exit1, "F10");
+    ASSERT_TRUE(waitFor(detail_cmd::Close));
+    checkEffect(detail_cmd::Close, "F10");
+}
+
+// Help and Website send one command: each still shows its own caption and
+// sits in its own place, so a click lands on the button it aims at.
+TEST_F(AppsWindowTest, ButtonsSendingOneCommandKeepTheirOwnCaptionAndPlace) {
+    const std::pair<const char*, const char*> captions[] = {
+        {"ToolButton1", "Uninstall"},   {"ToolButton2", "Delete Entry"}, {"ToolButton3", "Open Location"},
+        {"ToolButton4", "Open Source"}, {"ToolButton5", "View Help"},    {"ToolButton7", "Website"},
+        {"ToolButton9", "Exit"},
+    };
+    std::vector<LONG> lefts;
+    for (const auto& [name, caption] : captions) {
+        const auto* button = apps().findAs<ui::ToolButton>(name);
+        ASSERT_NE(button, nullptr) << name;
+        char text[64] = {};
+        SendMessageA(button->toolbar(), TB_GETBUTTONTEXTA, button->id(), reinterpret_cast<LPARAM>(text));
+        EXPECT_STREQ(text, caption) << name;
+        EXPECT_EQ(button->text(), caption) << name;
+        lefts.push_back(button->rect().left);
+    }
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end()));
+    EXPECT_EQ(std::adjacent_find(lefts.begin(), lefts.end()), lefts.end()) << "two buttons in one place";
+    EXPECT_EQ(apps().findAs<ui::ToolButton>("ToolButton5")->command(),
+              apps().findAs<ui::ToolButton>("ToolButton7")->command());
 }
 
 TEST_F(AppsWindowTest, EveryToolBarButtonClickedRunsItsCommand) {
@@ -226,14 +243,14 @@ TEST_F(AppsWindowTest, EveryToolBarButtonClickedRunsItsCommand) {
 }
 
 TEST_F(AppsWindowTest, EveryContextMenuItemRunsOnTheRowRightClicked) {
-    const ui::CommandId items[] = {BrowseHelpLink1, OpenInstallLocation1, OpenInstallSource1, ViewReadme1,
-                                   Uninstall1,      DeleteEntry1};
+    const ui::CommandId items[] = {OpenHelpLink, OpenInstallLocation, OpenInstallSource, ViewReadme,
+                                   Uninstall,    DeleteEntry};
     for (int i = 0; i < 6; ++i) {
         settle("alpha");  // the right click selects the row under it
         answer = IDCANCEL;
         wintest::chooseListMenuItem(list(), rowOf("Zeta Writer"), i);
         ASSERT_TRUE(waitFor(items[i])) << i;
-        if (items[i] != Uninstall1) {  // which refreshes the list
+        if (items[i] != Uninstall) {  // which refreshes the list
             EXPECT_EQ(apps().list()->selectedRow(), static_cast<std::size_t>(rowOf("Zeta Writer"))) << i;
         }
         checkEffect(items[i], route("context item ", i));

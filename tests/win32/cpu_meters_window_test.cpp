@@ -203,23 +203,23 @@ TEST_F(CpuMetersWindowTest, EveryMenuItemOfTheCpuWindowRunsItsCommand) {
         int menu, item;
         ui::CommandId command;
     };
-    const Row rows[] = {{0, 0, cpu_cmd::Print1}, {1, 0, cpu_cmd::Refresh1}, {1, 1, cpu_cmd::CPUSpeed1},
-                        {0, 1, cpu_cmd::Exit1}};
+    const Row rows[] = {{0, 0, detail_cmd::PrintWindowPicture}, {1, 0, detail_cmd::Refresh}, {1, 1, cpu_cmd::MeasureClock},
+                        {0, 1, detail_cmd::Close}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.command);
         if (!cpu().visible()) form().CPUInfo1Click();
         bringToFront(cpu().hwnd());
         cpuRan.clear();
-        if (r.command == cpu_cmd::Refresh1) addProcessor("After Refresh");
-        if (r.command == cpu_cmd::CPUSpeed1) fake.processor.tscReadings = {0, 1500000000};  // 3000 MHz
+        if (r.command == detail_cmd::Refresh) addProcessor("After Refresh");
+        if (r.command == cpu_cmd::MeasureClock) fake.processor.tscReadings = {0, 1500000000};  // 3000 MHz
         chooseMenuItem(r.menu, r.item);
         ASSERT_TRUE(cpuRanCommand(r.command));
         switch (r.command) {
-            case cpu_cmd::Refresh1: EXPECT_EQ(cpu().textOf("CPUBrand1"), "After Refresh"); break;
-            case cpu_cmd::CPUSpeed1:
+            case detail_cmd::Refresh: EXPECT_EQ(cpu().textOf("CPUBrand1"), "After Refresh"); break;
+            case cpu_cmd::MeasureClock:
                 EXPECT_EQ(digitsShown(*cpuPart<ui::PaintBox>("ptBoxTotTracks"), 5), "03000");
                 break;
-            case cpu_cmd::Exit1:
+            case detail_cmd::Close:
                 EXPECT_TRUE(pumpUntil([&] { return !cpu().visible(); }));
                 EXPECT_FALSE(cpu().Timer1->enabled());
                 break;
@@ -410,7 +410,7 @@ TEST_F(CpuMetersWindowTest, PrintChosenFromTheMenuPutsTheWindowsPictureOnThePage
     pumpFor(200);
     const Picture window = rendering(cpu().hwnd());
     chooseMenuItem(0, 0);
-    ASSERT_TRUE(cpuRanCommand(cpu_cmd::Print1));
+    ASSERT_TRUE(cpuRanCommand(detail_cmd::PrintWindowPicture));
     const std::string output = folder.windows + "\\cpu.ps";
     ASSERT_TRUE(pumpUntil([&] { return wintest::readWholeFile(output).find("%%EOF") != std::string::npos; }, 10000));
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -507,7 +507,7 @@ TEST_F(CpuMetersWindowTest, ACoveredWindowPartlyOffTheScreenPrintsWhole) {
     }
 
     chooseMenuItem(0, 0);
-    ASSERT_TRUE(cpuRanCommand(cpu_cmd::Print1));
+    ASSERT_TRUE(cpuRanCommand(detail_cmd::PrintWindowPicture));
     const std::string output = folder.windows + "\\covered.ps";
     ASSERT_TRUE(pumpUntil([&] { return wintest::readWholeFile(output).find("%%EOF") != std::string::npos; }, 10000));
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -542,7 +542,7 @@ TEST_F(CpuMetersWindowTest, ACoveredWindowPartlyOffTheScreenPrintsWhole) {
 TEST_F(CpuMetersWindowTest, F12ClosesTheCpuWindowAndStopsItsTimer) {
     openCpuWithF11();
     typeKey(VK_F12);
-    ASSERT_TRUE(cpuRanCommand(cpu_cmd::Exit1));
+    ASSERT_TRUE(cpuRanCommand(detail_cmd::Close));
     EXPECT_TRUE(pumpUntil([&] { return !cpu().visible(); }));
     EXPECT_FALSE(cpu().Timer1->enabled());
     EXPECT_TRUE(form().visible()) << "F12 of the CPU window is not the main window's Exit";
@@ -574,7 +574,7 @@ TEST_F(CpuMetersWindowTest, TheButtonTheLinkAndTheWheelOfTheCpuWindow) {
     // The link below the check list.
     SendMessageA(box->hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
     clickAt(centreOf(cpuPart<ui::Control>("Label3")->hwnd()));
-    ASSERT_TRUE(cpuRanCommand(cpu_cmd::Label3));
+    ASSERT_TRUE(cpuRanCommand(detail_cmd::OpenHomePage));
     ASSERT_EQ(fake.shell.opened.size(), 1u);
     EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
     EXPECT_EQ(fake.shell.opened[0].verb, "open");
@@ -583,7 +583,7 @@ TEST_F(CpuMetersWindowTest, TheButtonTheLinkAndTheWheelOfTheCpuWindow) {
     SendMessageA(box->hwnd(), WM_VSCROLL, SB_TOP, 0);
     bringToFront(cpu().hwnd());
     clickAt(centreOf(cpuPart<ui::Control>("BitBtn1")->hwnd()));
-    ASSERT_TRUE(cpuRanCommand(cpu_cmd::BitBtn1));
+    ASSERT_TRUE(cpuRanCommand(cpu_cmd::ShowCpuMeter));
     EXPECT_TRUE(pumpUntil([&] { return meters().visible(); }));
     EXPECT_TRUE(meters().Timer1->enabled());
     EXPECT_TRUE(IsWindowEnabled(form().hwnd())) << "not modal";
@@ -610,12 +610,12 @@ TEST_F(CpuMetersWindowTest, ACommandChosenDuringATickRunsOnceTheTickHasFinished)
     struct Case {
         int item;
         ui::CommandId command;
-    } cases[] = {{0, cpu_cmd::Refresh1}, {1, cpu_cmd::CPUSpeed1}};
+    } cases[] = {{0, detail_cmd::Refresh}, {1, cpu_cmd::MeasureClock}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         bringToFront(cpu().hwnd());
         cpuRan.clear();
-        addProcessor(c.command == cpu_cmd::Refresh1 ? "Chosen during a tick" : "Unchanged");
+        addProcessor(c.command == detail_cmd::Refresh ? "Chosen during a tick" : "Unchanged");
         const std::size_t queries = fake.wmi.queries.size(), sleeps = fake.system.sleeps.size();
         // The tick: 3000 MHz and the counter at 7; then CPU Speed, if it runs: 2000 MHz.
         fake.processor.tscReadings = {0, 1500000000, 7, 0, 1000000000};
@@ -634,7 +634,7 @@ TEST_F(CpuMetersWindowTest, ACommandChosenDuringATickRunsOnceTheTickHasFinished)
         pumpFor(50);
         EXPECT_EQ(digitsShown(*cpuPart<ui::PaintBox>("PaintBox1"), 16), "0000000000000007")
             << "the tick ran to its end first";
-        if (c.command == cpu_cmd::Refresh1) {
+        if (c.command == detail_cmd::Refresh) {
             EXPECT_EQ(fake.wmi.queries.size(), queries + 1) << "one Refresh";
             EXPECT_EQ(cpu().textOf("CPUBrand1"), "Chosen during a tick");
             EXPECT_EQ(fake.system.sleeps.size(), sleeps + 1);
@@ -713,7 +713,7 @@ TEST_F(CpuMetersWindowTest, MetersTicksMoveTheFigureTheBarAndTheGraph) {
     bringToFront(meters().hwnd());
     chooseMenuItem(1, 0);
     EXPECT_TRUE(pumpUntil([&] { return !metersRan.ran.empty(); }));
-    EXPECT_EQ(metersRan.ran, std::vector<ui::CommandId>{100});
+    EXPECT_EQ(metersRan.ran, std::vector<ui::CommandId>{detail_cmd::Refresh});
     EXPECT_EQ(meters().textOf("Label5"), "-1.5 %");
     EXPECT_EQ(GetSubMenu(GetMenu(meters().hwnd()), 0), nullptr) << "File holds no items";
     meters().Timer1->setEnabled(true);

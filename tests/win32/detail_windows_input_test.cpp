@@ -115,22 +115,22 @@ TEST_F(DetailWindowInputTest, MemoryWindowByF7ShowsTheFiguresAndEveryMenuItemWor
     // View > Refresh reads the figures anew.
     fillMemory(fake.system, 1048576, 100);
     chooseMenuItem(1, 0);
-    ASSERT_TRUE(ranCommand(hardware::memory_cmd::Refresh1));
+    ASSERT_TRUE(ranCommand(detail_cmd::Refresh));
     ASSERT_TRUE(pumpUntil([&] { return memory.textOf("Info2") == "1,048,576 bytes   (2 MB)"; }));
     expectMemoryShows(memory, "1,048,576 bytes   (2 MB)", 100);
 
     chooseMenuItem(0, 0);  // Quick Print: no printer here, and the error box says so
-    EXPECT_TRUE(ranCommand(hardware::memory_cmd::Print1));
+    EXPECT_TRUE(ranCommand(detail_cmd::PrintWindowPicture));
     EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage});
     errors.clear();
     clickAt(centreOf(memory.findAs<ui::Control>("Label3")->hwnd()));
-    ASSERT_TRUE(ranCommand(hardware::memory_cmd::Label3));
+    ASSERT_TRUE(ranCommand(detail_cmd::OpenHomePage));
     ASSERT_EQ(fake.shell.opened.size(), 1u);
     EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
     bringToFront(memory.hwnd());
     chooseMenuItem(0, 1);  // Close
-    ASSERT_TRUE(ranCommand(hardware::memory_cmd::Close1));
+    ASSERT_TRUE(ranCommand(detail_cmd::Close));
     EXPECT_TRUE(pumpUntil([&] { return !memory.visible(); }));
     EXPECT_TRUE(errors.empty());
 }
@@ -245,7 +245,7 @@ TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked
     clickAt(centreOf(list.hwnd()));
     typeKey(VK_DOWN);
     typeKey(VK_RETURN);
-    ASSERT_TRUE(ranCommand(hardware::display_cmd::cbDisplay));
+    ASSERT_TRUE(ranCommand(hardware::display_cmd::ShowAdapter));
     ASSERT_TRUE(pumpUntil([&] { return display.textOf("Info3") == "NV11"; }));
     expectAdapterRows(display, hardware::AdapterRowsOf(model, 1, false));
     EXPECT_EQ(display.textOf("Info4"), hardware::kInfoNotAvailable) << "no DAC of its own, none borrowed";
@@ -253,21 +253,21 @@ TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked
     // View > Refresh: the list anew, not doubled, back on the first adapter.
     bringToFront(display.hwnd());
     chooseMenuItem(1, 0);
-    ASSERT_TRUE(ranCommand(hardware::display_cmd::Refresh1));
+    ASSERT_TRUE(ranCommand(detail_cmd::Refresh));
     EXPECT_TRUE(pumpUntil([&] { return display.textOf("Info3") == "RV280"; }));
     EXPECT_EQ(list.count(), 2);
 
     chooseMenuItem(0, 0);  // Print: no printer here, and the error box says so
-    EXPECT_TRUE(ranCommand(hardware::display_cmd::Print1));
+    EXPECT_TRUE(ranCommand(detail_cmd::PrintWindowPicture));
     EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage});
     errors.clear();
     clickAt(centreOf(display.findAs<ui::Control>("Label3")->hwnd()));
-    ASSERT_TRUE(ranCommand(hardware::display_cmd::Label3));
+    ASSERT_TRUE(ranCommand(detail_cmd::OpenHomePage));
     ASSERT_EQ(fake.shell.opened.size(), 1u);
     bringToFront(display.hwnd());
     chooseMenuItem(0, 1);  // Close
-    ASSERT_TRUE(ranCommand(hardware::display_cmd::Close1));
+    ASSERT_TRUE(ranCommand(detail_cmd::Close));
     EXPECT_TRUE(pumpUntil([&] { return !display.visible(); }));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -304,7 +304,7 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
     auto click = [&](const char* name) { clickAt(centreOf(sound.findAs<ui::Control>(name)->hwnd())); };
     using namespace hardware::sound_cmd;
     click("BitBtn1");
-    ASSERT_TRUE(ranCommand(BitBtn1));
+    ASSERT_TRUE(ranCommand(PlayDefaultBeep));
     EXPECT_EQ(fake.multimedia.messageBeeps, std::vector<std::uint32_t>{0});
 
     std::vector<std::string> filters;
@@ -315,12 +315,12 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
         return choose;
     };
     click("BitBtn2");  // cancelled: nothing plays
-    ASSERT_TRUE(ranCommand(BitBtn2));
+    ASSERT_TRUE(ranCommand(PlayWavFile));
     EXPECT_TRUE(fake.multimedia.played.empty());
     watch.clear();
     choose = true;
     click("BitBtn2");
-    ASSERT_TRUE(ranCommand(BitBtn2));
+    ASSERT_TRUE(ranCommand(PlayWavFile));
     EXPECT_EQ(fake.multimedia.played, std::vector<std::string>{"C:\\WINDOWS\\MEDIA\\TADA.WAV"});
     EXPECT_EQ(filters, (std::vector<std::string>{hardware::kWavFilter, hardware::kWavFilter}));
     ui::OpenDialog::testAnswer = nullptr;
@@ -330,7 +330,7 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
     typeKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, '4', '4', '0'});
     ASSERT_TRUE(pumpUntil([&] { return sound.textOf("Edit1") == "440"; }));
     click("SpeedButton1");
-    ASSERT_TRUE(ranCommand(SpeedButton1));
+    ASSERT_TRUE(ranCommand(PlayTone));
     EXPECT_EQ(fake.multimedia.beeps, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{440, 1000}}));
     // An emptied field and a tone of a day: the error box names the text, no tone.
     const std::pair<const char*, const char*> refused[] = {
@@ -340,7 +340,7 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
         watch.clear();
         sound.findAs<ui::Control>("Edit2")->setText(duration);
         click("SpeedButton1");
-        ASSERT_TRUE(ranCommand(SpeedButton1));
+        ASSERT_TRUE(ranCommand(PlayTone));
         ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); }));
         EXPECT_EQ(errors.back(), message);
         errors.clear();
@@ -348,23 +348,23 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
     EXPECT_EQ(fake.multimedia.beeps.size(), 1u);
 
     click("BitBtn3");
-    ASSERT_TRUE(ranCommand(BitBtn3));
+    ASSERT_TRUE(ranCommand(OpenSoundSettings));
     click("BitBtn4");
-    ASSERT_TRUE(ranCommand(BitBtn4));
+    ASSERT_TRUE(ranCommand(OpenMixer));
     EXPECT_EQ(fake.shell.ran, (std::vector<std::pair<std::string, int>>{{hardware::kSoundSettingsCommand, 1},
                                                                           {hardware::kMixerCommand, 1}}));
     click("Label3");
-    ASSERT_TRUE(ranCommand(Label3));
+    ASSERT_TRUE(ranCommand(detail_cmd::OpenHomePage));
     ASSERT_EQ(fake.shell.opened.size(), 1u);
 
     bringToFront(sound.hwnd());
     chooseMenuItem(0, 0);  // File > Exit
-    ASSERT_TRUE(ranCommand(Exit1));
+    ASSERT_TRUE(ranCommand(detail_cmd::Close));
     EXPECT_TRUE(pumpUntil([&] { return !sound.visible(); }));
     watch.clear();
     open(sound, [&] { clickAt(centreOf(button->toolbar(), button->rect())); });
     typeKey(VK_F12);
-    ASSERT_TRUE(ranCommand(Exit1));
+    ASSERT_TRUE(ranCommand(detail_cmd::Close));
     EXPECT_TRUE(pumpUntil([&] { return !sound.visible(); }));
     EXPECT_TRUE(windows->Form1->visible()) << "F12 here closes the sound window, not the program";
     EXPECT_TRUE(errors.empty());
@@ -396,7 +396,7 @@ TEST_F(DetailWindowInputTest, SoundToneFieldsAreRefusedWithTheRangeAndAShortQuot
         boxTexts.clear();
         watch.clear();
         clickAt(centreOf(field("SpeedButton1")));
-        if (!ranCommand(hardware::sound_cmd::SpeedButton1) || !pumpUntil([] { return !boxTexts.empty(); }, 10000))
+        if (!ranCommand(hardware::sound_cmd::PlayTone) || !pumpUntil([] { return !boxTexts.empty(); }, 10000))
             return "(no box)";
         return boxTexts.front();
     };

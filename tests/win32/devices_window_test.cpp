@@ -90,7 +90,7 @@ TEST_F(DevicesWindowTest, RefreshByMenuAndF5ReadsTheRegistryAgain) {
         fake.registry.load("REGEDIT4\n[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Class\\{new" +
                            std::to_string(added++) + "}\\0000]\n\"DriverDesc\"=\"Beta device\"\n");
         route();
-        ASSERT_TRUE(waitFor(Refresh1));
+        ASSERT_TRUE(waitFor(detail_cmd::Refresh));
         EXPECT_EQ(wintest::controlRows(list()).size(), 2u + added);
         EXPECT_EQ(devices().statusText("StatusBar1", 0), "Count: " + std::to_string(2 + added));
     }
@@ -99,7 +99,7 @@ TEST_F(DevicesWindowTest, RefreshByMenuAndF5ReadsTheRegistryAgain) {
 TEST_F(DevicesWindowTest, PrintByMenuAndCtrlPShowsTheDialogAndPrintsDeviceInfo) {
     settle();
     chooseMenuItem(0, 0);  // cancelled
-    ASSERT_TRUE(waitFor(Print1));
+    ASSERT_TRUE(waitFor(PrintList));
     EXPECT_EQ(printDialogs, 1);
 
     wintest::PrintFolder folder;
@@ -108,7 +108,7 @@ TEST_F(DevicesWindowTest, PrintByMenuAndCtrlPShowsTheDialogAndPrintsDeviceInfo) 
     printerName = printer.name();
     settle();
     pressChord({VK_CONTROL, 'P'});
-    ASSERT_TRUE(waitFor(Print1));
+    ASSERT_TRUE(waitFor(PrintList));
     EXPECT_EQ(printDialogs, 1);
     const std::string ps = wintest::readWholeFile(folder.windows + "\\devices.ps");
     EXPECT_EQ(wintest::countOf(ps, "\n%%Page: "), 1);
@@ -126,7 +126,7 @@ TEST_F(DevicesWindowTest, ExitByMenuAndF12ClosesTheWindow) {
     for (const auto& route : routes) {
         settle();
         route();
-        ASSERT_TRUE(waitFor(Exit1));
+        ASSERT_TRUE(waitFor(detail_cmd::Close));
         EXPECT_TRUE(pumpUntil([&] { return !devices().visible(); }));
         EXPECT_TRUE(form().visible());
     }

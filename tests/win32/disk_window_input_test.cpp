@@ -137,10 +137,10 @@ TEST_F(DiskWindowInputTest, PickingAnotherDriveWithTheMouseAndKeysShowsIt) {
     clickAt(centreOf(control("cbDrive").hwnd()));
     typeKey(VK_DOWN);  // from C: to D:
     typeKey(VK_RETURN);
-    ASSERT_TRUE(ranCommand(dcmd::cbDrive));
+    ASSERT_TRUE(ranCommand(dcmd::ShowDrive));
     ASSERT_TRUE(pumpUntil([&] { return shown("info1") == "CDROM - CDFS"; }));
     expectShows(hardware::ShowDrive(fake.platform, std::string("D:")));
-    EXPECT_TRUE(ranCommand(dcmd::cbDriveCloseUp));
+    EXPECT_TRUE(ranCommand(dcmd::LeaveDriveBox));
     EXPECT_EQ(GetFocus(), control("info1").hwnd()) << "the wheel no longer acts on the drive box";
     EXPECT_EQ(driveBox().entry(1), "C: [SYSTEM]") << "a label is added once and stays";
     EXPECT_TRUE(shown("Edit12").empty()) << "a CD letter has no disk data";
@@ -156,7 +156,7 @@ TEST_F(DiskWindowInputTest, EveryMenuItemAndShortCutReachesItsCommand) {
     fake.system.diskSpace["C:\\"].freeBytesAvailable = 20003880960ull;
     bringToFront(disk().hwnd());
     chooseMenuItem(1, 0);
-    ASSERT_TRUE(ranCommand(dcmd::Refresh1));
+    ASSERT_TRUE(ranCommand(detail_cmd::Refresh));
     ASSERT_TRUE(pumpUntil([&] { return shown("info1") == "Fixed - NTFS"; }));
     EXPECT_EQ(driveBox().count(), 3) << "each drive listed once";
     expectShows(hardware::ShowDrive(fake.platform, std::string("C:")));
@@ -164,18 +164,18 @@ TEST_F(DiskWindowInputTest, EveryMenuItemAndShortCutReachesItsCommand) {
 
     // File > Print: no printer here, and the error box says so.
     chooseMenuItem(0, 0);
-    EXPECT_TRUE(ranCommand(dcmd::Print1));
+    EXPECT_TRUE(ranCommand(detail_cmd::PrintWindowPicture));
     EXPECT_TRUE(pumpUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors, std::vector<std::string>{ui::kNoPrinterMessage});
     errors.clear();
     // File > Exit and F10 hide the window.
     chooseMenuItem(0, 1);
-    ASSERT_TRUE(ranCommand(dcmd::Exit1));
+    ASSERT_TRUE(ranCommand(detail_cmd::Close));
     EXPECT_TRUE(pumpUntil([&] { return !disk().visible(); }));
     watch.clear();
     openWithF9();
     typeKey(VK_F10);
-    ASSERT_TRUE(ranCommand(dcmd::Exit1));
+    ASSERT_TRUE(ranCommand(detail_cmd::Close));
     EXPECT_TRUE(pumpUntil([&] { return !disk().visible(); }));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -196,7 +196,7 @@ TEST_F(DiskWindowInputTest, TheLinkOpensTheHomePageAndTheWheelScrollsAPage) {
     SendMessageA(box->hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
     pumpFor(50);
     clickAt(centreOf(control("Label3").hwnd()));
-    ASSERT_TRUE(ranCommand(dcmd::Label3));
+    ASSERT_TRUE(ranCommand(detail_cmd::OpenHomePage));
     ASSERT_EQ(fake.shell.opened.size(), 1u);
     EXPECT_EQ(fake.shell.opened[0].file, config::kHomePageUrl);
 }
@@ -242,7 +242,7 @@ TEST_F(DiskWindowInputTest, ARefreshWithNoEntrySelectedClearsWhatTheLastDriveSho
     fake.system.driveStrings = std::string("A:\\\0D:\\\0\0", 9);
     watch.clear();
     chooseMenuItem(1, 0);  // View > Refresh
-    ASSERT_TRUE(ranCommand(dcmd::Refresh1));
+    ASSERT_TRUE(ranCommand(detail_cmd::Refresh));
     ASSERT_TRUE(pumpUntil([&] { return driveBox().count() == 2; }));
     EXPECT_EQ(driveBox().selection(), -1);
     expectShows(hardware::ShowDrive(fake.platform, std::nullopt));

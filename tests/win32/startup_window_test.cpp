@@ -20,7 +20,6 @@ namespace halvix::software {
 namespace {
 
 using namespace halvix::testing;
-using namespace startup_cmd;
 
 constexpr const char* kFixture = R"(REGEDIT4
 
@@ -76,7 +75,7 @@ TEST_F(StartupWindowTest, RefreshFromTheMenuReadsTheSourcesAgain) {
     settle();
     fake.system.folders["C:\\Startup\\*.*"].push_back("Tools");
     chooseMenuItem(1, 0);
-    ASSERT_TRUE(waitFor(Refresh1));
+    ASSERT_TRUE(waitFor(detail_cmd::Refresh));
     EXPECT_EQ(wintest::controlRows(list()).size(), 4u);
     EXPECT_EQ(startup().statusText("StatusBar1", 0), "Count: 4");
 }
@@ -84,11 +83,11 @@ TEST_F(StartupWindowTest, RefreshFromTheMenuReadsTheSourcesAgain) {
 TEST_F(StartupWindowTest, ExitByMenuAndF12ClosesTheWindow) {
     settle();
     chooseMenuItem(0, 0);
-    ASSERT_TRUE(waitFor(Exit1));
+    ASSERT_TRUE(waitFor(detail_cmd::Close));
     EXPECT_TRUE(pumpUntil([&] { return !startup().visible(); }));
     settle();
     typeKey(VK_F12);
-    ASSERT_TRUE(waitFor(Exit1));
+    ASSERT_TRUE(waitFor(detail_cmd::Close));
     EXPECT_TRUE(pumpUntil([&] { return !startup().visible(); }));
     EXPECT_TRUE(form().visible()) << "only the startup window closes";
 }

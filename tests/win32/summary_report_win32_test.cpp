@@ -160,7 +160,7 @@ TEST_F(SummaryReportTest, ThePreviewPrintsOnThePrinterOfItsDialogOnA4Portrait) {
     };
     send(cmd::PrintReport);
     ASSERT_TRUE(preview().visible());
-    SendMessageA(preview().hwnd(), WM_COMMAND, report::cmd::Print1, 0);
+    SendMessageA(preview().hwnd(), WM_COMMAND, report::cmd::PrintReport, 0);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
     const std::string ps = wintest::readWholeFile(folder.windows + "\\chosen.ps");
@@ -172,7 +172,7 @@ TEST_F(SummaryReportTest, ThePreviewPrintsOnThePrinterOfItsDialogOnA4Portrait) {
     // Cancelled: nothing printed, nothing said.
     DeleteFileA((folder.windows + "\\chosen.ps").c_str());
     ui::PrintDialog::testAnswer = [](ui::PrintDialog&) { return false; };
-    SendMessageA(preview().hwnd(), WM_COMMAND, report::cmd::Print1, 0);
+    SendMessageA(preview().hwnd(), WM_COMMAND, report::cmd::PrintReport, 0);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(GetFileAttributesA((folder.windows + "\\chosen.ps").c_str()), INVALID_FILE_ATTRIBUTES);
     preview().hide();

@@ -101,7 +101,7 @@ TEST(WindowShots, EveryWindow) {
             saveWindowPicture(s.form->hwnd(), dir + "/" + s.file + "_bottom.bmp");
         }
         if (s.form == &windows.QuickReport4()) {
-            windows.QuickReport4().runCommand(report::cmd::WholePage1);
+            windows.QuickReport4().runCommand(report::cmd::FitWholePage);
             testing::pumpFor(300);
             saveWindowPicture(s.form->hwnd(), dir + "/report-whole-page.bmp");
         }

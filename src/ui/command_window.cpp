@@ -1,0 +1,43 @@
+#include "ui/command_window.h"
+
+#include <string>
+
+#include "common/error.h"
+#include "common/text.h"
+
+namespace halvix::ui {
+
+namespace {
+
+MenuEntry itemOf(std::span<const CommandInfo> commands, const char* name, bool withShortcut) {
+    if (name[0] == '-') return {name + 1, "-"};
+    const CommandInfo& c = commandOfComponent(commands, name);
+    const bool showsShortcut = withShortcut && text::toUpper(c.components[0]) == text::toUpper(name);
+    return {name, c.caption ? c.caption : "", c.id, showsShortcut ? c.shortcut : nullptr};
+}
+
+}  // namespace
+
+const CommandInfo& commandOfComponent(std::span<const CommandInfo> commands, const char* component) {
+    for (const CommandInfo& c : commands)
+        if (c.sentBy(component)) return c;
+    throw Error(std::string("No command for ") + component);
+}
+
+std::vector<MenuEntry> menuEntries(std::span<const CommandInfo> commands, const std::vector<MenuLayout>& menus) {
+    std::vector<MenuEntry> out;
+    for (const MenuLayout& m : menus) {
+        MenuEntry menu{m.menu, m.caption ? m.caption : "", kNoCommand};
+        for (const char* name : m.items) menu.children.push_back(itemOf(commands, name, true));
+        out.push_back(std::move(menu));
+    }
+    return out;
+}
+
+std::vector<MenuEntry> popupEntries(std::span<const CommandInfo> commands, const std::vector<const char*>& items) {
+    std::vector<MenuEntry> out;
+    for (const char* name : items) out.push_back(itemOf(commands, name, false));
+    return out;
+}
+
+}  // namespace halvix::ui

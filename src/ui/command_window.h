@@ -1,0 +1,64 @@
+// A window whose commands are one table (common/command_table.h): its menus,
+// pop-up menus and the command of each button or link come from the table, and
+// every command it receives, whichever component sent it, runs its row.
+#pragma once
+
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "common/config.h"
+#include "common/detail_commands.h"
+#include "platform/shell.h"
+#include "ui/detail_form.h"
+#include "ui/window_picture.h"
+
+namespace halvix::ui {
+
+// The menu bar laid out as `menus`, each item with its command's identifier,
+// caption and (beside the command's first component) short-cut.
+std::vector<MenuEntry> menuEntries(std::span<const CommandInfo> commands, const std::vector<MenuLayout>& menus);
+// A pop-up menu's items; pop-ups show no short-cuts.
+std::vector<MenuEntry> popupEntries(std::span<const CommandInfo> commands, const std::vector<const char*>& items);
+// The command `component` sends; halvix::Error when the table has none.
+const CommandInfo& commandOfComponent(std::span<const CommandInfo> commands, const char* component);
+
+template <class Handlers, class Base = DetailForm>
+class CommandForm : public Base, public Handlers {
+public:
+    using Table = std::span<const Command<Handlers>>;
+    template <class... BaseArgs>
+    explicit CommandForm(Table commands, BaseArgs&&... args)
+        : Base(std::forward<BaseArgs>(args)...), commands_(commands), infos_(commandInfos(commands)) {}
+
+protected:
+    void onCommand(CommandId command) override { halvix::runCommand(commands_, static_cast<Handlers&>(*this), command); }
+    void buildMenus(const std::vector<MenuLayout>& menus) { this->buildMenuBar(menuEntries(infos_, menus)); }
+    HMENU buildPopupMenu(const std::vector<const char*>& items) { return this->buildPopup(popupEntries(infos_, items)); }
+    // What a button or link sends, and its caption.
+    CommandId commandOf(const char* component) const { return commandOfComponent(infos_, component).id; }
+    const char* captionOf(const char* component) const { return commandOfComponent(infos_, component).caption; }
+
+private:
+    Table commands_;
+    std::vector<CommandInfo> infos_;
+};
+
+// A detail window: the shared commands run the same way in every one.
+template <class Handlers, class Base = DetailForm>
+class DetailWindow : public CommandForm<Handlers, Base> {
+public:
+    template <class... BaseArgs>
+    DetailWindow(typename CommandForm<Handlers, Base>::Table commands, platform::Shell& shell, BaseArgs&&... args)
+        : CommandForm<Handlers, Base>(commands, std::forward<BaseArgs>(args)...), shell_(shell) {}
+
+    // The picture is printed under the window's caption.
+    void PrintWindowPicture() override { printWindowPicture(this->hwnd(), this->caption()); }
+    void CloseWindow() override { this->close(); }
+    void OpenHomePage() override { platform::openInBrowser(shell_, config::kHomePageUrl); }
+
+private:
+    platform::Shell& shell_;
+};
+
+}  // namespace halvix::ui
