@@ -187,30 +187,6 @@ TEST(MemoryWin32, PhysicalTotalIsTheExtendedStatusFigure) {
 
 // --- display --------------------------------------------------------------
 
-constexpr const char* kTwoAdapters = R"reg(REGEDIT4
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}]
-"Class"="Display"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0000]
-"DriverDesc"="RADEON 9200"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0000\INFO]
-"ChipType"="RV280"
-"DACType"="Internal DAC(400MHz)"
-"VideoMemory"=dword:08000000
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0001]
-"DriverDesc"="GeForce2 MX"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0001\INFO]
-"ChipType"="NV11"
-"VideoMemory"=dword:02000000
-
-[HKEY_LOCAL_MACHINE\HARDWARE\DESCRIPTION\System]
-"VideoBiosDate"="09/12/03"
-)reg";
-
 void expectAdapterRows(ui::Form& f, const hardware::AdapterRows& rows) {
     EXPECT_EQ(f.textOf("Info3"), rows.chipset);
     EXPECT_EQ(f.textOf("Info4"), rows.dac);
@@ -219,7 +195,7 @@ void expectAdapterRows(ui::Form& f, const hardware::AdapterRows& rows) {
 
 TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked) {
     using platform::DeviceCap;
-    fake.registry.load(kTwoAdapters);
+    fake.registry.loadFixture("display_two_adapters");
     fake.display.caps = {{DeviceCap::Technology, 1}, {DeviceCap::HorzRes, 1024}, {DeviceCap::VertRes, 768},
                          {DeviceCap::BitsPixel, 32},  {DeviceCap::LogPixelsY, 96}, {DeviceCap::AspectX, 36},
                          {DeviceCap::AspectY, 36},    {DeviceCap::AspectXY, 51}};
@@ -254,7 +230,8 @@ TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked
     bringToFront(display.hwnd());
     chooseMenuItem(1, 0);
     ASSERT_TRUE(ranCommand(hardware::display_cmd::Refresh1));
-    EXPECT_TRUE(pumpUntil([&] { return display.textOf("Info3") == "RV280"; }));
+    const std::string firstChipset = hardware::AdapterRowsOf(model, 0, true).chipset;
+    EXPECT_TRUE(pumpUntil([&] { return display.textOf("Info3") == firstChipset; }));
     EXPECT_EQ(list.count(), 2);
 
     chooseMenuItem(0, 0);  // Print: no printer here, and the error box says so
