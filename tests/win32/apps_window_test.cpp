@@ -46,7 +46,16 @@ protected:
             ++printDialogs;
             return false;
         };
-        // Opened as a person opens it: F10 on the main window.
+        // Opened as a person opens it: F10 on the main window, the pointer left on its
+        // caption. The window made then lay below the main window at first under Wine,
+        // still in front for the keys: the first click went to the main window.
+        RECT main{};
+        GetWindowRect(form().hwnd(), &main);
+        moveTo({main.left + 40, main.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 4});
+        ASSERT_TRUE(pumpUntil([&] {
+            POINT at{};
+            return GetCursorPos(&at) && at.x == main.left + 40;
+        }));
         typeKey(VK_F10);
         ASSERT_TRUE(pumpUntil([&] { return apps().visible(); }));
         watch.watch(apps());

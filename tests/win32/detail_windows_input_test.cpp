@@ -55,7 +55,6 @@ protected:
 // Start-up stays quick: no detail window exists until it is first used, and
 // nothing is gathered for one before then.
 TEST_F(DetailWindowInputTest, StartUpCreatesNoDetailWindow) {
-    makeEveryWindowAtStart = false;
     startShown();
     pumpFor(200);
     for (const char* name : {"TAboutBox", "TQuickReport4", "TfrmPersonal", "TfrmMemory", "TfrmCPU", "TfrmDisplay",
