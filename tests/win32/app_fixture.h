@@ -14,6 +14,7 @@
 #include "app/app_windows.h"
 #include "app/main_window.h"
 #include "fakes/fake_platform.h"
+#include "real_input.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -44,6 +45,12 @@ protected:
         commandLine = std::make_unique<CommandLine>(std::move(args));
         windows = std::make_unique<AppWindows>(platform ? *platform : fake.platform, *commandLine);
         windows->createMainWindow();
+    }
+    // Started, the main window shown and in front, ready for input.
+    void startShown(std::vector<std::string> args = {}, platform::Platform* platform = nullptr) {
+        start(std::move(args), platform);
+        form().show();
+        testing::bringToFront(form().hwnd());
     }
     TForm1& form() { return *windows->Form1; }
     std::string text(const std::string& name) { return form().textOf(name); }

@@ -35,9 +35,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         fake.registry.loadFixture("uninstall");  // as the model's own tests read it
-        start();
-        form().show();
-        bringToFront(form().hwnd());
+        startShown();
         ui::Application::instance().messageSink = [this](const std::string& m, UINT) {
             messages.push_back(m);
             return answer;

@@ -36,11 +36,6 @@ protected:
         AppFixture::SetUp();
         fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
     }
-    void startShown() {
-        start();
-        form().show();
-        bringToFront(form().hwnd());
-    }
     // Opens `f` with the main window's short-cut or menu, as a person would.
     void open(ui::Form& f, const std::function<void()>& input) {
         input();

@@ -29,9 +29,7 @@ protected:
         // The current set and its stale copies, as the model's own tests read them.
         fake.registry.loadFixture("device_classes");
         fake.registry.loadFixture("device_classes_copies");
-        start();
-        form().show();
-        bringToFront(form().hwnd());
+        startShown();
         ui::PrintDialog::testAnswer = [this](ui::PrintDialog& d) {
             ++printDialogs;
             d.printerName = printerName;

@@ -41,9 +41,7 @@ protected:
         fake.registry.load(kFixture);
         fake.shell.shellFolders[platform::ShellFolder::Startup] = "C:\\Startup";
         fake.system.folders["C:\\Startup\\*.*"] = {".", "..", "mail.lnk"};
-        start();
-        form().show();
-        bringToFront(form().hwnd());
+        startShown();
         wintest::clickToolButton(form(), "ToolButton3");
         ASSERT_TRUE(pumpUntil([&] { return startup().visible() && startup().model().table().rowCount() > 0; }));
         startup().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
