@@ -1,6 +1,8 @@
 #include "fakes/fake_registry.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "common/text.h"
@@ -243,6 +245,17 @@ FakeRegistry::Node* FakeRegistry::create(RootKey root, std::string_view path) {
     }
     return node;
 }
+
+std::string RegistryFixture(const std::string& name) {
+    const std::string path = std::string(HALVIX_FIXTURES) + "/registry/" + name + ".reg";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void FakeRegistry::loadFixture(const std::string& name) { load(RegistryFixture(name)); }
 
 void FakeRegistry::load(std::string_view textIn) {
     // Join continuation lines (a trailing backslash) first.

@@ -22,6 +22,9 @@
 
 namespace halvix::fakes {
 
+// The text of tests/fixtures/registry/<name>.reg.
+std::string RegistryFixture(const std::string& name);
+
 class FakeRegistry : public platform::Registry {
 public:
     FakeRegistry() = default;
@@ -29,6 +32,8 @@ public:
 
     // Adds the keys and values of a REGEDIT4 export ("[-key]" deletes a key).
     void load(std::string_view regedit4);
+    // The export tests/fixtures/registry/<name>.reg.
+    void loadFixture(const std::string& name);
 
     std::vector<platform::RegistryView> views() override;
     std::unique_ptr<platform::RegistryKey> open(platform::RootKey root, std::string_view path,

@@ -19,49 +19,10 @@ std::vector<std::string> rowsOf(const DeviceDrivers& d) {
     return out;
 }
 
-// Zeta first in registry order; a class with two instances; one without 0000,
-// one with an empty description, one whose description is a number.
-constexpr const char* kCurrentSet = R"(REGEDIT4
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{net}\0000]
-"DriverDesc"="Zeta adapter"
-"ProviderName"="Zeta Inc."
-"DriverVersion"="1.0"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{display}\0000]
-"DriverDesc"="Alpha adapter"
-"ProviderName"="Alpha Ltd."
-"DriverVersion"=dword:00000005
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{display}\0001]
-"DriverDesc"="Second display"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{ports}\0001]
-"DriverDesc"="Only a second instance"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{hdc}\0000]
-"DriverDesc"=""
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{odd}\0000]
-"DriverDesc"=dword:00000001
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{mouse}\0000]
-"DriverDesc"="Zeta adapter"
-)";
-
-constexpr const char* kOtherSets = R"(REGEDIT4
-
-[HKEY_LOCAL_MACHINE\SYSTEM\ControlSet002\Control\Class\{old}\0000]
-"DriverDesc"="Stale copy"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\ControlSet003\Control\Class\{older}\0000]
-"DriverDesc"="Older copy"
-)";
-
 TEST(DeviceDrivers, FirstInstanceOfEachClassSortedByDescription) {
     fakes::FakePlatform fake;
-    fake.registry.load(kCurrentSet);
-    fake.registry.load(kOtherSets);
+    fake.registry.loadFixture("device_classes");
+    fake.registry.loadFixture("device_classes_copies");
     DeviceDrivers d(fake.platform);
     d.Refresh();
     EXPECT_EQ(rowsOf(d), (std::vector<std::string>{"Alpha adapter|Alpha Ltd.|", "Zeta adapter|Zeta Inc.|1.0",
@@ -73,11 +34,11 @@ TEST(DeviceDrivers, FirstInstanceOfEachClassSortedByDescription) {
 
 TEST(DeviceDrivers, WithoutTheCurrentSetTheFirstCopyThatOpensIsReadAlone) {
     struct Case {
-        const char* registry;
+        std::string registry;
         std::vector<std::string> rows;
         const char* base;
     } cases[] = {
-        {kOtherSets, {"Stale copy||"}, "\\SYSTEM\\ControlSet002\\Control\\Class\\"},
+        {fakes::RegistryFixture("device_classes_copies"), {"Stale copy||"}, "\\SYSTEM\\ControlSet002\\Control\\Class\\"},
         {"REGEDIT4\n[HKEY_LOCAL_MACHINE\\SYSTEM\\ControlSet003\\Control\\Class\\{older}\\0000]\n\"DriverDesc\"=\"Older copy\"\n",
          {"Older copy||"},
          "\\SYSTEM\\ControlSet003\\Control\\Class\\"},
@@ -101,7 +62,7 @@ TEST(DeviceDrivers, WithoutTheCurrentSetTheFirstCopyThatOpensIsReadAlone) {
 
 TEST(DeviceDrivers, RefreshReplacesTheRows) {
     fakes::FakePlatform fake;
-    fake.registry.load(kCurrentSet);
+    fake.registry.loadFixture("device_classes");
     DeviceDrivers d(fake.platform);
     d.Refresh();
     d.Refresh();

@@ -9,39 +9,6 @@ namespace {
 
 constexpr const char* kNa = kInfoNotAvailable;
 
-// Two adapters of the NT branch; the second's INFO key has no DACType.
-constexpr const char* kNtTwoAdapters = R"reg(REGEDIT4
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E96B-E325-11CE-BFC1-08002BE10318}]
-"Class"="Keyboard"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}]
-"Class"="Display"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0000]
-"DriverDesc"="RADEON 9200"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0000\INFO]
-"ChipType"="RV280"
-"Revision"="01"
-"DACType"="Internal DAC(400MHz)"
-"VideoMemory"=dword:08000000
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0001]
-"DriverDesc"="GeForce2 MX"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0001\INFO]
-"ChipType"="NV11"
-"VideoMemory"=hex:00,00,00,02
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0002]
-"DriverDesc"="radeon 9200"
-
-[HKEY_LOCAL_MACHINE\HARDWARE\DESCRIPTION\System]
-"VideoBiosVersion"=hex(7):41,54,49,20,42,49,4f,53,00,56,65,72,20,32,00,00
-"VideoBiosDate"="09/12/03"
-)reg";
-
 fakes::FakePlatform& withScreen(fakes::FakePlatform& f) {
     using platform::DeviceCap;
     f.display.caps = {{DeviceCap::Technology, 1}, {DeviceCap::HorzRes, 1024}, {DeviceCap::VertRes, 768},
@@ -52,7 +19,7 @@ fakes::FakePlatform& withScreen(fakes::FakePlatform& f) {
 
 TEST(ReadDisplayView, NtBranchEachAdapterFromItsOwnKey) {
     fakes::FakePlatform f;
-    f.registry.load(kNtTwoAdapters);
+    f.registry.loadFixture("display_two_adapters");
     const DisplayView v = ReadDisplayView(withScreen(f).platform);
     // The duplicate DriverDesc (another case) is listed once.
     EXPECT_EQ(v.adapters, (std::vector<std::string>{"RADEON 9200", "GeForce2 MX"}));
@@ -80,7 +47,7 @@ TEST(ReadDisplayView, NtBranchOnWindowsSevenAndTen) {
                                                 platform::VersionInfo{10, 0, 19045, 2, ""}}) {
         fakes::FakePlatform f;
         f.system.versionInfo = version;
-        f.registry.load(kNtTwoAdapters);
+        f.registry.loadFixture("display_two_adapters");
         const DisplayView v = ReadDisplayView(withScreen(f).platform);
         EXPECT_EQ(v.adapters, (std::vector<std::string>{"RADEON 9200", "GeForce2 MX"})) << version.major;
     }

@@ -14,54 +14,8 @@ namespace {
 using platform::RegistryAccess;
 using platform::RootKey;
 
-// In registry order: Zeta first, an update without a display name, two
-// entries called Beta, one whose display name is a number, one with subkeys.
-constexpr const char* kUninstallFixture = R"(REGEDIT4
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall]
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\ZetaApp]
-"DisplayName"="Zeta Writer"
-"DisplayVersion"="2.1"
-"HelpLink"="http://zeta.example/help"
-"HelpTelephone"="555-0100"
-"InstallLocation"="C:\\Program Files\\Zeta"
-"InstallSource"="D:\\"
-"Publisher"="Zeta Inc."
-"Readme"="C:\\Program Files\\Zeta\\readme.txt"
-"UninstallString"="C:\\Program Files\\Zeta\\uninst.exe /x"
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\KB123456]
-"ParentKeyName"="OperatingSystem"
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\{BETA-1}]
-"DisplayName"="Beta Tools"
-"Publisher"="Beta One"
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\EmptyName]
-"DisplayName"=""
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\NumberName]
-"DisplayName"=dword:00000007
-"UninstallString"="never.exe"
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\{BETA-2}]
-"DisplayName"="Beta Tools"
-"DisplayVersion"=dword:00000002
-"Publisher"="Beta Two"
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\alphaSuite]
-"DisplayName"="alpha suite"
-"UninstallString"=""
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\alphaSuite\Components]
-"x"="y"
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\alphaSuite\Components\Deep]
-)";
-
 struct InstalledAppsTest : ::testing::Test {
-    InstalledAppsTest() { fake.registry.load(kUninstallFixture); }
+    InstalledAppsTest() { fake.registry.loadFixture("uninstall"); }
     std::vector<std::string> rows() const {
         std::vector<std::string> out;
         for (const TableRow& r : apps.table().rows()) {

@@ -15,40 +15,12 @@ namespace {
 using platform::RegistryAccess;
 using platform::ShellFolder;
 
-constexpr const char* kRunFixture = R"(REGEDIT4
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Run]
-@="C:\\default.exe"
-"Tray"="C:\\tray.exe /s"
-"Empty"=""
-"Shared"="C:\\shared.exe"
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\RunOnce]
-"Setup"="C:\\setup.exe"
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\RunOnceEx]
-"Flags"=dword:00000020
-"Title"="Finishing"
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\RunOnceEx\0001]
-"1"="nested.exe"
-
-[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run]
-"Shared"="C:\\shared.exe"
-
-[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\RunOnce]
-"Once"=hex(2):25,54,45,4d,50,25,5c,6f,6e,63,65,2e,65,78,65,00
-
-[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\RunOnceEx]
-"Ex"="ex.exe"
-)";
-
 constexpr const char* kCommon = "C:\\ProgramData\\Start Menu\\Programs\\Startup";
 constexpr const char* kUser = "C:\\users\\root\\Start Menu\\Programs\\Startup";
 
 struct StartupProgramsTest : ::testing::Test {
     StartupProgramsTest() {
-        fake.registry.load(kRunFixture);
+        fake.registry.loadFixture("run_keys");
         fake.shell.shellFolders[ShellFolder::CommonStartup] = kCommon;
         fake.shell.shellFolders[ShellFolder::Startup] = kUser;
         fake.system.folders[std::string(kCommon) + "\\*.*"] = {".", "..", "desktop.ini", "Mail.lnk"};

@@ -19,22 +19,11 @@ using namespace halvix::testing;
 
 constexpr int kHelpMenu = 8;
 
-void moveMouseTo(POINT p) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = MulDiv(p.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    in.mi.dy = MulDiv(p.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof in);
-}
-
 class AboutHelpTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        start();
-        form().show();
-        bringToFront(form().hwnd());
+        startShown();
         watch.watch(form());
     }
     CommandWatch watch;
@@ -68,13 +57,13 @@ TEST_F(AboutHelpTest, TheAboutLinkShowsTheHandAndOpensTheHomePage) {
     about.show();  // without its modal loop, so that the test keeps pumping
     bringToFront(about.hwnd());
     HWND link = about.findAs<ui::Control>("Label1")->hwnd();
-    moveMouseTo(centreOf(link));
+    moveTo(centreOf(link));
     EXPECT_TRUE(pumpUntil([] { return GetCursor() == LoadCursor(nullptr, IDC_HAND); }));
     POINT away{};
     RECT r{};
     GetWindowRect(about.hwnd(), &r);
     away = {r.left + 20, r.bottom - 20};
-    moveMouseTo(away);
+    moveTo(away);
     EXPECT_TRUE(pumpUntil([] { return GetCursor() != LoadCursor(nullptr, IDC_HAND); }));
     clickAt(centreOf(link));
     ASSERT_TRUE(pumpUntil([&] { return !fake.shell.opened.empty(); }));

@@ -14,6 +14,7 @@
 #include "app/app_windows.h"
 #include "app/main_window.h"
 #include "fakes/fake_platform.h"
+#include "real_input.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -38,27 +39,23 @@ protected:
         windows.reset();
         ui::Application::instance().reset();
     }
-    // Over the fakes, or over `platform` (fakes mixed with real parts).
+    // Over the fakes, or over `platform` (fakes mixed with real parts). The detail
+    // windows are made on first use, as the program makes them.
     void start(std::vector<std::string> args = {}, platform::Platform* platform = nullptr) {
         commandLine = std::make_unique<CommandLine>(std::move(args));
         windows = std::make_unique<AppWindows>(platform ? *platform : fake.platform, *commandLine);
         windows->createMainWindow();
-        if (makeEveryWindowAtStart) makeEveryWindow();
     }
-    // Every detail window, hidden, in the order a start that made them all used.
-    // Under the parallel suite, AppsWindowTest lost its first real click when its
-    // windows were made on first use; the tests of the first use itself set
-    // makeEveryWindowAtStart to false.
-    void makeEveryWindow() {
-        AppWindows& w = *windows;
-        w.AboutBox(), w.QuickReport4(), w.frmPersonal(), w.frmMemory(), w.frmCPU(), w.frmDisplay(), w.frmDisk();
-        w.frmDevices(), w.frmUnistall(), w.frmSound(), w.frmStartup(), w.frmHelp(), w.frmMeters();
+    // Started, the main window shown and in front, ready for input.
+    void startShown(std::vector<std::string> args = {}, platform::Platform* platform = nullptr) {
+        start(std::move(args), platform);
+        form().show();
+        testing::bringToFront(form().hwnd());
     }
     TForm1& form() { return *windows->Form1; }
     std::string text(const std::string& name) { return form().textOf(name); }
 
     fakes::FakePlatform fake;
-    bool makeEveryWindowAtStart = true;
     std::unique_ptr<CommandLine> commandLine;
     std::unique_ptr<AppWindows> windows;
     std::vector<std::string> errors;

@@ -23,34 +23,6 @@ using namespace halvix::testing;
 using namespace apps_cmd;
 using platform::RootKey;
 
-constexpr const char* kFixture = R"(REGEDIT4
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\ZetaApp]
-"DisplayName"="Zeta Writer"
-"DisplayVersion"="2.1"
-"HelpLink"="http://zeta.example/help"
-"InstallLocation"="C:\\Zeta"
-"InstallSource"="D:\\Setup"
-"Readme"="C:\\Zeta\\readme.txt"
-"UninstallString"="C:\\Zeta\\uninst.exe /x"
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\KB1]
-"ParentKeyName"="OperatingSystem"
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\NumberName]
-"DisplayName"=dword:00000007
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Stray]
-"DisplayName"="Beta Leftover"
-"Publisher"="Beta"
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Stray\Sub]
-"x"="y"
-
-[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Alpha]
-"DisplayName"="alpha"
-)";
-
 // Built in steps: GCC 12 warns falsely (-Wrestrict) on "literal" + string.
 std::string route(const char* what, int number) {
     std::string s = what;
@@ -62,10 +34,8 @@ class AppsWindowTest : public app::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        fake.registry.load(kFixture);
-        start();
-        form().show();
-        bringToFront(form().hwnd());
+        fake.registry.loadFixture("uninstall");  // as the model's own tests read it
+        startShown();
         ui::Application::instance().messageSink = [this](const std::string& m, UINT) {
             messages.push_back(m);
             return answer;
@@ -74,7 +44,16 @@ protected:
             ++printDialogs;
             return false;
         };
-        // Opened as a person opens it: F10 on the main window.
+        // Opened as a person opens it: F10 on the main window, the pointer left on its
+        // caption. The window made then lay below the main window at first under Wine,
+        // still in front for the keys: the first click went to the main window.
+        RECT main{};
+        GetWindowRect(form().hwnd(), &main);
+        moveTo({main.left + 40, main.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 4});
+        ASSERT_TRUE(pumpUntil([&] {
+            POINT at{};
+            return GetCursorPos(&at) && at.x == main.left + 40;
+        }));
         typeKey(VK_F10);
         ASSERT_TRUE(pumpUntil([&] { return apps().visible(); }));
         watch.watch(apps());
@@ -123,8 +102,8 @@ void AppsWindowTest::checkEffect(ui::CommandId c, const std::string& route) {
         case PrintList: EXPECT_EQ(printDialogs, 1); break;
         case detail_cmd::Close: EXPECT_TRUE(pumpUntil([&] { return !apps().visible(); })); break;
         case detail_cmd::Refresh:
-            EXPECT_EQ(wintest::controlRows(list()).size(), 4u);
-            EXPECT_EQ(apps().statusText("StatusBar1", 0), "Count: 4");
+            EXPECT_EQ(wintest::controlRows(list()).size(), 5u);
+            EXPECT_EQ(apps().statusText("StatusBar1", 0), "Count: 5");
             break;
         case Sort: EXPECT_EQ(wintest::controlRows(list()), wintest::modelRows(apps().model().table())); break;
         case ToggleToolBar: {
@@ -139,12 +118,12 @@ void AppsWindowTest::checkEffect(ui::CommandId c, const std::string& route) {
         }
         case Uninstall:
             ASSERT_EQ(fake.shell.ran.size(), 1u);
-            EXPECT_EQ(fake.shell.ran[0].first, "C:\\Zeta\\uninst.exe /x");
+            EXPECT_EQ(fake.shell.ran[0].first, "C:\\Program Files\\Zeta\\uninst.exe /x");
             break;
         case OpenHelpLink: opened("http://zeta.example/help"); break;
-        case OpenInstallLocation: opened("C:\\Zeta"); break;
-        case OpenInstallSource: opened("D:\\Setup"); break;
-        case ViewReadme: opened("C:\\Zeta\\readme.txt"); break;
+        case OpenInstallLocation: opened("C:\\Program Files\\Zeta"); break;
+        case OpenInstallSource: opened("D:\\"); break;
+        case ViewReadme: opened("C:\\Program Files\\Zeta\\readme.txt"); break;
         case DeleteEntry:
             // Cancelled in these rows: the deletion itself has its own test.
             ASSERT_EQ(messages.size(), 2u);
@@ -160,11 +139,12 @@ TEST_F(AppsWindowTest, OpensMaximisedWithTheEntriesSortedAndCounted) {
     EXPECT_TRUE(IsZoomed(apps().hwnd()));
     const auto rows = wintest::controlRows(list());
     EXPECT_EQ(rows, wintest::modelRows(apps().model().table()));
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], "alpha|||||||||Alpha");
-    EXPECT_EQ(rows[1], "Beta Leftover||||||Beta|||Stray");
-    EXPECT_EQ(rows[2].substr(0, 16), "Zeta Writer|2.1|");
-    EXPECT_EQ(apps().statusText("StatusBar1", 0), "Count: 3");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], "alpha suite|||||||||alphaSuite");
+    EXPECT_EQ(rows[1], "Beta Tools||||||Beta One|||{BETA-1}");
+    EXPECT_EQ(rows[2], "Beta Tools||||||Beta Two|||{BETA-2}");
+    EXPECT_EQ(rows[3].substr(0, 16), "Zeta Writer|2.1|");
+    EXPECT_EQ(apps().statusText("StatusBar1", 0), "Count: 4");
     EXPECT_EQ(wintest::columnCount(list()), 10);
     EXPECT_TRUE(SendMessageA(list(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_GRIDLINES);
 }
@@ -246,7 +226,7 @@ TEST_F(AppsWindowTest, EveryContextMenuItemRunsOnTheRowRightClicked) {
     const ui::CommandId items[] = {OpenHelpLink, OpenInstallLocation, OpenInstallSource, ViewReadme,
                                    Uninstall,    DeleteEntry};
     for (int i = 0; i < 6; ++i) {
-        settle("alpha");  // the right click selects the row under it
+        settle("alpha suite");  // the right click selects the row under it
         answer = IDCANCEL;
         wintest::chooseListMenuItem(list(), rowOf("Zeta Writer"), i);
         ASSERT_TRUE(waitFor(items[i])) << i;
@@ -258,17 +238,18 @@ TEST_F(AppsWindowTest, EveryContextMenuItemRunsOnTheRowRightClicked) {
 }
 
 TEST_F(AppsWindowTest, DeleteConfirmedRemovesTheEntryAndItsRow) {
-    settle("Beta Leftover");
+    settle("alpha suite");
     answer = IDOK;
     wintest::clickToolButton(apps(), "ToolButton2");
     ASSERT_TRUE(pumpUntil([&] { return messages.size() == 2; }));
     EXPECT_EQ(messages[0], kDeleteEntryQuestion);
-    EXPECT_EQ(messages[1], "\"Stray\" entry removed.");
-    EXPECT_FALSE(entryExists("Stray"));
-    EXPECT_FALSE(entryExists("Stray\\Sub"));
+    EXPECT_EQ(messages[1], "\"alphaSuite\" entry removed.");
+    EXPECT_FALSE(entryExists("alphaSuite"));
+    EXPECT_FALSE(entryExists("alphaSuite\\Components"));
+    EXPECT_TRUE(entryExists("{BETA-1}"));
     const auto rows = wintest::controlRows(list());
-    EXPECT_EQ(rows.size(), 2u);
-    EXPECT_EQ(apps().statusText("StatusBar1", 0), "Count: 2");
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(apps().statusText("StatusBar1", 0), "Count: 3");
 }
 
 TEST_F(AppsWindowTest, ActionsWithoutASelectedRowDoNothing) {

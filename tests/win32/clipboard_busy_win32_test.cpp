@@ -24,20 +24,24 @@ class ClipboardBusyTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        start();
-        form().show();
+        startShown();
+    }
+    // Ctrl+C on the main window, until the copy has run and said something.
+    void copyWithCtrlC() {
+        bool ran = false;
+        form().commandObserver = [&](ui::CommandId c) { ran = ran || c == cmd::CopyToClipboard; };
         bringToFront(form().hwnd());
+        pressChord({VK_CONTROL, 'C'});
+        const bool answered = pumpUntil([&] { return ran && (!errors.empty() || !messages.empty()); }, 10000);
+        form().commandObserver = nullptr;
+        ASSERT_TRUE(answered);
     }
 };
 
 TEST_F(ClipboardBusyTest, CtrlCWhileAnotherWindowHoldsTheClipboardShowsAnErrorAndLeavesItsText) {
     ClipboardHolder holder;
     ASSERT_TRUE(holder.waitHeld());
-    bool ran = false;
-    form().commandObserver = [&](ui::CommandId c) { ran = ran || c == cmd::CopyToClipboard; };
-    bringToFront(form().hwnd());
-    pressChord({VK_CONTROL, 'C'});
-    ASSERT_TRUE(pumpUntil([&] { return ran && (!errors.empty() || !messages.empty()); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(copyWithCtrlC());
     EXPECT_EQ(errors, std::vector<std::string>{summary::kClipboardBusyMessage});
     EXPECT_TRUE(messages.empty()) << "no success claimed: " << (messages.empty() ? "" : messages.front());
     holder.release();
@@ -50,11 +54,7 @@ TEST_F(ClipboardBusyTest, CtrlCCopiesOnceTheClipboardIsFree) {
         ClipboardHolder holder;
         ASSERT_TRUE(holder.waitHeld());
     }
-    bool ran = false;
-    form().commandObserver = [&](ui::CommandId c) { ran = ran || c == cmd::CopyToClipboard; };
-    bringToFront(form().hwnd());
-    pressChord({VK_CONTROL, 'C'});
-    ASSERT_TRUE(pumpUntil([&] { return ran && (!errors.empty() || !messages.empty()); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(copyWithCtrlC());
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(messages, std::vector<std::string>{summary::kCopiedToClipboardMessage});
     EXPECT_NE(ui::clipboardText(form().hwnd()).find("Windows"), std::string::npos);

@@ -120,6 +120,21 @@ protected:
     bool cpuRanCommand(ui::CommandId c) {
         return cpuRan.waitFor(c);
     }
+    // The CPU window by F11, still (its timer stopped), in front and painted: ready to be pictured.
+    void openStillCpu() {
+        ASSERT_NO_FATAL_FAILURE(openCpuWithF11());
+        stopTimer(cpu(), cpu().Timer1);
+        bringToFront(cpu().hwnd());
+        pumpFor(200);
+    }
+    // File > Print chosen with the keyboard, until the printer's file `output` is written whole;
+    // no error shown.
+    void printFromTheMenu(const std::string& output) {
+        chooseMenuItem(0, 0);
+        ASSERT_TRUE(cpuRanCommand(detail_cmd::PrintWindowPicture));
+        ASSERT_TRUE(pumpUntil([&] { return wintest::readWholeFile(output).find("%%EOF") != std::string::npos; }, 10000));
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
     // Checks every row and check-list item against the model over the same fake.
     void expectRowsAsTheModelSays() {
         ModelWindow model;
@@ -348,10 +363,7 @@ Picture rendering(HWND window) {
 // The window's own rendering is its picture on the screen, where nothing covers it:
 // the printout is the window as the user sees it.
 TEST_F(CpuMetersWindowTest, TheCpuWindowsOwnRenderingIsWhatTheScreenShows) {
-    openCpuWithF11();
-    stopTimer(cpu(), cpu().Timer1);
-    bringToFront(cpu().hwnd());
-    pumpFor(200);
+    ASSERT_NO_FATAL_FAILURE(openStillCpu());
     const Picture screen = capture(cpu().hwnd());
     const Picture own = rendering(cpu().hwnd());
     ASSERT_EQ(own.width, screen.width);
@@ -404,16 +416,10 @@ TEST_F(CpuMetersWindowTest, PrintChosenFromTheMenuPutsTheWindowsPictureOnThePage
     wintest::FilePrinter printer("Halvix CPU Window Printer", folder.unix + "/cpu.ps");
     ASSERT_TRUE(printer.ok()) << GetLastError();
     printer.makeDefault();
-    openCpuWithF11();
-    stopTimer(cpu(), cpu().Timer1);
-    bringToFront(cpu().hwnd());
-    pumpFor(200);
+    ASSERT_NO_FATAL_FAILURE(openStillCpu());
     const Picture window = rendering(cpu().hwnd());
-    chooseMenuItem(0, 0);
-    ASSERT_TRUE(cpuRanCommand(detail_cmd::PrintWindowPicture));
     const std::string output = folder.windows + "\\cpu.ps";
-    ASSERT_TRUE(pumpUntil([&] { return wintest::readWholeFile(output).find("%%EOF") != std::string::npos; }, 10000));
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_NO_FATAL_FAILURE(printFromTheMenu(output));
     const std::string ps = wintest::readWholeFile(output);
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
     EXPECT_NE(ps.find("CPU Info"), std::string::npos) << "the job's title";
@@ -468,10 +474,7 @@ TEST_F(CpuMetersWindowTest, ACoveredWindowPartlyOffTheScreenPrintsWhole) {
     wintest::FilePrinter printer("Halvix Covered Window Printer", folder.unix + "/covered.ps");
     ASSERT_TRUE(printer.ok()) << GetLastError();
     printer.makeDefault();
-    openCpuWithF11();
-    stopTimer(cpu(), cpu().Timer1);
-    bringToFront(cpu().hwnd());
-    pumpFor(200);
+    ASSERT_NO_FATAL_FAILURE(openStillCpu());
     const Picture window = rendering(cpu().hwnd());
 
     // The lower 200 pixels of the client area below the screen, a box over the rows.
@@ -506,11 +509,8 @@ TEST_F(CpuMetersWindowTest, ACoveredWindowPartlyOffTheScreenPrintsWhole) {
         ASSERT_EQ(shown, CoveringWindow::kColour) << "the box covers the window on the screen";
     }
 
-    chooseMenuItem(0, 0);
-    ASSERT_TRUE(cpuRanCommand(detail_cmd::PrintWindowPicture));
     const std::string output = folder.windows + "\\covered.ps";
-    ASSERT_TRUE(pumpUntil([&] { return wintest::readWholeFile(output).find("%%EOF") != std::string::npos; }, 10000));
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_NO_FATAL_FAILURE(printFromTheMenu(output));
 
     std::string failure;
     const auto page = printedPage(folder, "covered.ps", &failure);

@@ -36,11 +36,6 @@ protected:
         AppFixture::SetUp();
         fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
     }
-    void startShown() {
-        start();
-        form().show();
-        bringToFront(form().hwnd());
-    }
     // Opens `f` with the main window's short-cut or menu, as a person would.
     void open(ui::Form& f, const std::function<void()>& input) {
         input();
@@ -55,7 +50,6 @@ protected:
 // Start-up stays quick: no detail window exists until it is first used, and
 // nothing is gathered for one before then.
 TEST_F(DetailWindowInputTest, StartUpCreatesNoDetailWindow) {
-    makeEveryWindowAtStart = false;
     startShown();
     pumpFor(200);
     for (const char* name : {"TAboutBox", "TQuickReport4", "TfrmPersonal", "TfrmMemory", "TfrmCPU", "TfrmDisplay",
@@ -187,30 +181,6 @@ TEST(MemoryWin32, PhysicalTotalIsTheExtendedStatusFigure) {
 
 // --- display --------------------------------------------------------------
 
-constexpr const char* kTwoAdapters = R"reg(REGEDIT4
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}]
-"Class"="Display"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0000]
-"DriverDesc"="RADEON 9200"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0000\INFO]
-"ChipType"="RV280"
-"DACType"="Internal DAC(400MHz)"
-"VideoMemory"=dword:08000000
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0001]
-"DriverDesc"="GeForce2 MX"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{4D36E968-E325-11CE-BFC1-08002BE10318}\0001\INFO]
-"ChipType"="NV11"
-"VideoMemory"=dword:02000000
-
-[HKEY_LOCAL_MACHINE\HARDWARE\DESCRIPTION\System]
-"VideoBiosDate"="09/12/03"
-)reg";
-
 void expectAdapterRows(ui::Form& f, const hardware::AdapterRows& rows) {
     EXPECT_EQ(f.textOf("Info3"), rows.chipset);
     EXPECT_EQ(f.textOf("Info4"), rows.dac);
@@ -219,7 +189,7 @@ void expectAdapterRows(ui::Form& f, const hardware::AdapterRows& rows) {
 
 TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked) {
     using platform::DeviceCap;
-    fake.registry.load(kTwoAdapters);
+    fake.registry.loadFixture("display_two_adapters");
     fake.display.caps = {{DeviceCap::Technology, 1}, {DeviceCap::HorzRes, 1024}, {DeviceCap::VertRes, 768},
                          {DeviceCap::BitsPixel, 32},  {DeviceCap::LogPixelsY, 96}, {DeviceCap::AspectX, 36},
                          {DeviceCap::AspectY, 36},    {DeviceCap::AspectXY, 51}};
@@ -254,7 +224,8 @@ TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked
     bringToFront(display.hwnd());
     chooseMenuItem(1, 0);
     ASSERT_TRUE(ranCommand(detail_cmd::Refresh));
-    EXPECT_TRUE(pumpUntil([&] { return display.textOf("Info3") == "RV280"; }));
+    const std::string firstChipset = hardware::AdapterRowsOf(model, 0, true).chipset;
+    EXPECT_TRUE(pumpUntil([&] { return display.textOf("Info3") == firstChipset; }));
     EXPECT_EQ(list.count(), 2);
 
     chooseMenuItem(0, 0);  // Print: no printer here, and the error box says so

@@ -22,33 +22,14 @@ namespace {
 using namespace halvix::testing;
 using namespace devices_cmd;
 
-// The current set and a stale copy in ControlSet002.
-constexpr const char* kFixture = R"(REGEDIT4
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{net}\0000]
-"DriverDesc"="Zeta adapter"
-"ProviderName"="Zeta Inc."
-"DriverVersion"="1.0"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{display}\0000]
-"DriverDesc"="Alpha adapter"
-"ProviderName"="Alpha Ltd."
-
-[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Class\{display}\0001]
-"DriverDesc"="Second display"
-
-[HKEY_LOCAL_MACHINE\SYSTEM\ControlSet002\Control\Class\{old}\0000]
-"DriverDesc"="Stale copy"
-)";
-
 class DevicesWindowTest : public app::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        fake.registry.load(kFixture);
-        start();
-        form().show();
-        bringToFront(form().hwnd());
+        // The current set and its stale copies, as the model's own tests read them.
+        fake.registry.loadFixture("device_classes");
+        fake.registry.loadFixture("device_classes_copies");
+        startShown();
         ui::PrintDialog::testAnswer = [this](ui::PrintDialog& d) {
             ++printDialogs;
             d.printerName = printerName;
@@ -77,9 +58,10 @@ protected:
 
 TEST_F(DevicesWindowTest, ListsTheCurrentSetsFirstInstancesSortedAndCounted) {
     const auto rows = wintest::controlRows(list());
-    EXPECT_EQ(rows, (std::vector<std::string>{"Alpha adapter|Alpha Ltd.|", "Zeta adapter|Zeta Inc.|1.0"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Alpha adapter|Alpha Ltd.|", "Zeta adapter|Zeta Inc.|1.0",
+                                              "Zeta adapter||"}));
     EXPECT_EQ(rows, wintest::modelRows(devices().model().table()));
-    EXPECT_EQ(devices().statusText("StatusBar1", 0), "Count: 2");
+    EXPECT_EQ(devices().statusText("StatusBar1", 0), "Count: 3");
 }
 
 TEST_F(DevicesWindowTest, RefreshByMenuAndF5ReadsTheRegistryAgain) {
@@ -91,8 +73,8 @@ TEST_F(DevicesWindowTest, RefreshByMenuAndF5ReadsTheRegistryAgain) {
                            std::to_string(added++) + "}\\0000]\n\"DriverDesc\"=\"Beta device\"\n");
         route();
         ASSERT_TRUE(waitFor(detail_cmd::Refresh));
-        EXPECT_EQ(wintest::controlRows(list()).size(), 2u + added);
-        EXPECT_EQ(devices().statusText("StatusBar1", 0), "Count: " + std::to_string(2 + added));
+        EXPECT_EQ(wintest::controlRows(list()).size(), 3u + added);
+        EXPECT_EQ(devices().statusText("StatusBar1", 0), "Count: " + std::to_string(3 + added));
     }
 }
 
@@ -119,6 +101,7 @@ TEST_F(DevicesWindowTest, PrintByMenuAndCtrlPShowsTheDialogAndPrintsDeviceInfo) 
     EXPECT_NE(letters.find("AlphaadapterAlphaLtd"), std::string::npos) << *reading;
     EXPECT_NE(letters.find("ZetaadapterZetaInc10"), std::string::npos) << *reading;
     EXPECT_EQ(letters.find("Stale"), std::string::npos) << *reading;
+    EXPECT_EQ(letters.find("Older"), std::string::npos) << *reading;
 }
 
 TEST_F(DevicesWindowTest, ExitByMenuAndF12ClosesTheWindow) {

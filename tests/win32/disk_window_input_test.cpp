@@ -51,9 +51,7 @@ protected:
             return true;
         };
         fake.devices.devices["\\\\.\\PhysicalDrive0"] = fakes::SmartDisk(fakes::LoadSmartFixture("healthy_disk.hex"));
-        start();
-        form().show();
-        bringToFront(form().hwnd());
+        startShown();
     }
     hardware::TfrmDisk& disk() { return windows->frmDisk(); }
     std::string shown(const char* name) { return disk().textOf(name); }

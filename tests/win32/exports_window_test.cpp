@@ -104,9 +104,7 @@ TEST_F(ExportsTest, CancelledExportStillRefreshed) {
 // The window is made on its first use and shown at once: the uptime is there
 // before the timer's first tick.
 TEST_F(ExportsTest, ThePersonalWindowShowsTheUptimeWhenFirstShown) {
-    windows.reset();  // started anew, with the windows made on first use
-    makeEveryWindowAtStart = false;
-    start();
+    ASSERT_EQ(windows->personalIfMade(), nullptr);
     fake.system.ticks = 93'784'000;
     form().PersonalInfo1Click();
     ASSERT_TRUE(windows->frmPersonal().visible());

@@ -97,9 +97,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
-        start({}, &mixed);
-        form().show();
-        bringToFront(form().hwnd());
+        startShown({}, &mixed);
         watch.watch(form());
     }
     platform::win32::Win32Desktop desktop;

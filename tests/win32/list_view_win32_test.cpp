@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "list_window_helpers.h"
 #include "platform/win32/locale_win32.h"
 #include "ui/list_view.h"
 
@@ -29,31 +30,8 @@ public:
     HWND hwnd;
 };
 
-std::string itemText(HWND list, int item, int column) {
-    char buffer[256] = {};
-    LVITEMA lv{};
-    lv.iSubItem = column;
-    lv.pszText = buffer;
-    lv.cchTextMax = sizeof buffer;
-    SendMessageA(list, LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(&lv));
-    return buffer;
-}
-
+using wintest::itemText;
 int itemCount(HWND list) { return static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)); }
-
-// Every row of the control as "caption|sub 1|sub 2".
-std::vector<std::string> rowsOf(HWND list, int columns) {
-    std::vector<std::string> out;
-    for (int i = 0; i < itemCount(list); ++i) {
-        std::string row = itemText(list, i, 0);
-        for (int c = 1; c < columns; ++c) {
-            row += '|';
-            row += itemText(list, i, c);
-        }
-        out.push_back(row);
-    }
-    return out;
-}
 
 struct ListViewTest : ::testing::Test {
     void SetUp() override {
@@ -89,7 +67,7 @@ TEST_F(ListViewTest, ShowsColumnsAndRowsInModelOrderWithFullRowSelect) {
         EXPECT_EQ(column.cx, widths[c]);
     }
     EXPECT_FALSE(SendMessageA(h, LVM_GETCOLUMNWIDTH, 3, 0));  // no fourth column
-    EXPECT_EQ(rowsOf(h, 3), (std::vector<std::string>{"Zeta adapter|Zeta Inc.|1.0", "alpha adapter|Alpha Ltd.|",
+    EXPECT_EQ(wintest::controlRows(h, 3), (std::vector<std::string>{"Zeta adapter|Zeta Inc.|1.0", "alpha adapter|Alpha Ltd.|",
                                                       "Beta adapter|Beta|2.1"}));
 }
 
@@ -98,17 +76,17 @@ TEST_F(ListViewTest, FollowsSortingAndRowsAddedToASortedModel) {
     list.show(model);
     model.sortByCaption([this](const std::string& a, const std::string& b) { return locale.compare(a, b); });
     // The system's order ignores case: "alpha" before "Beta" (byte order would put "B" first).
-    EXPECT_EQ(rowsOf(list.hwnd(), 1), (std::vector<std::string>{"alpha adapter", "Beta adapter", "Zeta adapter"}));
+    EXPECT_EQ(wintest::controlRows(list.hwnd(), 1), (std::vector<std::string>{"alpha adapter", "Beta adapter", "Zeta adapter"}));
     model.addRow({"Gamma adapter", {"Gamma"}});
     model.addRow({"alpha adapter", {"second"}});
-    EXPECT_EQ(rowsOf(list.hwnd(), 2),
+    EXPECT_EQ(wintest::controlRows(list.hwnd(), 2),
               (std::vector<std::string>{"alpha adapter|Alpha Ltd.", "alpha adapter|second", "Beta adapter|Beta",
                                         "Gamma adapter|Gamma", "Zeta adapter|Zeta Inc."}));
     model.clear();
     EXPECT_EQ(itemCount(list.hwnd()), 0);
     model.setColumns({{"Name", 300}});
     model.addRow({"only", {"hidden"}});
-    EXPECT_EQ(rowsOf(list.hwnd(), 2), (std::vector<std::string>{"only|"}));
+    EXPECT_EQ(wintest::controlRows(list.hwnd(), 2), (std::vector<std::string>{"only|"}));
     EXPECT_FALSE(SendMessageA(list.hwnd(), LVM_GETCOLUMNWIDTH, 1, 0));
 }
 
@@ -163,12 +141,12 @@ TEST_F(ListViewTest, HeldRowsWaitForTheFlushAndAResetReloads) {
     EXPECT_EQ(itemCount(h), 3);
     list.flushRows();
     ASSERT_EQ(itemCount(h), 4);
-    EXPECT_EQ(rowsOf(h, 3).back(), "Later|L|");
+    EXPECT_EQ(wintest::controlRows(h, 3).back(), "Later|L|");
     model.clear();
     model.addRow({"Only", {}});
     EXPECT_EQ(itemCount(h), 4);
     list.releaseRows();
-    EXPECT_EQ(rowsOf(h, 3), std::vector<std::string>{"Only||"});
+    EXPECT_EQ(wintest::controlRows(h, 3), std::vector<std::string>{"Only||"});
     model.addRow({"After", {}});  // released: shown at once
     EXPECT_EQ(itemCount(h), 2);
 }

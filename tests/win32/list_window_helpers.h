@@ -31,10 +31,11 @@ inline int columnCount(HWND list) {
     return static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
 }
 
-// Every row as "caption|sub 1|...".
-inline std::vector<std::string> controlRows(HWND list) {
+// Every row as "caption|sub 1|...", over the first `columns` columns (every column
+// of the header when negative).
+inline std::vector<std::string> controlRows(HWND list, int columns = -1) {
     std::vector<std::string> out;
-    const int columns = columnCount(list);
+    if (columns < 0) columns = columnCount(list);
     const int n = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
     for (int i = 0; i < n; ++i) {
         std::string row = itemText(list, i, 0);

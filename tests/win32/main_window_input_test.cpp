@@ -77,9 +77,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
-        start();
-        form().show();
-        bringToFront(form().hwnd());
+        startShown();
         watch.watch(form());
         ui::SaveDialog::testAnswer = [this](ui::SaveDialog& d) {
             dialogs.push_back(&d);

@@ -30,6 +30,24 @@ INPUT mouse(DWORD flags, POINT screen) {
     return in;
 }
 
+// Whether a visible window of this program, not one of `window`'s own pop-ups nor one
+// kept on top of all (tool tips, menus), lies above `window` over part of it.
+bool coveredByOwnWindow(HWND window) {
+    RECT mine{};
+    if (!GetWindowRect(window, &mine)) return false;
+    for (HWND h = GetWindow(window, GW_HWNDPREV); h; h = GetWindow(h, GW_HWNDPREV)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(h, &process);
+        if (process != GetCurrentProcessId() || !IsWindowVisible(h)) continue;
+        if (GetWindowLongPtrA(h, GWL_EXSTYLE) & WS_EX_TOPMOST) continue;
+        bool owned = false;
+        for (HWND o = GetWindow(h, GW_OWNER); o && !owned; o = GetWindow(o, GW_OWNER)) owned = o == window;
+        RECT theirs{}, both{};
+        if (!owned && GetWindowRect(h, &theirs) && IntersectRect(&both, &mine, &theirs)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool pumpUntil(const std::function<bool()>& done, int ms) {
@@ -44,6 +62,11 @@ bool pumpUntil(const std::function<bool()>& done, int ms) {
 
 void pumpFor(int ms) {
     pumpUntil([] { return false; }, ms);
+}
+
+void moveTo(POINT screen) {
+    std::vector<INPUT> inputs{mouse(MOUSEEVENTF_MOVE, screen)};
+    send(inputs);
 }
 
 void clickAt(POINT screen, bool right) {
@@ -112,8 +135,17 @@ void bringToFront(HWND window) {
     SetActiveWindow(window);
     SetFocus(window);
     UpdateWindow(window);
-    // Keys go to the thread whose window is in front: wait for that, not for a fixed time.
-    pumpUntil([window] { return GetForegroundWindow() == window && GetActiveWindow() == window; }, 2000);
+    // Keys go to the thread whose window is in front, clicks to the window on top where
+    // they land: wait for both, not for a fixed time. Under Wine without a window manager
+    // a window shown right after it was made can sink below another of the program while
+    // it stays the active one (the X driver catching up restacks it), so it is raised
+    // again until it stays on top.
+    pumpUntil(
+        [window] {
+            if (coveredByOwnWindow(window)) BringWindowToTop(window);
+            return GetForegroundWindow() == window && GetActiveWindow() == window && !coveredByOwnWindow(window);
+        },
+        2000);
 }
 
 }  // namespace halvix::testing

@@ -15,6 +15,8 @@ namespace halvix::testing {
 bool pumpUntil(const std::function<bool()>& done, int ms = 3000);
 void pumpFor(int ms);
 
+// Moves the mouse to a point on the screen, no button pressed.
+void moveTo(POINT screen);
 // A left (or right) click at a point on the screen.
 void clickAt(POINT screen, bool right = false);
 // Turns the mouse wheel at a point: positive notches turn it down (towards the user).

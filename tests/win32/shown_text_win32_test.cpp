@@ -44,9 +44,7 @@ protected:
 
 TEST_F(ShownTextTest, ARowAndAListCellShowBlanksWhereTheFileKeepsTheBytes) {
     fake.registry.load(kOddTexts);
-    start();
-    form().show();
-    bringToFront(form().hwnd());
+    startShown();
     typeKey(VK_F5);
     ASSERT_TRUE(pumpUntil([&] { return !form().textOf("info29").empty(); }, 30000));
     EXPECT_EQ(form().textOf("info29"), "Modem A Modem B ");
@@ -81,11 +79,7 @@ protected:
         while (s.size() < 1024 * 1024) s += "01/01/99 ";
         return s;
     }
-    void startOverTheRealRegistry() {
-        start({}, &mixed);
-        form().show();
-        bringToFront(form().hwnd());
-    }
+    void startOverTheRealRegistry() { startShown({}, &mixed); }
     double openByKey(ui::Form& f, WORD key) {
         const auto began = std::chrono::steady_clock::now();
         typeKey(key);

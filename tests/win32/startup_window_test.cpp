@@ -21,28 +21,14 @@ namespace {
 
 using namespace halvix::testing;
 
-constexpr const char* kFixture = R"(REGEDIT4
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Run]
-"Tray"="C:\\tray.exe"
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\RunOnceEx]
-"Flags"=dword:00000020
-
-[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run]
-"Tray"="C:\\tray.exe"
-)";
-
 class StartupWindowTest : public app::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        fake.registry.load(kFixture);
+        fake.registry.loadFixture("run_keys");  // as the model's own tests read it
         fake.shell.shellFolders[platform::ShellFolder::Startup] = "C:\\Startup";
         fake.system.folders["C:\\Startup\\*.*"] = {".", "..", "mail.lnk"};
-        start();
-        form().show();
-        bringToFront(form().hwnd());
+        startShown();
         wintest::clickToolButton(form(), "ToolButton3");
         ASSERT_TRUE(pumpUntil([&] { return startup().visible() && startup().model().table().rowCount() > 0; }));
         startup().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
@@ -63,11 +49,17 @@ protected:
 
 TEST_F(StartupWindowTest, ShowsEverySourceInOrderAfterTheMainWindowOpensIt) {
     const auto rows = wintest::controlRows(list());
-    EXPECT_EQ(rows, (std::vector<std::string>{"Registry (HKLM) - Run|Tray|C:\\tray.exe",
-                                              "Registry (HKCU) - Run|Tray|C:\\tray.exe",
+    EXPECT_EQ(rows, (std::vector<std::string>{"Registry (HKLM) - Run||C:\\default.exe",
+                                              "Registry (HKLM) - Run|Tray|C:\\tray.exe /s",
+                                              "Registry (HKLM) - Run|Shared|C:\\shared.exe",
+                                              "Registry (HKLM) - Run Once|Setup|C:\\setup.exe",
+                                              "Registry (HKLM) - Run OnceEx|Title|Finishing",
+                                              "Registry (HKCU) - Run|Shared|C:\\shared.exe",
+                                              "Registry (HKCU) - Run Once|Once|%TEMP%\\once.exe",
+                                              "Registry (HKCU) - Run Once Ex|Ex|ex.exe",
                                               "Current User - Startup folder|mail.lnk|C:\\Startup\\mail.lnk"}));
     EXPECT_EQ(rows, wintest::modelRows(startup().model().table()));
-    EXPECT_EQ(startup().statusText("StatusBar1", 0), "Count: 3");
+    EXPECT_EQ(startup().statusText("StatusBar1", 0), "Count: 9");
     EXPECT_TRUE(errors.empty()) << errors.front();  // the Flags number ends nothing
 }
 
@@ -76,8 +68,8 @@ TEST_F(StartupWindowTest, RefreshFromTheMenuReadsTheSourcesAgain) {
     fake.system.folders["C:\\Startup\\*.*"].push_back("Tools");
     chooseMenuItem(1, 0);
     ASSERT_TRUE(waitFor(detail_cmd::Refresh));
-    EXPECT_EQ(wintest::controlRows(list()).size(), 4u);
-    EXPECT_EQ(startup().statusText("StatusBar1", 0), "Count: 4");
+    EXPECT_EQ(wintest::controlRows(list()).size(), 10u);
+    EXPECT_EQ(startup().statusText("StatusBar1", 0), "Count: 10");
 }
 
 TEST_F(StartupWindowTest, ExitByMenuAndF12ClosesTheWindow) {

@@ -34,9 +34,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
-        start();
-        form().show();
-        bringToFront(form().hwnd());
+        startShown();
         pumpFor(50);
     }
     report::TQuickReport4& preview() { return windows->QuickReport4(); }

@@ -78,9 +78,7 @@ TEST_F(FailingRefreshTest, AFailingApplicationsRefreshPutsTheArrowBack) {
     platform::Platform platform{fake.registry, fake.system,   fake.devices, fake.display,
                                 fake.network,  fake.multimedia, fake.shell, fake.security,
                                 fake.wmi,      fake.processor, locale,      fake.desktop};
-    start({}, &platform);
-    form().show();
-    bringToFront(form().hwnd());
+    startShown({}, &platform);
     typeKey(VK_F10);  // opens the window, whose show handler runs the Refresh
     ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors.front(), "The comparison failed");
