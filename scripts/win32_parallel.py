@@ -47,6 +47,15 @@ def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
+def unmanaged_windows(prefix):
+    """Wine places and stacks the windows itself, as Windows does, instead of
+    leaving it to a window manager. Xvfb has none: a managed window's
+    destruction waits two seconds for one to withdraw it, which made up most of
+    the window tests' time. Written before the slot's wineserver reads the file."""
+    with open(os.path.join(prefix, "user.reg"), "a", encoding="ascii") as reg:
+        reg.write('\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n')
+
+
 class Slot:
     def __init__(self, index, work, template, wineserver):
         self.index = index
@@ -71,6 +80,7 @@ class Slot:
         shutil.rmtree(self.dir, ignore_errors=True)
         os.makedirs(self.tmp)
         copy_prefix(self.template, self.prefix)
+        unmanaged_windows(self.prefix)
         self.display, self.xvfb = displays.start(os.path.join(self.dir, "xvfb.log"))
         rc = subprocess.call([self.wineserver, "-p"], env=self.env(), stdin=subprocess.DEVNULL,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

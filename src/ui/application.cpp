@@ -87,14 +87,19 @@ void Application::showError(const std::string& message) {
         errorSink(message);
         return;
     }
-    HWND owner = mainForm_ ? mainForm_->hwnd() : nullptr;
-    MessageBoxA(owner, message.c_str(), title(), MB_OK | MB_ICONERROR);
+    MessageBoxA(boxOwner(), message.c_str(), title(), MB_OK | MB_ICONERROR);
 }
 
 int Application::messageBox(const std::string& text, UINT flags) {
     if (messageSink) return messageSink(text, flags);
-    HWND owner = GetActiveWindow();
-    return MessageBoxA(owner, text.c_str(), title(), flags);
+    return MessageBoxA(boxOwner(), text.c_str(), title(), flags);
+}
+
+// The window the user acted in owns the box, so that closing it brings that
+// window back, not the main window over it.
+HWND Application::boxOwner() const {
+    if (HWND active = GetActiveWindow()) return active;
+    return mainForm_ ? mainForm_->hwnd() : nullptr;
 }
 
 namespace {

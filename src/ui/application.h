@@ -48,6 +48,7 @@ public:
     const char* title() const { return "Halvix"; }
 
 private:
+    HWND boxOwner() const;
     Form* mainForm_ = nullptr;
     bool terminated_ = false;
 };

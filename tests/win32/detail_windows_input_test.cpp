@@ -375,6 +375,8 @@ TEST_F(DetailWindowInputTest, SoundToneFieldsAreRefusedWithTheRangeAndAShortQuot
     retype("Edit1", {VK_OEM_MINUS, '5'});
     ASSERT_TRUE(pumpUntil([&] { return sound.textOf("Edit1") == "-5"; }));
     EXPECT_EQ(test(), "'-5' is not a valid frequency: enter 37 to 32767 Hz");
+    // The box belongs to the sound window: closing it gives that window back, not the main one.
+    EXPECT_TRUE(pumpUntil([&] { return GetActiveWindow() == sound.hwnd(); })) << GetActiveWindow();
     retype("Edit1", {'4', '4', '0'});
     retype("Edit2", {'0'});
     ASSERT_TRUE(pumpUntil([&] { return sound.textOf("Edit2") == "0"; }));
