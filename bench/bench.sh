@@ -48,6 +48,18 @@ report() {
     printf '   fastest %.3f s\n' "$FASTEST"
 }
 
+# time_runs <label> <command...>: one warm-up run, then RUNS runs; prints them and
+# leaves the fastest in FASTEST.
+time_runs() {
+    local label=$1 i times=()
+    shift
+    run_wall "$label" "$@" >/dev/null
+    for ((i = 0; i < RUNS; i++)); do
+        times+=("$(run_wall "$label" "$@")")
+    done
+    report "$label" "${times[@]}"
+}
+
 echo "bench: $RUNS runs of each, side by side, $(basename "$WINE"), prefix $WINEPREFIX"
 # One warm-up run of each first.
 run_wall "halvix.exe /AUTO" "$WINE" "$BUILD/halvix.exe" /AUTO "$OUT" >/dev/null
@@ -63,14 +75,14 @@ report "trivial_win32.exe" "${trivialTimes[@]}"
 trivial=$FASTEST
 awk -v a="$auto" -v t="$trivial" 'BEGIN {printf "ratio /AUTO : trivial = %.1f, /AUTO costs %.3f s more\n", a / t, a - t}'
 time_runs "halvix.exe /JSON" "$WINE" "$BUILD/halvix.exe" /JSON "$OUT.json"
-awk -v j="$MEDIAN" -v a="$auto" 'BEGIN {printf "/JSON costs %.3f s more than /AUTO (at most 0.100)\n", j - a}'
+awk -v j="$FASTEST" -v a="$auto" 'BEGIN {printf "/JSON costs %.3f s more than /AUTO (at most 0.100)\n", j - a}'
 time_runs "halvix.exe /CAPTURE" "$WINE" "$BUILD/halvix.exe" /CAPTURE "$(halvix_windows_path "$WORK/capture.json")"
-awk -v c="$MEDIAN" -v a="$auto" 'BEGIN {printf "/CAPTURE costs %.3f s more than /AUTO (every window gathered and recorded)\n", c - a}'
+awk -v c="$FASTEST" -v a="$auto" 'BEGIN {printf "/CAPTURE costs %.3f s more than /AUTO (every window gathered and recorded)\n", c - a}'
 # The native replay of a capture, the whole process (budget: 50 ms).
 REPLAY="$ROOT/build/native/halvix-replay"
 if [ -x "$REPLAY" ]; then
     time_runs "halvix-replay (native)" "$REPLAY" "$ROOT/tests/fixtures/captures/wine8_x64.json"
-    awk -v r="$MEDIAN" 'BEGIN {printf "halvix-replay prints a full report in %.0f ms (budget 50 ms)\n", r * 1000}'
+    awk -v r="$FASTEST" 'BEGIN {printf "halvix-replay prints a full report in %.0f ms (budget 50 ms)\n", r * 1000}'
 else
     echo "bench: $REPLAY is not built (scripts/build.sh native): no replay figure"
 fi
