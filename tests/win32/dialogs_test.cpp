@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "platform/win32/exports.h"
+#include "own_dialog.h"
 #include "real_input.h"
 #include "ui/dialogs.h"
 
@@ -33,23 +34,11 @@ public:
     bool clicked() const { return clicked_; }
 
 private:
-    static BOOL CALLBACK findDialog(HWND w, LPARAM found) {
-        DWORD pid = 0;
-        GetWindowThreadProcessId(w, &pid);
-        char cls[32] = {};
-        GetClassNameA(w, cls, sizeof cls);
-        if (pid == GetCurrentProcessId() && IsWindowVisible(w) && std::string(cls) == "#32770" &&
-            (GetDlgItem(w, edt1) || GetDlgItem(w, cmb13))) {
-            *reinterpret_cast<HWND*>(found) = w;
-            return FALSE;
-        }
-        return TRUE;
-    }
     static DWORD WINAPI run(void* self) {
         auto& answer = *static_cast<FileDialogAnswer*>(self);
         HWND dialog = nullptr;
         for (int waited = 0; !dialog && waited < 20000; waited += 20) {
-            EnumWindows(findDialog, reinterpret_cast<LPARAM>(&dialog));
+            dialog = wintest::findOwnDialog({edt1, cmb13});
             if (!dialog) Sleep(20);
         }
         if (!dialog) return 0;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <string>
 
+#include "own_dialog.h"
 #include "real_input.h"
 
 namespace halvix::wintest {
@@ -50,19 +51,6 @@ private:
         return 0;
     }
 
-    static BOOL CALLBACK findDialog(HWND w, LPARAM found) {
-        DWORD pid = 0;
-        GetWindowThreadProcessId(w, &pid);
-        char cls[32] = {};
-        GetClassNameA(w, cls, sizeof cls);
-        if (pid == GetCurrentProcessId() && IsWindowVisible(w) && std::string(cls) == "#32770" &&
-            GetDlgItem(w, cmb4)) {
-            *reinterpret_cast<HWND*>(found) = w;
-            return FALSE;
-        }
-        return TRUE;
-    }
-
     bool waitUntil(bool (PrintDialogAnswer::*condition)(), DWORD ms) {
         for (DWORD waited = 0; !(this->*condition)(); waited += 20) {
             if (stop_ || waited >= ms) return false;
@@ -71,8 +59,7 @@ private:
         return true;
     }
     bool dialogUp() {
-        dialog_ = nullptr;
-        EnumWindows(findDialog, reinterpret_cast<LPARAM>(&dialog_));
+        dialog_ = findOwnDialog({cmb4});
         return dialog_ != nullptr;
     }
     bool dialogGone() { return !IsWindow(dialog_) || !IsWindowVisible(dialog_); }
