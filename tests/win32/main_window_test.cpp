@@ -33,7 +33,11 @@ TEST_F(MainWindowTest, TwentyNineRowsFoundByNameIgnoringCase) {
     EXPECT_EQ(form().find("Info29"), form().find("info29"));
     const RECT first = boundsOf("Info1");
     EXPECT_EQ(first.left, 192);
-    EXPECT_EQ(first.right - first.left, 440);
+    // Made at the width FormResize gives them, so that showing the window moves none.
+    RECT window{};
+    GetWindowRect(form().hwnd(), &window);
+    EXPECT_EQ(first.right - first.left, (window.right - window.left) - 250);
+    EXPECT_TRUE(IsZoomed(form().hwnd()));
     EXPECT_EQ(text("Label1"), "Item");
     EXPECT_EQ(text("Label2"), "Details");
 }
