@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "real_input.h"
 #include "summary/summary_rows.h"
 
 namespace halvix::app {
@@ -67,6 +68,18 @@ TEST_F(MainWindowTest, ResizeToWidth700MakesValueEdits450Wide) {
         const RECT r = boundsOf(summary::valueComponentName(n));
         EXPECT_EQ(r.right - r.left, 450) << n;
     }
+}
+
+// Shown maximized; restored, it is 678 by 450, centred across as it was made.
+TEST_F(MainWindowTest, ShownMaximizedAndRestoredTo450High) {
+    startShown();
+    EXPECT_TRUE(IsZoomed(form().hwnd()));
+    SendMessageA(form().hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(testing::pumpUntil([&] { return !IsZoomed(form().hwnd()); }));
+    RECT r{};
+    GetWindowRect(form().hwnd(), &r);
+    EXPECT_EQ(r.right - r.left, 678);
+    EXPECT_EQ(r.bottom - r.top, 450);
 }
 
 TEST_F(MainWindowTest, StatusBarLockKeysCountOnlyAStateByteOfExactlyOne) {
