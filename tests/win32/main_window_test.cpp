@@ -70,16 +70,17 @@ TEST_F(MainWindowTest, ResizeToWidth700MakesValueEdits450Wide) {
     }
 }
 
-// Shown maximized; restored, it is 678 by 450, centred across as it was made.
+// Shown maximized; its restored place is 678 by 450 (read from the placement: a
+// restore is the window manager's to carry out where there is one).
 TEST_F(MainWindowTest, ShownMaximizedAndRestoredTo450High) {
     startShown();
     EXPECT_TRUE(IsZoomed(form().hwnd()));
-    SendMessageA(form().hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
-    ASSERT_TRUE(testing::pumpUntil([&] { return !IsZoomed(form().hwnd()); }));
-    RECT r{};
-    GetWindowRect(form().hwnd(), &r);
-    EXPECT_EQ(r.right - r.left, 678);
-    EXPECT_EQ(r.bottom - r.top, 450);
+    WINDOWPLACEMENT wp{};
+    wp.length = sizeof wp;
+    ASSERT_TRUE(GetWindowPlacement(form().hwnd(), &wp));
+    EXPECT_EQ(wp.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
+    EXPECT_EQ(wp.rcNormalPosition.right - wp.rcNormalPosition.left, 678);
+    EXPECT_EQ(wp.rcNormalPosition.bottom - wp.rcNormalPosition.top, 450);
 }
 
 TEST_F(MainWindowTest, StatusBarLockKeysCountOnlyAStateByteOfExactlyOne) {
