@@ -65,6 +65,21 @@ std::vector<ui::MenuEntry> mainMenu() {
 
 constexpr int kLinkTop = 976;  // below the last row
 
+// The value column ends 250 pixels short of the window's right edge.
+int valueWidthFor(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return (r.right - r.left) - 250;
+}
+
+// What FormResize compares: the window's outer and client sizes.
+std::array<LONG, 4> sizesOf(HWND window) {
+    RECT r{}, client{};
+    GetWindowRect(window, &r);
+    GetClientRect(window, &client);
+    return {r.right - r.left, r.bottom - r.top, client.right, client.bottom};
+}
+
 }  // namespace
 
 TForm1::TForm1(platform::Platform& platform, const CommandLine& commandLine, AppWindows& windows)
@@ -90,7 +105,10 @@ void TForm1::createWindow() {
     const int width = 678, height = 750;
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    create(x < 0 ? 0 : x, y < 0 ? 0 : y, width, height, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, false);
+    // Made maximized, as it is shown: the sheet is built and laid out once, at the size
+    // it is seen at; the rectangle above stays the one it is restored to.
+    create(x < 0 ? 0 : x, y < 0 ? 0 : y, width, height, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_MAXIMIZE, 0,
+           false);
     launcher_.setMainWindow(reinterpret_cast<platform::WindowRef>(hwnd()));
 }
 
@@ -116,7 +134,7 @@ void TForm1::FormCreate() {
     layout();
     box->updateRange();
     box->scroll(SB_PAGEUP);  // the sheet starts at its top
-    resizedFor_ = {-1, -1, -1, -1};  // the rows exist now: the next WM_SIZE sizes them
+    resizedFor_ = sizesOf(hwnd());  // the rows exist now, laid out for this size
 }
 
 void TForm1::buildMenus() {
@@ -146,7 +164,9 @@ void TForm1::buildSheet() {
     std::vector<ui::RowSheetRow> rows;
     for (const summary::SummaryRow& row : summary::kSummaryRows)
         rows.push_back({summary::labelComponentName(row.number), summary::valueComponentName(row.number), row.caption});
-    shownSheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, ui::RowSheetLayout{});
+    ui::RowSheetLayout layout;
+    layout.valueWidth = valueWidthFor(hwnd());  // as FormResize makes it: no move after creation
+    shownSheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, layout);
     sheet_ = std::make_unique<FilteredSheet>(*shownSheet_, summary::kRowCount);
     addLinkLabel(parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont, commandOf(kMainLinkLabel).info.id);
     // A notch scrolls a whole page, not a line.
@@ -299,11 +319,8 @@ void TForm1::QuickPrint1Click() {
 }
 
 void TForm1::FormResize() {
-    RECT r{}, client{};
-    GetWindowRect(hwnd(), &r);
-    GetClientRect(hwnd(), &client);
     // Showing the window maximized sends several WM_SIZE of one size: lay out once.
-    const std::array<LONG, 4> sizes{r.right - r.left, r.bottom - r.top, client.right, client.bottom};
+    const std::array<LONG, 4> sizes = sizesOf(hwnd());
     if (sizes == resizedFor_) return;
     resizedFor_ = sizes;
     // The sheet is redrawn once, after its rows have all moved, instead of row by row.
@@ -311,7 +328,7 @@ void TForm1::FormResize() {
     const bool redraw = box && IsWindowVisible(box->hwnd());
     if (redraw) SendMessageA(box->hwnd(), WM_SETREDRAW, FALSE, 0);
     layout();
-    const int width = (r.right - r.left) - 250;
+    const int width = valueWidthFor(hwnd());
     try {
         for (int n = 1; n <= summary::kRowCount; ++n) {
             auto* edit = findAs<ui::Control>(summary::valueComponentName(n));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "real_input.h"
 #include "summary/summary_rows.h"
 
 namespace halvix::app {
@@ -33,7 +34,11 @@ TEST_F(MainWindowTest, TwentyNineRowsFoundByNameIgnoringCase) {
     EXPECT_EQ(form().find("Info29"), form().find("info29"));
     const RECT first = boundsOf("Info1");
     EXPECT_EQ(first.left, 192);
-    EXPECT_EQ(first.right - first.left, 440);
+    // Made at the width FormResize gives them, so that showing the window moves none.
+    RECT window{};
+    GetWindowRect(form().hwnd(), &window);
+    EXPECT_EQ(first.right - first.left, (window.right - window.left) - 250);
+    EXPECT_TRUE(IsZoomed(form().hwnd()));
     EXPECT_EQ(text("Label1"), "Item");
     EXPECT_EQ(text("Label2"), "Details");
 }
@@ -63,6 +68,19 @@ TEST_F(MainWindowTest, ResizeToWidth700MakesValueEdits450Wide) {
         const RECT r = boundsOf(summary::valueComponentName(n));
         EXPECT_EQ(r.right - r.left, 450) << n;
     }
+}
+
+// Shown maximized; its restored place is 678 by 450 (read from the placement: a
+// restore is the window manager's to carry out where there is one).
+TEST_F(MainWindowTest, ShownMaximizedAndRestoredTo450High) {
+    startShown();
+    EXPECT_TRUE(IsZoomed(form().hwnd()));
+    WINDOWPLACEMENT wp{};
+    wp.length = sizeof wp;
+    ASSERT_TRUE(GetWindowPlacement(form().hwnd(), &wp));
+    EXPECT_EQ(wp.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
+    EXPECT_EQ(wp.rcNormalPosition.right - wp.rcNormalPosition.left, 678);
+    EXPECT_EQ(wp.rcNormalPosition.bottom - wp.rcNormalPosition.top, 450);
 }
 
 TEST_F(MainWindowTest, StatusBarLockKeysCountOnlyAStateByteOfExactlyOne) {
