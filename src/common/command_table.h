@@ -37,10 +37,17 @@ struct Command {
     void (Handlers::*run)() = nullptr;
 };
 
+// A table's rows are commands with what they run, or the bare CommandInfo.
+inline const CommandInfo& infoOf(const CommandInfo& row) { return row; }
+template <class Row>
+const CommandInfo& infoOf(const Row& row) {
+    return row.info;
+}
+
 template <class Row>
 const Row* commandById(std::span<const Row> table, CommandNumber id) {
     for (const Row& row : table)
-        if (row.info.id == id) return &row;
+        if (infoOf(row).id == id) return &row;
     return nullptr;
 }
 
@@ -48,7 +55,7 @@ const Row* commandById(std::span<const Row> table, CommandNumber id) {
 template <class Row>
 const Row* commandSentBy(std::span<const Row> table, std::string_view component) {
     for (const Row& row : table)
-        if (row.info.sentBy(component)) return &row;
+        if (infoOf(row).sentBy(component)) return &row;
     return nullptr;
 }
 

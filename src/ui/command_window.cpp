@@ -19,8 +19,7 @@ MenuEntry itemOf(std::span<const CommandInfo> commands, const char* name, bool w
 }  // namespace
 
 const CommandInfo& commandOfComponent(std::span<const CommandInfo> commands, const char* component) {
-    for (const CommandInfo& c : commands)
-        if (c.sentBy(component)) return c;
+    if (const CommandInfo* c = commandSentBy(commands, component)) return *c;
     throw Error(std::string("No command for ") + component);
 }
 
