@@ -4,6 +4,7 @@
 // themselves) read them and unchecking shows them again without a new Refresh.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     bool hiding() const { return filter_.has_value(); }
 
 private:
+    std::size_t indexOf(int row) const;  // halvix::Error outside the rows
+    void showRow(int row);               // its real value, through the filter while there is one
+
     RowSheet& shown_;
     std::vector<std::string> values_;
     std::optional<privacy::PrivacyFilter> filter_;
