@@ -60,19 +60,27 @@ time_runs() {
     report "$label" "${times[@]}"
 }
 
+# side_by_side <measure> <label A> <label B>: the commands in the arrays A and B (the
+# arguments of run_wall or run_shown after the label), one warm-up run of each, then RUNS
+# of each in turn; prints both and leaves their fastest in FASTEST_A and FASTEST_B.
+side_by_side() {
+    local measure=$1 labelA=$2 labelB=$3 i timesA=() timesB=()
+    "$measure" "$labelA" "${A[@]}" >/dev/null
+    "$measure" "$labelB" "${B[@]}" >/dev/null
+    for ((i = 0; i < RUNS; i++)); do
+        timesA+=("$("$measure" "$labelA" "${A[@]}")")
+        timesB+=("$("$measure" "$labelB" "${B[@]}")")
+    done
+    report "$labelA" "${timesA[@]}"
+    FASTEST_A=$FASTEST
+    report "$labelB" "${timesB[@]}"
+    FASTEST_B=$FASTEST
+}
+
 echo "bench: $RUNS runs of each, side by side, $(basename "$WINE"), prefix $WINEPREFIX"
-# One warm-up run of each first.
-run_wall "halvix.exe /AUTO" "$WINE" "$BUILD/halvix.exe" /AUTO "$OUT" >/dev/null
-run_wall "trivial_win32.exe" "$WINE" "$BUILD/trivial_win32.exe" >/dev/null
-autoTimes=() trivialTimes=()
-for ((i = 0; i < RUNS; i++)); do
-    autoTimes+=("$(run_wall "halvix.exe /AUTO" "$WINE" "$BUILD/halvix.exe" /AUTO "$OUT")")
-    trivialTimes+=("$(run_wall "trivial_win32.exe" "$WINE" "$BUILD/trivial_win32.exe")")
-done
-report "halvix.exe /AUTO" "${autoTimes[@]}"
-auto=$FASTEST
-report "trivial_win32.exe" "${trivialTimes[@]}"
-trivial=$FASTEST
+A=("$WINE" "$BUILD/halvix.exe" /AUTO "$OUT") B=("$WINE" "$BUILD/trivial_win32.exe")
+side_by_side run_wall "halvix.exe /AUTO" "trivial_win32.exe"
+auto=$FASTEST_A trivial=$FASTEST_B
 awk -v a="$auto" -v t="$trivial" 'BEGIN {printf "ratio /AUTO : trivial = %.1f, /AUTO costs %.3f s more\n", a / t, a - t}'
 time_runs "halvix.exe /JSON" "$WINE" "$BUILD/halvix.exe" /JSON "$OUT.json"
 awk -v j="$FASTEST" -v a="$auto" 'BEGIN {printf "/JSON costs %.3f s more than /AUTO (at most 0.100)\n", j - a}'
@@ -89,17 +97,9 @@ fi
 
 HALVIX=$(halvix_windows_path "$BUILD/halvix.exe")
 TRIVIAL=$(halvix_windows_path "$BUILD/trivial_win32.exe")
-run_shown "halvix.exe painted" TForm1 "$HALVIX" >/dev/null
-run_shown "trivial_win32 painted" HalvixTrivial "$TRIVIAL" /show >/dev/null
-shownTimes=() trivialShownTimes=()
-for ((i = 0; i < RUNS; i++)); do
-    shownTimes+=("$(run_shown "halvix.exe painted" TForm1 "$HALVIX")")
-    trivialShownTimes+=("$(run_shown "trivial_win32 painted" HalvixTrivial "$TRIVIAL" /show)")
-done
-report "halvix.exe painted" "${shownTimes[@]}"
-shown=$FASTEST
-report "trivial_win32 painted" "${trivialShownTimes[@]}"
-trivialShown=$FASTEST
+A=(TForm1 "$HALVIX") B=(HalvixTrivial "$TRIVIAL" /show)
+side_by_side run_shown "halvix.exe painted" "trivial_win32 painted"
+shown=$FASTEST_A trivialShown=$FASTEST_B
 awk -v a="$shown" -v t="$trivialShown" 'BEGIN {printf "normal start: the main window is painted %.3f s after the trivial one\n", a - t}'
 
 # The live windows' ticks over the real system.
