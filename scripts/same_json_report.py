@@ -34,30 +34,21 @@ def measured(path, a, b, doc):
 
 
 def differences(a, b, path=""):
+    """Each difference as (path, a's node, b's node, what differs)."""
     if isinstance(a, dict) and isinstance(b, dict):
         if list(a) != list(b):
-            yield path, f"members {list(a)} against {list(b)}"
+            yield path, a, b, f"members {list(a)} against {list(b)}"
             return
         for k in a:
             yield from differences(a[k], b[k], f"{path}/{k}" if path else k)
     elif isinstance(a, list) and isinstance(b, list):
         if len(a) != len(b):
-            yield path, f"{len(a)} items against {len(b)}"
+            yield path, a, b, f"{len(a)} items against {len(b)}"
             return
         for i, (x, y) in enumerate(zip(a, b)):
             yield from differences(x, y, f"{path}/{i}" if path else str(i))
     elif a != b:
-        yield path, f"{a!r} against {b!r}"
-
-
-def value_pair(docs, path):
-    values = []
-    for doc in docs:
-        node = doc
-        for part in path.split("/"):
-            node = node[int(part)] if isinstance(node, list) else node[part]
-        values.append(node)
-    return values
+        yield path, a, b, f"{a!r} against {b!r}"
 
 
 def main():
@@ -67,8 +58,8 @@ def main():
     for name in sys.argv[1:]:
         with open(name, "rb") as f:
             docs.append(json.loads(f.read().decode("utf-8")))
-    for path, what in differences(*docs):
-        if measured(path, *value_pair(docs, path), docs[0]):
+    for path, a, b, what in differences(*docs):
+        if measured(path, a, b, docs[0]):
             continue
         sys.exit(f"{path}: {what}")
     print("ok")
