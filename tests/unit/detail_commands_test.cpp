@@ -292,9 +292,10 @@ TEST(DetailCommands, SharedCommandsAreTheSameInEveryWindow) {
                                                          {"OpenHomePage", detail_cmd::OpenHomePage}};
     for (const auto& [name, id] : shared) EXPECT_EQ(idsByName[name], std::set<CommandNumber>{id}) << name;
     // A window's own commands never take a shared identifier.
-    for (const auto& [name, ids] : idsByName)
-        if (!shared.count(name))
-            for (CommandNumber id : ids) EXPECT_GE(id, detail_cmd::kFirstOwn) << name;
+    for (const auto& [name, ids] : idsByName) {
+        if (shared.count(name)) continue;
+        for (CommandNumber id : ids) EXPECT_GE(id, detail_cmd::kFirstOwn) << name;
+    }
 }
 
 }  // namespace
