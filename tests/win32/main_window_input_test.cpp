@@ -623,19 +623,16 @@ TEST_F(MainWindowPrivacyTest, TheWindowsOutputsAreTheUnattendedAndReplayedOutput
             d.filterIndex = filter;
             return true;
         };
-        path = "C:\\summary.txt";
-        watch.clear();
-        bringToFront(form().hwnd());
-        typeKey(VK_F2);
-        EXPECT_TRUE(waitFor(cmd::SaveSummary));
-        out.text = fake.devices.files[path];
-        path = "C:\\summary.csv";
-        filter = 2;
-        watch.clear();
-        bringToFront(form().hwnd());
-        typeKey(VK_F2);
-        EXPECT_TRUE(waitFor(cmd::SaveSummary));
-        out.csv = fake.devices.files[path];
+        // F2, with the dialog's filter 1 ("Text File") or 2 ("Comma Seperated Variable").
+        for (std::string* saved : {&out.text, &out.csv}) {
+            filter = saved == &out.text ? 1 : 2;
+            path = filter == 1 ? "C:\\summary.txt" : "C:\\summary.csv";
+            watch.clear();
+            bringToFront(form().hwnd());
+            typeKey(VK_F2);
+            EXPECT_TRUE(waitFor(cmd::SaveSummary));
+            *saved = fake.devices.files[path];
+        }
         path = "C:\\summary.htm";
         chooseCommandFromMenu(cmd::ExportHtml);
         out.html = fake.devices.files[path];
