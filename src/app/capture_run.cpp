@@ -86,6 +86,9 @@ std::vector<std::string> GatherEverything(platform::Platform& platform) {
     Guarded(errors, "Installed applications", [&] { software::InstalledApps(platform).Refresh(); });
     Guarded(errors, "Sound", [&] { hardware::ReadSoundView(platform.multimedia); });
     Guarded(errors, "Startup programs", [&] { software::StartupPrograms(platform).Refresh(); });
+    // What the replay's --private asks: the owner, organisation and domain are
+    // read by the privacy filter alone, and a replay without them would show them.
+    Guarded(errors, "Privacy filter", [&] { privacy::FindIdentifiers(platform); });
     return errors;
 }
 
@@ -103,7 +106,7 @@ app::UnattendedResult RunCapture(platform::Platform& real, const std::string& fi
         result.errors = GatherEverything(recording.platform());
     }
     OrderedJson document = log.document();
-    // Found outside the recording, so that the capture holds the gathering's questions only.
+    // Found over the system itself: the recording already holds these questions once.
     if (hidePersonalData) FilterCapture(document, privacy::FindIdentifiers(real));
     if (auto error = summary::WriteSummaryFile(real.devices, file, document.dump(1) + "\n")) result.errors.push_back(*error);
     if (!result.errors.empty()) result.exitCode = 1;

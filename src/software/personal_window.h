@@ -24,7 +24,10 @@ public:
     // The rows shown again, through a fresh filter while hiding; no Refresh.
     void showValues();
     // The rows as gathered, whatever the screen shows.
-    const PersonalSheet& sheet() const { return *sheet_; }
+    const PersonalSheet& sheet() const {
+        makeComponents();
+        return *sheet_;
+    }
 
     ui::Timer* Timer1 = nullptr;  // runs from creation, also while hidden
 

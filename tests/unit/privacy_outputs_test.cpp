@@ -12,7 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/capture_run.h"
 #include "app/summary_output.h"
+#include "capture/replaying_platform.h"
 #include "common/filtered_sheet.h"
 #include "fakes/fake_platform.h"
 #include "privacy/privacy_filter.h"
@@ -154,9 +156,9 @@ struct Outputs {
     std::map<std::string, std::string> files;  // by name: what each output writes
 };
 
-// Every output of one machine, filtered or not: the unattended ones (and the
-// replay's, which are these over a capture), the clipboard, and the windows'
-// sheets (the summary and the personal rows) as the screen shows them.
+// Every output of one machine, filtered or not: the unattended ones and the
+// replay's of a capture of it, the clipboard, and the windows' sheets (the
+// summary and the personal rows) as the screen shows them.
 Outputs outputsOf(const Identity& id, bool hide) {
     Outputs o;
     const std::pair<const char*, app::ReportFormat> unattended[] = {
@@ -168,6 +170,12 @@ Outputs outputsOf(const Identity& id, bool hide) {
         const app::ReportOutput out = app::SummaryReport(f.platform, format, hide);
         EXPECT_EQ(out.exitCode, 0) << name << ": " << ::testing::PrintToString(out.errors);
         o.files[name] = out.bytes;
+        // halvix-replay of a capture of the machine, with --private when hiding.
+        fakes::FakePlatform recorded;
+        build(recorded, id);
+        EXPECT_EQ(capture::RunCapture(recorded.platform, "capture.json", capture::Codec(1252)).exitCode, 0);
+        capture::ReplayingPlatform replay(capture::Json::parse(recorded.devices.files.at("capture.json")));
+        o.files[std::string("replayed ") + name] = app::SummaryReport(replay.platform(), format, hide).bytes;
     }
     fakes::FakePlatform f;
     build(f, id);
@@ -206,11 +214,11 @@ TEST_P(FilteredOutputs, DifferFromTheUnfilteredOnlyByPlaceholdersWhereAnIdentifi
     ASSERT_GE(twinIdentifiers.entries().size(), 9u);
 
     for (const auto& [name, bytes] : filtered.files) {
-        const Encode encode = name == "html" ? +[](const std::string& s) { return summary::HtmlEscape(s); }
-                              : name == "json" ? inJson
-                                               : asIs;
+        const Encode encode = name.ends_with("html")   ? +[](const std::string& s) { return summary::HtmlEscape(s); }
+                              : name.ends_with("json") ? inJson
+                                                       : asIs;
         std::string expected = withPlaceholders(twin.files.at(name), twinIdentifiers, encode);
-        if (name == "json") {  // the one member that says the document was filtered
+        if (name.ends_with("json")) {  // the one member that says the document was filtered
             const std::string plainFlag = "\"personalDataHidden\": false";
             expected.replace(expected.find(plainFlag), plainFlag.size(), "\"personalDataHidden\": true");
         }
