@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/startup.h"
@@ -252,6 +253,24 @@ TEST(JsonReport, StartsWithTheFormatAndHoldsEverySection) {
     EXPECT_EQ(doc["drives"][0]["serial"], "1A2B-3C4D");
     EXPECT_EQ(doc["installedApplications"]["count"], 1u);
     EXPECT_EQ(doc["startupPrograms"]["count"], 1u);
+}
+
+// A reader of the report finds every cell by its column's name: a list column
+// that the window shows without a heading still has one, and no two are alike.
+TEST(JsonReport, EveryListColumnHasANameOfItsOwn) {
+    KnownMachine m;
+    const json doc = BuildJsonReport(m.fake.platform, {});
+    for (const char* section : {"deviceDrivers", "installedApplications", "startupPrograms"}) {
+        const json& columns = doc[section]["columns"];
+        ASSERT_FALSE(columns.empty()) << section;
+        std::set<std::string> names;
+        for (const json& c : columns) {
+            EXPECT_FALSE(c.get<std::string>().empty()) << section;
+            EXPECT_TRUE(names.insert(c.get<std::string>()).second) << section << ": " << c;
+        }
+        for (const json& row : doc[section]["rows"]) EXPECT_EQ(row.size(), columns.size()) << section;
+    }
+    EXPECT_EQ(doc["installedApplications"]["rows"][0].back(), "Ledger") << "the subkey's column";
 }
 
 TEST(JsonReport, AbsentDataIsNullNotAMadeUpValue) {
