@@ -273,6 +273,37 @@ TEST(JsonReport, EveryListColumnHasANameOfItsOwn) {
     EXPECT_EQ(doc["installedApplications"]["rows"][0].back(), "Ledger") << "the subkey's column";
 }
 
+// A family-26 processor (AMD EPYC 9655, leaf 1 EAX 00B00F21) reads as the vendor
+// numbers it, in the decoded values and in the CPU window's row; the raw fields
+// stay beside them. Family 6 (Skylake, 000506E3) takes the extended model too.
+TEST(JsonReport, FamilyAndModelAreTheVendorsNumbersWithTheRawFieldsBeside) {
+    const struct {
+        const char* leaf1;
+        int family, model, baseFamily, extendedFamily, baseModel, extendedModel;
+        const char* modelId;
+    } cases[] = {
+        {"00B00F21", 26, 2, 15, 11, 2, 0, "Model ID: Family 26  Model 2  Stepping 1"},
+        {"000506E3", 6, 94, 6, 0, 14, 5, "Model ID: Family 6  Model 94  Stepping 3"},
+        {"00000543", 5, 4, 5, 0, 4, 0, "Model ID: Family 5  Model 4  Stepping 3"},
+    };
+    for (const auto& c : cases) {
+        fakes::FakePlatform fake;
+        fake.processor.loadDump(std::string("00000000 00000001 68747541 444D4163 69746E65\n00000001 ") + c.leaf1 +
+                                " 00000800 00000000 178BFBFF\n");
+        const json doc = BuildJsonReport(fake.platform, {});
+        const json& id = doc["processor"]["identification"];
+        EXPECT_EQ(id["family"], c.family) << c.leaf1;
+        EXPECT_EQ(id["model"], c.model) << c.leaf1;
+        EXPECT_EQ(id["baseFamily"], c.baseFamily) << c.leaf1;
+        EXPECT_EQ(id["extendedFamily"], c.extendedFamily) << c.leaf1;
+        EXPECT_EQ(id["baseModel"], c.baseModel) << c.leaf1;
+        EXPECT_EQ(id["extendedModel"], c.extendedModel) << c.leaf1;
+        bool shown = false;
+        for (const json& row : doc["processor"]["rows"]) shown = shown || row["value"] == c.modelId;
+        EXPECT_TRUE(shown) << c.modelId;
+    }
+}
+
 TEST(JsonReport, AbsentDataIsNullNotAMadeUpValue) {
     fakes::FakePlatform fake;  // no CPUID answers, no product name, no clock
     fake.processor.idFlag = false;
