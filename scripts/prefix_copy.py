@@ -26,9 +26,16 @@ def linkable(rel):
             and parts[-1].endswith(LINKED_SUFFIXES))
 
 
+class PrefixCopyError(RuntimeError):
+    """A copy that cannot be made; an ordinary exception, so that a thread running
+    the copy reports it instead of ending without a word (as SystemExit would)."""
+
+
 def copy_prefix(template, dest):
     if os.path.exists(dest):
-        raise SystemExit(f"prefix_copy: {dest} already exists")
+        raise PrefixCopyError(f"prefix_copy: {dest} already exists")
+    if not os.path.isdir(template):
+        raise PrefixCopyError(f"prefix_copy: no template prefix at {template}")
     tmp = dest + ".partial"
     shutil.rmtree(tmp, ignore_errors=True)
     for root, dirs, files in os.walk(template):
@@ -56,4 +63,7 @@ def copy_prefix(template, dest):
 if __name__ == "__main__":
     if len(sys.argv) != 3:
         raise SystemExit(__doc__.strip().splitlines()[2])
-    copy_prefix(sys.argv[1], sys.argv[2])
+    try:
+        copy_prefix(sys.argv[1], sys.argv[2])
+    except PrefixCopyError as e:
+        raise SystemExit(str(e)) from None

@@ -1,9 +1,10 @@
 #!/bin/bash
 # Everything from a fresh machine: setup, the three builds at once (the cross builds with
 # warnings as errors), the import check of both halvix.exe, the layer check of
-# the includes under src/ (scripts/check_layers.py), the native unit tests, the
-# Win32 tests of both builds at once over parallel slots (scripts/win32_parallel.py) and
-# the end-to-end checks of both builds at once. Stops at the first failing stage and
+# the includes under src/ (scripts/check_layers.py), the test runners' own checks
+# (scripts/runner_checks.py), the native unit tests, the Win32 tests of both builds at
+# once over parallel slots (scripts/win32_parallel.py) and the end-to-end checks of both
+# builds at once. Stops at the first failing stage and
 # names what failed and the log that holds its output. Every stage's log and GoogleTest's
 # XML reports stay in build/test-logs/. The last line printed is always
 # "N passed, N failed, N skipped" (GoogleTest tests and end-to-end checks).
@@ -13,6 +14,7 @@ set -uo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$ROOT" || exit 1
 . scripts/wine-env.sh
+. scripts/counted_run.sh
 export GTEST_COLOR=no
 
 passed=0
@@ -175,6 +177,15 @@ rc=${PIPESTATUS[0]}
 count_lines "$LOGS/layers.log"
 [ "$rc" -eq 0 ] || stop "$COUNTED_FAILURES" "layer check"
 
+# The runners' own checks: each way a failing run once passed, made to happen (a job that
+# exits 1 after passing, a slow tee, a failed prefix copy, a Ghostscript that prints
+# nothing), counted by the ok:/FAIL: lines.
+stage "runner checks"
+python3 scripts/runner_checks.py --exe build/x64/halvix_win32_tests.exe 2>&1 | tee "$LOGS/runner-checks.log"
+rc=${PIPESTATUS[0]}
+count_lines "$LOGS/runner-checks.log"
+[ "$rc" -eq 0 ] || stop "$COUNTED_FAILURES" "runner checks"
+
 stage "unit tests (native)"
 build/native/halvix_unit_tests --gtest_brief=1 --gtest_output="xml:$LOGS/unit.xml" 2>&1 | tee "$LOGS/unit.log"
 rc=${PIPESTATUS[0]}
@@ -186,18 +197,16 @@ fi
 
 SLOTS=${HALVIX_SLOTS:-$(nproc)}
 stage "Win32 tests (x64 and i686, $SLOTS slots)"
-python3 scripts/win32_parallel.py --template "$HALVIX_PREFIX_TEMPLATE" --work "$SLOTS_DIR" --logs "$LOGS/win32" \
-    --slots "$SLOTS" --times "$ROOT/tests/win32/test-times.txt" --times "$LAST_TIMES" \
-    "x64=$HALVIX_WINE64:build/x64/halvix_win32_tests.exe" "i686=$HALVIX_WINE32:build/i686/halvix_win32_tests.exe" \
-    </dev/null > >(tee "$LOGS/win32.log") 2>&1 &
 # The runner itself, not a pipe's last command: an interrupted run ends it, and it its slots.
-CHILDREN+=($!)
-wait $!
-rc=$?
-CHILDREN=()
+counted_run "$LOGS/win32.log" "$LOGS/win32-totals.txt" \
+    python3 scripts/win32_parallel.py --template "$HALVIX_PREFIX_TEMPLATE" --work "$SLOTS_DIR" --logs "$LOGS/win32" \
+    --slots "$SLOTS" --times "$ROOT/tests/win32/test-times.txt" --times "$LAST_TIMES" --totals "$LOGS/win32-totals.txt" \
+    "x64=$HALVIX_WINE64:build/x64/halvix_win32_tests.exe" "i686=$HALVIX_WINE32:build/i686/halvix_win32_tests.exe"
+rc=$COUNTED_RC
 # The runner's own count: a test that never reported (a crash, a hang) is a failure that no
 # XML report holds.
-read -r p f s < <(sed -nE 's/^win32: ([0-9]+) passed, ([0-9]+) failed, ([0-9]+) skipped$/\1 \2 \3/p' "$LOGS/win32.log")
+p= f= s=
+read -r p f s <<<"$COUNTED_TOTALS"
 passed=$((passed + ${p:-0}))
 failed=$((failed + ${f:-0}))
 skipped=$((skipped + ${s:-0}))

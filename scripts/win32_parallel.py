@@ -9,13 +9,17 @@ first, and each slot takes the next job when it is free.
 
 Usage:
   win32_parallel.py --template DIR --work DIR --logs DIR --slots N
-                    [--times FILE]... [--job-timeout S]
+                    [--times FILE]... [--job-timeout S] [--totals FILE]
                     NAME=WINE:EXE [NAME=WINE:EXE...]
 
 Writes DIR/slot-K.log (every job's output), DIR/<suite>-<job>.xml
 (GoogleTest's report), DIR/win32-times.txt (each test's measured time, for
 the next run) and prints one line per slot, the failing tests with the log
-that holds their output, and "win32: N passed, N failed, N skipped".
+that holds their output, and "win32: N passed, N failed, N skipped"; with
+--totals, the same three numbers ("N N N") into FILE, written last, so that
+a caller need not read them back from a pipe that may still be writing.
+A job whose program exits non-zero, or leaves no readable XML report, fails
+with every one of its tests, whatever the report says of them.
 Exit code 0 when every test passed.
 
 The environment of wine-env.sh (WINEDEBUG, WINEARCH, WINEDLLOVERRIDES) is
@@ -137,9 +141,10 @@ def in_threads(calls, daemon=True):
     errors = []
 
     def run(fn, label):
+        # BaseException: a SystemExit raised in a thread would end only that thread, unreported.
         try:
             fn()
-        except Exception as e:  # noqa: BLE001 - the caller reports them
+        except BaseException as e:  # noqa: BLE001 - the caller reports them
             errors.append(f"{label}: {e}")
 
     threads = [threading.Thread(target=run, args=c, daemon=daemon) for c in calls]
@@ -148,6 +153,14 @@ def in_threads(calls, daemon=True):
     for t in threads:
         t.join()
     return errors
+
+
+def write_totals(path, counts):
+    """"passed failed skipped" into `path`, whole or not at all."""
+    tmp = path + ".partial"
+    with open(tmp, "w") as f:
+        f.write(f"{counts['passed']} {counts['failed']} {counts['skipped']}\n")
+    os.replace(tmp, path)
 
 
 def read_times(paths):
@@ -250,6 +263,7 @@ class Runner:
         self.procs = set()
         self.procs_lock = threading.Lock()
         self.results = {}  # (suite, test) -> (status, seconds, slot)
+        self.failed_jobs = []  # (job id, suite, why, tests)
         self.results_lock = threading.Lock()
         self.stopping = False
 
@@ -287,20 +301,24 @@ class Runner:
                 time.sleep(1)
         slot.busy_seconds += time.monotonic() - start
         slot.jobs += 1
-        found = {}
-        if os.path.exists(report):
-            try:
-                found = parse_report(report)
-            except ET.ParseError:
-                found = {}
+        found, why = {}, None
+        try:
+            found = parse_report(report)
+        except FileNotFoundError:
+            why = "no XML report"
+        except (OSError, ET.ParseError) as e:
+            why = f"unreadable XML report ({e})"
+        # A crash after the last test wrote its result, or a failing teardown, is the
+        # whole job's failure: no test of it can be said to have passed.
+        if rc != 0:
+            why = f"exit code {rc}" + (f", {why}" if why else "")
         with self.results_lock:
+            if why:
+                self.failed_jobs.append((job_id, suite, why, list(names)))
             for t in names:
-                if t in found:
-                    status, seconds = found[t]
-                else:
-                    # Crashed, hung or never reached: a test that did not report is a failure.
-                    status, seconds = "failed", 0.0
-                if status == "passed" and rc != 0 and len(names) == 1:
+                # A test that did not report (crashed, hung, never reached) is a failure too.
+                status, seconds = found.get(t, ("failed", 0.0))
+                if why:
                     status = "failed"
                 self.results[(suite, t)] = (status, seconds, slot.index)
 
@@ -365,6 +383,8 @@ class Runner:
         for s in self.slots:
             print(f"win32: slot {s.index} ({s.display}): {s.jobs} jobs, {s.busy_seconds:.1f} s")
         counts = {"passed": 0, "failed": 0, "skipped": 0}
+        for job_id, suite, why, names in sorted(self.failed_jobs):
+            print(f"win32: FAILED job {job_id} ({suite}, {why}): {' '.join(names)}")
         for (suite, t), (status, _, slot) in sorted(self.results.items()):
             counts[status] += 1
             if status == "failed":
@@ -378,6 +398,9 @@ class Runner:
         print(f"win32: slowest slot {slowest.index}: {slowest.busy_seconds:.1f} s; "
               f"stage {time.monotonic() - start:.1f} s")
         print(f"win32: {counts['passed']} passed, {counts['failed']} failed, {counts['skipped']} skipped")
+        sys.stdout.flush()
+        if self.args.totals:
+            write_totals(self.args.totals, counts)
         return 0 if counts["failed"] == 0 and expected > 0 else 1
 
 
@@ -389,6 +412,7 @@ def main():
     parser.add_argument("--slots", type=int, required=True)
     parser.add_argument("--times", action="append", default=[])
     parser.add_argument("--job-timeout", type=int, default=600)
+    parser.add_argument("--totals")
     parser.add_argument("suites", nargs="+")
     args = parser.parse_args()
     runner = Runner(args)

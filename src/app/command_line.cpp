@@ -8,6 +8,10 @@ bool CommandLine::isPrivate() const {
     return args_.size() == 3 && text::equalsIgnoreCase(args_[0], "/PRIVATE");
 }
 
+bool CommandLine::hidesPersonalData() const {
+    return !args_.empty() && text::equalsIgnoreCase(args_[0], "/PRIVATE");
+}
+
 bool CommandLine::isUnattended() const {
     const std::size_t i = modeIndex();
     return args_.size() == i + 2 &&

@@ -19,6 +19,9 @@ public:
     const std::string& unattendedFile() const;  // valid when isUnattended()
     bool isJson() const;                        // "/JSON file"
     bool isPrivate() const;                     // "/PRIVATE" before a mode
+    // "/PRIVATE" first, before a mode or alone (a normal start with View >
+    // Hide Personal Data checked).
+    bool hidesPersonalData() const;
     // Exactly two arguments after an optional "/PRIVATE", the first "/CAPTURE"
     // in any case, the second not empty.
     bool isCapture() const;

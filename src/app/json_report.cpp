@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <exception>
+#include <initializer_list>
 #include <map>
+#include <utility>
 
 #include "app/main_window_texts.h"
 #include "common/text.h"
@@ -166,8 +168,12 @@ json processor(platform::Platform& p, Texts& t, const std::string& clockRow) {
         identification = {
             {"vendorString", t(id.vendor.vendorString)},
             {"vendorName", id.vendor.name.empty() ? json(nullptr) : t.own(id.vendor.name)},
-            {"family", id.signature.family},
-            {"model", id.signature.model},
+            {"family", id.signature.displayFamily()},
+            {"model", id.signature.displayModel()},
+            {"baseFamily", id.signature.family},
+            {"extendedFamily", id.signature.extendedFamily},
+            {"baseModel", id.signature.model},
+            {"extendedModel", id.signature.extendedModel},
             {"stepping", id.signature.stepping},
             {"processorType", id.signature.processorType},
             {"brandIndex", id.signature.brandIndex},
@@ -303,9 +309,17 @@ json drives(platform::Platform& p, Texts& t) {
     return out;
 }
 
-json table(const TableModel& model, Texts& t) {
+// A column that the window shows without a heading is named in the report by
+// `unheaded` (its index and name), so that every cell can be found by its column.
+json table(const TableModel& model, Texts& t,
+           std::initializer_list<std::pair<std::size_t, const char*>> unheaded = {}) {
     json columns = json::array();
-    for (const TableColumn& c : model.columns()) columns.push_back(t.own(c.caption));
+    for (std::size_t i = 0; i < model.columns().size(); ++i) {
+        std::string name = model.columns()[i].caption;
+        for (const auto& [index, given] : unheaded)
+            if (index == i && name.empty()) name = given;
+        columns.push_back(t.own(name));
+    }
     json rows = json::array();
     for (const TableRow& r : model.rows()) {
         json cells = json::array();
@@ -359,7 +373,7 @@ json BuildJsonReport(platform::Platform& platform, const ReportOptions& options)
     doc["deviceDrivers"] = table(devices.table(), t);
     software::InstalledApps apps(platform);
     apps.Refresh();
-    doc["installedApplications"] = table(apps.table(), t);
+    doc["installedApplications"] = table(apps.table(), t, {{software::kAppSubkey, "Registry Key"}});
     software::StartupPrograms startup(platform);
     startup.Refresh();
     doc["startupPrograms"] = table(startup.table(), t);

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "common/error.h"
 #include "common/text.h"
 #include "platform/windows_version.h"
 
@@ -9,11 +10,12 @@ namespace halvix::app {
 
 namespace {
 
-enum class Kind { Automation, Explore, ShellOpen, Applet, CommandLine, MonitorPower, Mci, Nothing };
+enum class Kind { Automation, Explore, ShellOpen, Applet, CommandLine, MonitorPower, Mci };
 enum class Folder { None, Windows, System };
 
 // One row per menu item. Automation: `text` is the "Shell.Application" method.
-// Explore: that method with the root of the drive that holds Windows. ShellOpen: verb, file (in `folder` when one is named), parameters. Applet:
+// Explore: that method with the root of the drive that holds Windows, else the
+// shell's "explore" verb on it. ShellOpen: verb, file (in `folder` when one is named), parameters. Applet:
 // the control panel file after kControlPanelCommand. CommandLine: `text` after
 // the program folder of the family (the 9x family keeps CONTROL.EXE in the
 // Windows folder, the NT family in the system folder). MonitorPower: `value`. Mci: the command string.
@@ -59,7 +61,8 @@ const LaunchRow kLaunchTable[] = {
     {I::imeDate1, Kind::Applet, "Timedate.cpl"},
     {I::Workgroup1, Kind::Applet, "Wgpocpl.cpl"},
     {I::SystemFileChecker1, Kind::ShellOpen, "sfc.exe", "", "/scannow", Folder::System},
-    {I::Scandisk1, Kind::Nothing, ""},
+    // The 9x family's Scandisk; elsewhere the error box says that there is none.
+    {I::Scandisk1, Kind::ShellOpen, "scandskw.exe"},
     {I::Defrag1, Kind::ShellOpen, "dfrg.msc"},
     {I::SysEdit1, Kind::ShellOpen, "sysedit.exe", "", "", Folder::System},
     {I::FileSignatureVerification1, Kind::ShellOpen, "sigverif.exe", "", "", Folder::System},
@@ -76,6 +79,11 @@ const LaunchRow* rowOf(LaunchItem item) {
     for (const LaunchRow& r : kLaunchTable)
         if (r.item == item) return &r;
     return nullptr;
+}
+
+// A program that did not start: its name and the system's reason, for the error box.
+void throwIfNotStarted(std::string_view program, const platform::StartFailure& failure) {
+    if (failure) throw Error(std::string(program) + ": " + *failure);
 }
 
 }  // namespace
@@ -105,7 +113,7 @@ void Launcher::launch(LaunchItem item) {
     if (!row) return;
     switch (row->kind) {
         case Kind::Automation: platform_.shell.automation(row->text, std::nullopt); return;
-        case Kind::Explore: platform_.shell.automation(row->text, windowsDrive()); return;
+        case Kind::Explore: explore(row->text, windowsDrive()); return;
         case Kind::ShellOpen: {
             platform::ShellOpenRequest request{row->verb, row->text, row->parameters, "", platform::kShowNormal};
             if (row->folder != Folder::None) request.file = inFolder(row->folder == Folder::System, row->text);
@@ -113,21 +121,37 @@ void Launcher::launch(LaunchItem item) {
                 request.owner = mainWindow_;
                 request.directory = platform_.system.windowsDirectory();
             }
-            platform_.shell.open(request);
+            throwIfNotStarted(request.file, platform_.shell.open(request));
             return;
         }
-        case Kind::Applet:
-            platform_.shell.run(std::string(kControlPanelCommand) + row->text, platform::kShowNormal);
+        case Kind::Applet: {
+            // rundll32 itself starts, and then says nothing about an applet it cannot load.
+            throwIfNotStarted(row->text, platform_.shell.whyNotFound(row->text));
+            const std::string line = std::string(kControlPanelCommand) + row->text;
+            throwIfNotStarted(line, platform_.shell.run(line, platform::kShowNormal));
             return;
+        }
         case Kind::CommandLine: {
             const bool nt = platform::classifyWindows(platform_.system.version()).isNT();
-            platform_.shell.run(inFolder(nt, row->text), platform::kShowNormal);
+            const std::string line = inFolder(nt, row->text);
+            throwIfNotStarted(line, platform_.shell.run(line, platform::kShowNormal));
             return;
         }
         case Kind::MonitorPower: platform_.desktop.monitorPower(mainWindow_, row->value); return;
         case Kind::Mci: platform_.desktop.mciCommand(row->text, mainWindow_); return;
-        case Kind::Nothing: return;
     }
+}
+
+// Some shells (Wine's among them) know the method but do not implement it; the
+// "explore" verb opens the same two-pane window on every system. Only when both
+// fail is there an error, the verb's.
+void Launcher::explore(const char* method, const std::string& folder) {
+    try {
+        platform_.shell.automation(method, folder);
+        return;
+    } catch (const Error&) {
+    }
+    throwIfNotStarted(folder, platform_.shell.open({"explore", folder, "", "", platform::kShowNormal}));
 }
 
 void Launcher::HideTaskbar(bool checked) {

@@ -41,7 +41,8 @@ public:
     void setMainWindow(platform::WindowRef window) { mainWindow_ = window; }
 
     // Starts what the item's row of the launcher table says. Shell automation
-    // failures raise halvix::Error.
+    // failures, and a program that the system cannot start (its name and the
+    // system's reason), raise halvix::Error.
     void launch(LaunchItem item);
 
     // The three toggles, given their check marks after the click.
@@ -55,6 +56,7 @@ public:
 
 private:
     std::string inFolder(bool systemFolder, std::string_view file);
+    void explore(const char* method, const std::string& folder);
     std::string windowsDrive();
 
     platform::Platform& platform_;

@@ -122,6 +122,10 @@ void TForm1::FormCreate() {
     }
 
     buildMenus();
+    if (commandLine_.hidesPersonalData()) {
+        hidePersonalData_ = true;
+        findAs<ui::MenuItem>("HidePersonalData1")->setChecked(true);
+    }
     buildCoolBar();
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     box->setScrollBarStyle(kPaleBlue);

@@ -449,11 +449,13 @@ private:
 class RecShell : public Shell {
 public:
     RecShell(Shell& real, Recorder rec) : real_(real), rec_(rec) {}
-    void open(const ShellOpenRequest&) override {}
-    void run(std::string_view, int) override {}
+    StartFailure open(const ShellOpenRequest&) override { return kNotStarted; }
+    StartFailure run(std::string_view, int) override { return kNotStarted; }
+    StartFailure whyNotFound(std::string_view) override { return kNotStarted; }
     void automation(std::string_view, const std::optional<std::string>&) override {
         throw Error("The shell is not called while capturing");
     }
+    static constexpr const char* kNotStarted = "No program is started while capturing";
     std::optional<std::string> folderPath(ShellFolder folder) override {
         auto v = real_.folderPath(folder);
         rec_("Shell", "folderPath", {{"folder", folder == ShellFolder::CommonStartup ? "commonStartup" : "startup"}},

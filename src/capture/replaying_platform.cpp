@@ -378,11 +378,13 @@ private:
 class PlayShell : public Shell {
 public:
     explicit PlayShell(Asker ask) : ask_(ask) {}
-    void open(const ShellOpenRequest&) override {}
-    void run(std::string_view, int) override {}
+    StartFailure open(const ShellOpenRequest&) override { return kNotStarted; }
+    StartFailure run(std::string_view, int) override { return kNotStarted; }
+    StartFailure whyNotFound(std::string_view) override { return kNotStarted; }
     void automation(std::string_view, const std::optional<std::string>&) override {
         throw Error("The shell is not called in a replay");
     }
+    static constexpr const char* kNotStarted = "No program is started in a replay";
     std::optional<std::string> folderPath(ShellFolder folder) override {
         const Json* a =
             ask_("Shell", "folderPath", {{"folder", folder == ShellFolder::CommonStartup ? "commonStartup" : "startup"}});

@@ -68,7 +68,7 @@ std::string CpuChipText(std::uint32_t processors, const std::string& chip) {
 }
 
 std::string CpuFamilyText(const CpuSignature& s) {
-    return text::format("Model ID: Family %d  Model %d  Stepping %d", s.family, s.model, s.stepping);
+    return text::format("Model ID: Family %d  Model %d  Stepping %d", s.displayFamily(), s.displayModel(), s.stepping);
 }
 
 std::vector<FeatureItem> FeatureItems(const std::vector<std::string>& lines) {

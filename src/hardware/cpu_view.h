@@ -57,7 +57,8 @@ Tcpuinfo ReadCpuInfo(platform::Platform& platform);
 std::string CpuIdText(const CpuSignature& signature);
 // "%d x %s": the processor count and the trimmed chip name.
 std::string CpuChipText(std::uint32_t processors, const std::string& chip);
-// "Model ID: Family %d  Model %d  Stepping %d".
+// "Model ID: Family %d  Model %d  Stepping %d", family and model as the vendors
+// define them (the base fields alone read 15 for every family above it).
 std::string CpuFamilyText(const CpuSignature& signature);
 
 struct FeatureItem {

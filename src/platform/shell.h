@@ -23,13 +23,21 @@ struct ShellOpenRequest {
 // The shell's own folders (CSIDL_COMMON_STARTUP, CSIDL_STARTUP).
 enum class ShellFolder { CommonStartup, Startup };
 
+// Why the system could not start a program, in its own words; nullopt when it
+// started (or, for a file looked for, when it is there).
+using StartFailure = std::optional<std::string>;
+
 class Shell {
 public:
     virtual ~Shell() = default;
-    // ShellExecute; the result is not looked at by the program.
-    virtual void open(const ShellOpenRequest& request) = 0;
+    // ShellExecute.
+    virtual StartFailure open(const ShellOpenRequest& request) = 0;
     // WinExec.
-    virtual void run(std::string_view commandLine, int show) = 0;
+    virtual StartFailure run(std::string_view commandLine, int show) = 0;
+    // SearchPath: the folders the loader looks in (the program's, the current,
+    // the system and Windows folders, PATH). A control panel applet is loaded
+    // by rundll32, which says nothing when the file is not there.
+    virtual StartFailure whyNotFound(std::string_view file) = 0;
     // Late-bound call of a "Shell.Application" method, without arguments or
     // with one text argument; throws halvix::Error with the automation error's
     // text on failure.

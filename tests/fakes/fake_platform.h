@@ -194,8 +194,21 @@ struct FakeShell : platform::Shell {
     std::vector<std::pair<std::string, int>> ran;
     std::vector<std::string> automationCalls;  // "Method", or "Method(argument)"
     std::string automationError;  // non-empty: automation throws this text
-    void open(const platform::ShellOpenRequest& r) override { opened.push_back(r); }
-    void run(std::string_view commandLine, int show) override { ran.emplace_back(std::string(commandLine), show); }
+    // The system's reason, by file (open, whyNotFound) or command line (run): what cannot start.
+    std::map<std::string, std::string> failures;
+    platform::StartFailure open(const platform::ShellOpenRequest& r) override {
+        opened.push_back(r);
+        return failureOf(r.file);
+    }
+    platform::StartFailure run(std::string_view commandLine, int show) override {
+        ran.emplace_back(std::string(commandLine), show);
+        return failureOf(commandLine);
+    }
+    platform::StartFailure whyNotFound(std::string_view file) override { return failureOf(file); }
+    platform::StartFailure failureOf(std::string_view what) const {
+        const auto it = failures.find(std::string(what));
+        return it == failures.end() ? std::nullopt : platform::StartFailure(it->second);
+    }
     void automation(std::string_view method, const std::optional<std::string>& argument) override;
     std::map<platform::ShellFolder, std::string> shellFolders;  // absent: the system cannot say
     std::optional<std::string> folderPath(platform::ShellFolder folder) override;

@@ -53,6 +53,26 @@ TEST(CommandLine, JsonAndThePrivacyFilter) {
     EXPECT_EQ(CommandLine({"/PRIVATE", "/JSON", "r.json"}).unattendedFile(), "r.json");
 }
 
+// "/PRIVATE" alone is a normal start with the filter on; anywhere but first it is no switch.
+TEST(CommandLine, PrivateFirstHidesPersonalDataAlsoWithoutAMode) {
+    const struct {
+        std::vector<std::string> args;
+        bool hides;
+    } cases[] = {
+        {{"/PRIVATE"}, true},
+        {{"/private"}, true},
+        {{"/PRIVATE", "/AUTO", "out.txt"}, true},
+        {{"/PRIVATE", "/CAPTURE", "c.json"}, true},
+        {{}, false},
+        {{"/AUTO", "out.txt"}, false},
+        {{"/nocom", "/PRIVATE"}, false},
+        {{"/PRIVATEX"}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLine(c.args).hidesPersonalData(), c.hides) << ::testing::PrintToString(c.args);
+    EXPECT_FALSE(CommandLine({"/PRIVATE"}).isUnattended()) << "a normal start";
+}
+
 TEST(CommandLine, CaptureForms) {
     struct Case {
         std::vector<std::string> args;

@@ -12,6 +12,7 @@
 
 #include "common/text.h"
 #include "fakes/fake_platform.h"
+#include "hardware/cpu_view.h"
 #include "hardware/cpuid/cpu_identification.h"
 
 namespace halvix::hardware {
@@ -92,8 +93,11 @@ TEST(CpuidFixtures, EveryRecordedProcessorDecodesToItsExpectedValues) {
             {"vendor string", id.vendor.vendorString},
             {"vendor index", std::to_string(id.vendor.index)},
             {"vendor name", id.vendor.name},
-            {"family", std::to_string(id.signature.family)},
-            {"model", std::to_string(id.signature.model)},
+            {"family", std::to_string(id.signature.displayFamily())},
+            {"model", std::to_string(id.signature.displayModel())},
+            {"base family", std::to_string(id.signature.family)},
+            {"base model", std::to_string(id.signature.model)},
+            {"model id", CpuFamilyText(id.signature)},
             {"stepping", std::to_string(id.signature.stepping)},
             {"processor type", std::to_string(id.signature.processorType)},
             {"brand index", std::to_string(id.signature.brandIndex)},

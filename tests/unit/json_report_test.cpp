@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/startup.h"
@@ -258,6 +259,55 @@ TEST(JsonReport, StartsWithTheFormatAndHoldsEverySection) {
     EXPECT_EQ(doc["drives"][0]["serial"], "1A2B-3C4D");
     EXPECT_EQ(doc["installedApplications"]["count"], 1u);
     EXPECT_EQ(doc["startupPrograms"]["count"], 1u);
+}
+
+// A reader of the report finds every cell by its column's name: a list column
+// that the window shows without a heading still has one, and no two are alike.
+TEST(JsonReport, EveryListColumnHasANameOfItsOwn) {
+    KnownMachine m;
+    const json doc = BuildJsonReport(m.fake.platform, {});
+    for (const char* section : {"deviceDrivers", "installedApplications", "startupPrograms"}) {
+        const json& columns = doc[section]["columns"];
+        ASSERT_FALSE(columns.empty()) << section;
+        std::set<std::string> names;
+        for (const json& c : columns) {
+            EXPECT_FALSE(c.get<std::string>().empty()) << section;
+            EXPECT_TRUE(names.insert(c.get<std::string>()).second) << section << ": " << c;
+        }
+        for (const json& row : doc[section]["rows"]) EXPECT_EQ(row.size(), columns.size()) << section;
+    }
+    EXPECT_EQ(doc["installedApplications"]["rows"][0].back(), "Ledger") << "the subkey's column";
+}
+
+// A family-26 processor (AMD EPYC 9655, leaf 1 EAX 00B00F21) reads as the vendor
+// numbers it, in the decoded values and in the CPU window's row; the raw fields
+// stay beside them. Family 6 (Skylake, 000506E3) takes the extended model too.
+TEST(JsonReport, FamilyAndModelAreTheVendorsNumbersWithTheRawFieldsBeside) {
+    const struct {
+        const char* leaf1;
+        int family, model, baseFamily, extendedFamily, baseModel, extendedModel;
+        const char* modelId;
+    } cases[] = {
+        {"00B00F21", 26, 2, 15, 11, 2, 0, "Model ID: Family 26  Model 2  Stepping 1"},
+        {"000506E3", 6, 94, 6, 0, 14, 5, "Model ID: Family 6  Model 94  Stepping 3"},
+        {"00000543", 5, 4, 5, 0, 4, 0, "Model ID: Family 5  Model 4  Stepping 3"},
+    };
+    for (const auto& c : cases) {
+        fakes::FakePlatform fake;
+        fake.processor.loadDump(std::string("00000000 00000001 68747541 444D4163 69746E65\n00000001 ") + c.leaf1 +
+                                " 00000800 00000000 178BFBFF\n");
+        const json doc = BuildJsonReport(fake.platform, {});
+        const json& id = doc["processor"]["identification"];
+        EXPECT_EQ(id["family"], c.family) << c.leaf1;
+        EXPECT_EQ(id["model"], c.model) << c.leaf1;
+        EXPECT_EQ(id["baseFamily"], c.baseFamily) << c.leaf1;
+        EXPECT_EQ(id["extendedFamily"], c.extendedFamily) << c.leaf1;
+        EXPECT_EQ(id["baseModel"], c.baseModel) << c.leaf1;
+        EXPECT_EQ(id["extendedModel"], c.extendedModel) << c.leaf1;
+        bool shown = false;
+        for (const json& row : doc["processor"]["rows"]) shown = shown || row["value"] == c.modelId;
+        EXPECT_TRUE(shown) << c.modelId;
+    }
 }
 
 TEST(JsonReport, AbsentDataIsNullNotAMadeUpValue) {

@@ -84,7 +84,7 @@ TEST_F(LauncherTest, EveryItemStartsExactlyWhatItsRowSays) {
         {I::Workgroup1, applet("Wgpocpl.cpl")},
         {I::SystemFileChecker1,
          "open owner=0 verb=\"\" file=\"D:\\WINNT\\system32\\sfc.exe\" parameters=\"/scannow\" directory=\"\" show=1"},
-        {I::Scandisk1, ""},
+        {I::Scandisk1, "open owner=0 verb=\"\" file=\"scandskw.exe\" parameters=\"\" directory=\"\" show=1"},
         {I::Defrag1, "open owner=0 verb=\"\" file=\"dfrg.msc\" parameters=\"\" directory=\"\" show=1"},
         {I::SysEdit1,
          "open owner=0 verb=\"\" file=\"D:\\WINNT\\system32\\sysedit.exe\" parameters=\"\" directory=\"\" show=1"},
@@ -103,12 +103,7 @@ TEST_F(LauncherTest, EveryItemStartsExactlyWhatItsRowSays) {
         fake.shell = {};
         fake.desktop.calls.clear();
         launcher.launch(item);
-        const auto got = calls();
-        if (expected.empty()) {
-            EXPECT_TRUE(got.empty()) << "item " << static_cast<int>(item);
-        } else {
-            EXPECT_EQ(got, std::vector<std::string>{expected}) << "item " << static_cast<int>(item);
-        }
+        EXPECT_EQ(calls(), std::vector<std::string>{expected}) << "item " << static_cast<int>(item);
     }
 }
 
@@ -167,10 +162,82 @@ TEST_F(LauncherTest, ExplorerExploresTheDriveOfTheWindowsFolder) {
 TEST_F(LauncherTest, AnAutomationFailureReachesTheCallerWithItsText) {
     fake.shell.automationError = "Unknown name";
     try {
-        launcher.launch(LaunchItem::Explorer1);
+        launcher.launch(LaunchItem::Run1);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "Unknown name");
+    }
+}
+
+// A shell that knows Explore but does not implement it (Wine's): the "explore"
+// verb opens the folder instead, and only when that fails too is there an error,
+// with the system's text.
+TEST_F(LauncherTest, ExplorerFallsBackOnTheExploreVerbAndFailsOnlyWhenBothFail) {
+    const struct {
+        const char* automationError;
+        const char* verbFailure;  // nullptr: the verb opens the folder
+        std::vector<std::string> calls;
+        const char* error;  // nullptr: none
+    } cases[] = {
+        {"", nullptr, {"automation Explore(C:\\)"}, nullptr},
+        {"Not implemented", nullptr,
+         {"open owner=0 verb=\"explore\" file=\"C:\\\" parameters=\"\" directory=\"\" show=1",
+          "automation Explore(C:\\)"},
+         nullptr},
+        {"Not implemented", "The system cannot find the path specified",
+         {"open owner=0 verb=\"explore\" file=\"C:\\\" parameters=\"\" directory=\"\" show=1",
+          "automation Explore(C:\\)"},
+         "C:\\: The system cannot find the path specified"},
+    };
+    fake.system.windowsDir = "C:\\WINDOWS";
+    for (const auto& c : cases) {
+        fake.shell = {};
+        fake.shell.automationError = c.automationError;
+        if (c.verbFailure) fake.shell.failures["C:\\"] = c.verbFailure;
+        std::string error;
+        try {
+            launcher.launch(LaunchItem::Explorer1);
+        } catch (const Error& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(calls(), c.calls) << c.automationError;
+        EXPECT_EQ(error, c.error ? c.error : "") << c.automationError;
+    }
+}
+
+// A program the system cannot start is named in the error, with the system's
+// reason; an applet that is not there is not handed to rundll32, which would
+// say nothing.
+TEST_F(LauncherTest, AProgramThatCannotStartRaisesItsNameAndTheSystemsReason) {
+    using I = LaunchItem;
+    const char* const notFound = "The system cannot find the file specified";
+    const struct {
+        LaunchItem item;
+        std::string failing;  // the file or command line the fake refuses
+        std::string error;
+        std::size_t runs;
+    } cases[] = {
+        {I::Joystick1, "Joy.cpl", std::string("Joy.cpl: ") + notFound, 0},
+        {I::Scandisk1, "scandskw.exe", std::string("scandskw.exe: ") + notFound, 0},
+        {I::SystemFileChecker1, "C:\\WINDOWS\\SYSTEM\\sfc.exe", std::string("C:\\WINDOWS\\SYSTEM\\sfc.exe: ") + notFound, 0},
+        {I::Printers1, "C:\\WINDOWS\\CONTROL.EXE PRINTERS", std::string("C:\\WINDOWS\\CONTROL.EXE PRINTERS: ") + notFound, 1},
+        {I::Mouse1, "rundll32.exe shell32.dll, Control_RunDLL Main.cpl",
+         std::string("rundll32.exe shell32.dll, Control_RunDLL Main.cpl: ") + notFound, 1},
+    };
+    fake.system.versionInfo = {4, 10, 2222, 1, " A "};
+    fake.system.windowsDir = "C:\\WINDOWS";
+    fake.system.systemDir = "C:\\WINDOWS\\SYSTEM";
+    for (const auto& c : cases) {
+        fake.shell = {};
+        fake.shell.failures[c.failing] = notFound;
+        std::string error;
+        try {
+            launcher.launch(c.item);
+        } catch (const Error& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(fake.shell.ran.size(), c.runs) << c.error;
     }
 }
 

@@ -388,13 +388,13 @@ TEST_F(CpuMetersWindowTest, TheCpuWindowsOwnRenderingIsWhatTheScreenShows) {
 }
 
 // What the default printer put on the page, rendered by Ghostscript at 96 dpi;
-// nothing when Ghostscript cannot be run.
+// nothing when Ghostscript cannot be run or gave no answer in time.
 std::optional<Picture> printedPage(const wintest::PrintFolder& folder, const std::string& file,
                                    std::string* failure) {
     const auto rendered = wintest::runUnixScript(
         "command -v gs >/dev/null || exit 0; echo GS; gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=ppmraw -r96 "
         "-sOutputFile='" + folder.unix + "/page.ppm' '" + folder.unix + "/" + file + "'",
-        folder.unix, folder.windows);
+        folder.unix, folder.windows, wintest::ghostscriptTimeoutMs());
     if (!rendered || rendered->rfind("GS", 0) != 0) return std::nullopt;
     auto page = readPpm(folder.windows + "\\page.ppm");
     if (!page) {
@@ -426,7 +426,7 @@ TEST_F(CpuMetersWindowTest, PrintChosenFromTheMenuPutsTheWindowsPictureOnThePage
 
     std::string failure;
     const auto page = printedPage(folder, "cpu.ps", &failure);
-    if (!page) GTEST_SKIP() << "Ghostscript not available";
+    if (!page) HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT();
     ASSERT_GT(page->width, 0) << failure;
     EXPECT_EQ(page->width, 793);  // A4: 595 points
     constexpr int kCols = 12, kRows = 14;
@@ -514,7 +514,7 @@ TEST_F(CpuMetersWindowTest, ACoveredWindowPartlyOffTheScreenPrintsWhole) {
 
     std::string failure;
     const auto page = printedPage(folder, "covered.ps", &failure);
-    if (!page) GTEST_SKIP() << "Ghostscript not available";
+    if (!page) HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT();
     ASSERT_GT(page->width, 0) << failure;
     constexpr double kTolerance = 24;
     auto region = [&](const Picture& p, double left, double top, const RECT& r) {

@@ -95,7 +95,7 @@ TEST_F(DevicesWindowTest, PrintByMenuAndCtrlPShowsTheDialogAndPrintsDeviceInfo) 
     const std::string ps = wintest::readWholeFile(folder.windows + "\\devices.ps");
     EXPECT_EQ(wintest::countOf(ps, "\n%%Page: "), 1);
     const auto reading = wintest::ghostscriptReading(folder, "devices.ps", true);
-    if (!reading || reading->rfind("GS", 0) != 0) GTEST_SKIP() << "Ghostscript not available";
+    if (!reading || reading->rfind("GS", 0) != 0) HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT();
     const std::string letters = wintest::lettersOf(reading->substr(2));
     EXPECT_NE(letters.find("DeviceInfo"), std::string::npos) << *reading;
     EXPECT_NE(letters.find("AlphaadapterAlphaLtd"), std::string::npos) << *reading;

@@ -8,6 +8,7 @@
 #include <winspool.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -197,9 +198,30 @@ inline std::string lastLine(const std::string& text) {
     return text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
 }
 
-// Ghostscript's text and page count of a PostScript file, or nothing when
-// Ghostscript cannot be run. `upright`: a landscape page of the A4 test PPD
-// is turned back before its text is read, so that lines read left to right.
+// How long a Ghostscript reading may take: HALVIX_GHOSTSCRIPT_TIMEOUT_MS, else 30 s
+// (the runner's own check of a Ghostscript that hangs sets it short).
+inline DWORD ghostscriptTimeoutMs() {
+    char value[32] = {};
+    if (GetEnvironmentVariableA("HALVIX_GHOSTSCRIPT_TIMEOUT_MS", value, sizeof value) && value[0])
+        return static_cast<DWORD>(std::strtoul(value, nullptr, 10));
+    return 30000;
+}
+
+// Whether the Unix side has Ghostscript at all, asked once: the only reason for a
+// print test to skip its reading.
+inline bool ghostscriptInstalled() {
+    static const bool installed = [] {
+        const PrintFolder folder("halvix-gs-check");
+        const auto answer = runUnixScript("command -v gs >/dev/null && echo installed", folder.unix, folder.windows);
+        return answer && answer->rfind("installed", 0) == 0;
+    }();
+    return installed;
+}
+
+// Ghostscript's text and page count of a PostScript file after "GS", or nothing
+// when Ghostscript cannot be run or gave no answer in time. `upright`: a landscape
+// page of the A4 test PPD is turned back before its text is read, so that lines
+// read left to right.
 inline std::optional<std::string> ghostscriptReading(const PrintFolder& folder, const std::string& file,
                                                      bool upright = false) {
     const std::string turn = upright ? "-c '<</Install {-90 rotate -842 0 translate}>> setpagedevice' -f " : "";
@@ -208,7 +230,17 @@ inline std::optional<std::string> ghostscriptReading(const PrintFolder& folder, 
                              turn + "'" + folder.unix + "/" + file +
                              "'; gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=bbox '" + folder.unix + "/" + file +
                              "' 2>&1 | grep -c '^%%BoundingBox'",
-                         folder.unix, folder.windows);
+                         folder.unix, folder.windows, ghostscriptTimeoutMs());
 }
+
+// For a print test without its Ghostscript reading: a skip where Ghostscript is
+// not installed; where it is (as `make test` installs it), a time-out or no
+// answer is the test's failure, not a skip.
+#define HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT()                                                      \
+    do {                                                                                               \
+        if (!::halvix::wintest::ghostscriptInstalled()) GTEST_SKIP() << "Ghostscript is not installed"; \
+        FAIL() << "Ghostscript is installed but gave no reading within "                              \
+               << ::halvix::wintest::ghostscriptTimeoutMs() << " ms";                                  \
+    } while (0)
 
 }  // namespace halvix::wintest

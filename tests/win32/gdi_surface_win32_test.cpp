@@ -209,7 +209,7 @@ TEST(PrinterSurface, PrintsTwoPagesToAPostScriptFilePrinter) {
     EXPECT_NE(ps.find("Halvix drawing test"), std::string::npos);  // the job's title
 
     const auto reading = ghostscriptReading(folder, "named.ps");
-    if (!reading || reading->rfind("GS", 0) != 0) GTEST_SKIP() << "Ghostscript not available";
+    if (!reading || reading->rfind("GS", 0) != 0) HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT();
     const std::string letters = lettersOf(reading->substr(2));
     EXPECT_EQ(letters.find("Halvixfirstpage"), 0u) << *reading;
     EXPECT_NE(letters.find("Halvixsecondpage"), std::string::npos) << *reading;
@@ -234,7 +234,7 @@ TEST(PrinterSurface, DefaultPrinterInLandscapeToANamedFile) {
     const std::string ps = wintest::readWholeFile(folder.windows + "\\landscape.ps");
     EXPECT_EQ(countOf(ps, "\n%%Page: "), 2) << ps.substr(0, 300);
     const auto reading = ghostscriptReading(folder, "landscape.ps");
-    if (!reading || reading->rfind("GS", 0) != 0) GTEST_SKIP() << "Ghostscript not available";
+    if (!reading || reading->rfind("GS", 0) != 0) HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT();
     // Read back rotated: each page's letters last to first.
     const std::string letters = lettersOf(reading->substr(2));
     EXPECT_EQ(letters.find("egaptsrifxivlaH"), 0u) << *reading;

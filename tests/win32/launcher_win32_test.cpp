@@ -5,8 +5,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/launcher.h"
 #include "app_fixture.h"
@@ -52,6 +54,25 @@ TEST(Win32ShellAutomation, ExploreWithAFolderIsFound) {
     } catch (const Error& e) {
         EXPECT_EQ(std::string(e.what()).find("nknown name"), std::string::npos) << e.what();
     }
+}
+
+// What cannot start comes back with the system's own text; what can, with none.
+TEST(Win32ShellStart, AFailedStartGivesTheSystemsText) {
+    platform::win32::Win32Shell shell;
+    char expected[512] = {};
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_FILE_NOT_FOUND, 0,
+                   expected, sizeof expected, nullptr);
+    std::string notFound(expected);
+    while (!notFound.empty() && (notFound.back() == '\n' || notFound.back() == '\r' || notFound.back() == '.' ||
+                                 notFound.back() == ' '))
+        notFound.pop_back();
+    ASSERT_FALSE(notFound.empty());
+    EXPECT_EQ(shell.whyNotFound("halvix-no-such-applet.cpl").value_or("started"), notFound);
+    EXPECT_EQ(shell.whyNotFound("rundll32.exe"), std::nullopt) << "in the system folder";
+    EXPECT_EQ(shell.run("halvix-no-such-program.exe", SW_HIDE).value_or("started"), notFound);
+    const auto opened = shell.open({"", "halvix-no-such-program.exe", "", "", SW_HIDE});
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_FALSE(opened->empty());
 }
 
 TEST(Win32Desktop, MuteSpeakersWritesTheBeepSettingAndTheNextClickRestoresIt) {
@@ -133,7 +154,7 @@ TEST_F(LauncherRealDesktopTest, HardwareItemsChosenUnderRealInputRunWithoutAnErr
 // click shows the automation error's text in the error box, and the program goes on.
 TEST_F(LauncherRealDesktopTest, SystemMenuAutomationItemsShowTheAutomationErrorInTheErrorBox) {
     const int systemMenu = 3;
-    for (int position : {0, 1, 2, 3, 4, 5}) {
+    for (int position : {0, 2, 3, 4, 5}) {
         watch.clear();
         errors.clear();
         bringToFront(form().hwnd());
@@ -142,6 +163,84 @@ TEST_F(LauncherRealDesktopTest, SystemMenuAutomationItemsShowTheAutomationErrorI
         ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); })) << "item " << position;
         EXPECT_FALSE(errors.front().empty());
     }
+}
+
+BOOL CALLBACK addOtherProcessesWindow(HWND w, LPARAM list) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid != GetCurrentProcessId() && IsWindowVisible(w)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(w);
+    return TRUE;
+}
+
+// Every visible top-level window of another process.
+std::vector<HWND> otherProcessesWindows() {
+    std::vector<HWND> found;
+    EnumWindows(addOtherProcessesWindow, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Wine's shell answers Explore with "not implemented": System > Explorer chosen
+// with real input opens the explorer window all the same, and no box.
+TEST_F(LauncherRealDesktopTest, ExplorerOpensAnExplorerWindowAndNoBox) {
+    const std::vector<HWND> before = otherProcessesWindows();
+    bringToFront(form().hwnd());
+    chooseMenuItem(3, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !watch.ran.empty(); }));
+    EXPECT_EQ(watch.ran.front(), cmd::OpenExplorer);
+    HWND explorer = nullptr;
+    pumpUntil(
+        [&] {
+            for (HWND w : otherProcessesWindows())
+                if (std::find(before.begin(), before.end(), w) == before.end()) explorer = w;
+            return explorer != nullptr;
+        },
+        15000);
+    pumpFor(100);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_NE(explorer, nullptr) << "no explorer window";
+    char name[128] = {};
+    GetClassNameA(explorer, name, sizeof name);
+    // Ended by its own window, then by its own process if it stays.
+    DWORD pid = 0, desktopPid = 0;
+    GetWindowThreadProcessId(explorer, &pid);
+    GetWindowThreadProcessId(GetDesktopWindow(), &desktopPid);
+    PostMessageA(explorer, WM_CLOSE, 0, 0);
+    if (!pumpUntil([&] { return !IsWindow(explorer) || !IsWindowVisible(explorer); }, 5000) && pid != desktopPid) {
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+            TerminateProcess(process, 0);
+            WaitForSingleObject(process, 5000);
+            CloseHandle(process);
+        }
+    }
+    EXPECT_FALSE(IsWindow(explorer) && IsWindowVisible(explorer)) << name << " still open";
+}
+
+// Programs > Scandisk where the system has none (Wine): the program's error box
+// names it and gives the system's reason; no plain message box.
+TEST_F(LauncherRealDesktopTest, ScandiskWithoutTheProgramShowsTheErrorBoxNamingIt) {
+    bringToFront(form().hwnd());
+    chooseMenuItem(5, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !watch.ran.empty(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors.front().rfind("scandskw.exe: ", 0), 0u) << errors.front();
+    EXPECT_GT(errors.front().size(), std::string("scandskw.exe: ").size()) << "the system's reason";
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// Control Panel > Joystick on a system without its applet: the error box, not
+// silence from rundll32, which is then not started at all.
+class LauncherFakeShellTest : public AppFixture {};
+
+TEST_F(LauncherFakeShellTest, AnAppletThatIsNotThereShowsTheErrorBoxNamingIt) {
+    fake.shell.failures["Joy.cpl"] = "The system cannot find the file specified";
+    startShown();
+    bringToFront(form().hwnd());
+    chooseMenuItem(4, 6);
+    ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<std::string>{"Joy.cpl: The system cannot find the file specified"});
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(fake.shell.ran.empty());
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST_F(ListPrintTest, PrintsEveryRowOnLandscapePagesWithTheirPageLines) {
     EXPECT_EQ(wintest::countOf(ps, "\n%%Page: "), 2);
     EXPECT_NE(ps.find("%%Orientation: Landscape"), std::string::npos);
 
-        const auto reading = wintest::ghostscriptReading(folder, "list.ps", true);
-    if (!reading || reading->rfind("GS", 0) != 0) GTEST_SKIP() << "Ghostscript not available";
+    const auto reading = wintest::ghostscriptReading(folder, "list.ps", true);
+    if (!reading || reading->rfind("GS", 0) != 0) HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT();
     const std::string letters = wintest::lettersOf(reading->substr(2));
     EXPECT_EQ(wintest::countOf(letters, "DeviceInfo"), 2) << *reading;
     EXPECT_EQ(wintest::countOf(letters, "DriverProviderVersion"), 2) << *reading;

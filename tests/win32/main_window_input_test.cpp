@@ -70,6 +70,7 @@ const std::map<ui::CommandId, std::string> kLaunches = {
     {cmd::OpenDateTimeApplet, "run rundll32.exe shell32.dll, Control_RunDLL Timedate.cpl"},
     {cmd::OpenWorkgroupApplet, "run rundll32.exe shell32.dll, Control_RunDLL Wgpocpl.cpl"},
     {cmd::RunSystemFileChecker, "open |C:\\WINDOWS\\system32\\sfc.exe|/scannow|"},
+    {cmd::Scandisk, "open |scandskw.exe||"},  // the 9x family's; elsewhere the error box names it
     {cmd::OpenDefragmenter, "open |dfrg.msc||"},
     {cmd::OpenSysEdit, "open |C:\\WINDOWS\\system32\\sysedit.exe||"},
     {cmd::RunFileSignatureVerification, "open |C:\\WINDOWS\\system32\\sigverif.exe||"},
@@ -270,7 +271,6 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             EXPECT_EQ(fake.desktop.calls.back(), "mixerClose 4d1");
             break;
         case cmd::ScrollPageUp: break;  // its row scrolls first and checks the position itself
-        case cmd::Scandisk: EXPECT_EQ(launchesRecorded(), std::vector<std::string>{}) << "no action"; break;
         default: {
             // The launcher's items: each its own call, with its own arguments.
             const auto expected = kLaunches.find(c);

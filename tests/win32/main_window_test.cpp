@@ -6,8 +6,10 @@
 #include <commctrl.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/main_commands.h"
 #include "app_fixture.h"
 #include "real_input.h"
 #include "summary/summary_rows.h"
@@ -58,6 +60,46 @@ TEST_F(MainWindowTest, NoComLeavesRowThirteenEmpty) {
     start({"/NOCOM"});
     form().Refresh1Click();
     EXPECT_EQ(text("Info13"), "");
+}
+
+// "/PRIVATE" alone is a normal start with View > Hide Personal Data checked: F5
+// shows the placeholder where the serial number stands, and the item chosen
+// with real input turns the filter off. A start without it has the item unchecked.
+TEST_F(MainWindowTest, PrivateAloneStartsWithHidePersonalDataChecked) {
+    using namespace halvix::testing;
+    fake.wmi.addInstance("Win32_BIOS", {{"Manufacturer", "Award"}, {"SerialNumber", "BSN-4711"}});
+    int view = -1, position = -1;
+    const auto layout = MainMenuBarLayout();
+    for (std::size_t m = 0; m < layout.size() && position < 0; ++m) {
+        int shown = 0;
+        for (const std::string_view item : layout[m].items) {
+            if (item == "HidePersonalData1") view = static_cast<int>(m), position = shown;
+            if (item[0] != '-') ++shown;
+        }
+    }
+    ASSERT_GE(position, 0);
+    auto sheetText = [this] {
+        std::string all;
+        for (int n = 1; n <= summary::kRowCount; ++n) all += text("Info" + std::to_string(n)) + "\n";
+        return all;
+    };
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "/PRIVATE" : "no argument");
+        startShown(hidden ? std::vector<std::string>{"/PRIVATE"} : std::vector<std::string>{});
+        auto* item = form().findAs<ui::MenuItem>("HidePersonalData1");
+        EXPECT_EQ(item->checked(), hidden);
+        typeKey(VK_F5);
+        ASSERT_TRUE(pumpUntil([&] { return !text("Info1").empty(); }));
+        EXPECT_EQ(sheetText().find("BSN-4711") == std::string::npos, hidden);
+        EXPECT_EQ(sheetText().find("<serial 1>") != std::string::npos, hidden);
+        bringToFront(form().hwnd());
+        chooseMenuItem(view, position);
+        ASSERT_TRUE(pumpUntil([&] { return item->checked() != hidden; }));
+        EXPECT_EQ(sheetText().find("BSN-4711") == std::string::npos, !hidden) << "the item toggles from the start state";
+        windows.reset();
+        ui::Application::instance().reset();
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(MainWindowTest, ResizeToWidth700MakesValueEdits450Wide) {

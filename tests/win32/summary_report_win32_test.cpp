@@ -118,7 +118,7 @@ TEST_F(SummaryReportTest, ThePreviewsButtonsZoomAndItsPrintButtonPrintsThePage) 
     EXPECT_NE(ps.find("%%Orientation: Portrait"), std::string::npos);
 
     const auto reading = ghostscriptReading(folder, "report.ps");
-    if (!reading || reading->rfind("GS", 0) != 0) GTEST_SKIP() << "Ghostscript not available";
+    if (!reading || reading->rfind("GS", 0) != 0) HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT();
     const std::string letters = lettersOf(reading->substr(2));
     EXPECT_EQ(letters.find("Halvix"), 0u) << *reading;
     EXPECT_NE(letters.find("WindowsWindowsXP51Build2600ServicePack3"), std::string::npos) << *reading;
@@ -217,7 +217,7 @@ TEST_F(SummaryReportTest, QuickPrintPrintsTheWindowWithoutItsBarsAndPutsThemBack
     const std::string path = folder.windows + "\\quick.ps";
     EXPECT_TRUE(pumpUntil([&] { return wintest::readWholeFile(path).find("%%EOF") != std::string::npos; }, 10000));
     const auto reading = ghostscriptReading(folder, "quick.ps");
-    if (!reading || reading->rfind("GS", 0) != 0) GTEST_SKIP() << "Ghostscript not available";
+    if (!reading || reading->rfind("GS", 0) != 0) HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT();
     EXPECT_EQ(lastLine(*reading), "1") << *reading;
 }
 

@@ -82,7 +82,7 @@ const ChipRow ChipTable[] = {
     {Amd, of(5), of(6), C::Any, 0, 0, "K6", "K6 (0.30 µm)", 8800000},
     {Amd, of(5), of(7), C::Any, 0, 0, "K6", "Little Foot (0.25 µm)", 8800000},
     {Amd, of(5), of(8), C::Any, 0, 0, "K6-II", "Chomper (0.25 µm)", 9300000},
-    {Amd, of(5), of(9), C::Any, 0, 0, "K6-III", "Slarptooth (0.25 µm)", 21300000},
+    {Amd, of(5), of(9), C::Any, 0, 0, "K6-III", "Sharptooth (0.25 µm)", 21300000},
     {Amd, of(5), of(13), C::Any, 0, 0, "K6-II+/K6-III+", "", 0},
     {Amd, of(5), kAll, C::Any, 0, 0, "", "", 0},
     {Amd, of(6), kAll, C::Any, 0, 0, "K7", "Athlon (0.25-0.18 µm)", 22000000},

@@ -11,6 +11,8 @@ CpuSignature ReadSignature(const CpuidRecord& record) {
     s.model = static_cast<int>((r.eax >> 4) & 0xFu);
     s.family = static_cast<int>((r.eax >> 8) & 0xFu);
     s.processorType = static_cast<int>((r.eax >> 12) & 0x3u);
+    s.extendedModel = static_cast<int>((r.eax >> 16) & 0xFu);
+    s.extendedFamily = static_cast<int>((r.eax >> 20) & 0xFFu);
     s.brandIndex = static_cast<int>(r.ebx & 0xFFu);
     return s;
 }

@@ -16,14 +16,47 @@ namespace halvix::platform::win32 {
 namespace {
 const char* orNull(const std::string& s) { return s.empty() ? nullptr : s.c_str(); }
 
-// The system's text for an automation failure, as the error box shows it.
-std::string automationErrorText(HRESULT hr) {
+// The system's message for an error code, without its closing full stop and line end.
+std::string systemMessage(DWORD code) {
     char buffer[512] = {};
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                             static_cast<DWORD>(hr), 0, buffer, sizeof buffer, nullptr);
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, buffer,
+                             sizeof buffer, nullptr);
     while (n > 0 && (buffer[n - 1] == '\r' || buffer[n - 1] == '\n' || buffer[n - 1] == ' ' || buffer[n - 1] == '.'))
         --n;
-    if (n > 0) return std::string(buffer, n);
+    return std::string(buffer, n);
+}
+
+// A start's failure code as the system's text; the code itself where its message table has none.
+std::string startFailureText(DWORD code) {
+    std::string text = systemMessage(code);
+    if (text.empty()) {
+        char number[48];
+        std::snprintf(number, sizeof number, "Error %lu", static_cast<unsigned long>(code));
+        text = number;
+    }
+    return text;
+}
+
+// ShellExecute's own codes (SE_ERR_*) as the system errors they stand for;
+// below 26 they are system error codes already, 0 is out of memory.
+DWORD shellExecuteError(INT_PTR result) {
+    switch (result) {
+        case 0: return ERROR_NOT_ENOUGH_MEMORY;
+        case SE_ERR_SHARE: return ERROR_SHARING_VIOLATION;
+        case SE_ERR_ASSOCINCOMPLETE:
+        case SE_ERR_NOASSOC: return ERROR_NO_ASSOCIATION;
+        case SE_ERR_DDETIMEOUT:
+        case SE_ERR_DDEFAIL:
+        case SE_ERR_DDEBUSY: return ERROR_DDE_FAIL;
+        case SE_ERR_DLLNOTFOUND: return ERROR_DLL_NOT_FOUND;
+        default: return static_cast<DWORD>(result);
+    }
+}
+
+// The system's text for an automation failure, as the error box shows it.
+std::string automationErrorText(HRESULT hr) {
+    const std::string text = systemMessage(static_cast<DWORD>(hr));
+    if (!text.empty()) return text;
     // Texts of the dispatch errors that some systems' message tables lack.
     if (hr == DISP_E_UNKNOWNNAME) return "Unknown name";
     if (hr == DISP_E_MEMBERNOTFOUND) return "Member not found";
@@ -42,15 +75,34 @@ struct ComScope {
 };
 }  // namespace
 
-void Win32Shell::open(const ShellOpenRequest& request) {
+// Above 32 is success.
+StartFailure Win32Shell::open(const ShellOpenRequest& request) {
     // An empty verb is the empty text (the default action), not a null verb.
-    ShellExecuteA(reinterpret_cast<HWND>(request.owner), request.verb.c_str(), request.file.c_str(),
-                  orNull(request.parameters), orNull(request.directory), request.show);
+    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteA(reinterpret_cast<HWND>(request.owner),
+                                                                request.verb.c_str(), request.file.c_str(),
+                                                                orNull(request.parameters),
+                                                                orNull(request.directory), request.show));
+    if (result > 32) return std::nullopt;
+    return startFailureText(shellExecuteError(result));
 }
 
-void Win32Shell::run(std::string_view commandLine, int show) {
+// Above 31 is success; below it the system error code (0: out of memory).
+StartFailure Win32Shell::run(std::string_view commandLine, int show) {
     const std::string line(commandLine);
-    WinExec(line.c_str(), static_cast<UINT>(show));
+    const UINT result = WinExec(line.c_str(), static_cast<UINT>(show));
+    if (result > 31) return std::nullopt;
+    return startFailureText(result == 0 ? ERROR_NOT_ENOUGH_MEMORY : result);
+}
+
+StartFailure Win32Shell::whyNotFound(std::string_view file) {
+    const std::string name(file);
+    char path[MAX_PATH] = {};
+    char* part = nullptr;
+    SetLastError(ERROR_SUCCESS);
+    const DWORD n = SearchPathA(nullptr, name.c_str(), nullptr, MAX_PATH, path, &part);
+    if (n > 0 && n < MAX_PATH) return std::nullopt;
+    const DWORD error = GetLastError();
+    return startFailureText(error != ERROR_SUCCESS ? error : ERROR_FILE_NOT_FOUND);
 }
 
 // A new object per call: nothing is cached between clicks. Names are looked

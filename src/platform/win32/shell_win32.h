@@ -7,8 +7,9 @@ namespace halvix::platform::win32 {
 
 class Win32Shell : public Shell {
 public:
-    void open(const ShellOpenRequest& request) override;
-    void run(std::string_view commandLine, int show) override;
+    StartFailure open(const ShellOpenRequest& request) override;
+    StartFailure run(std::string_view commandLine, int show) override;
+    StartFailure whyNotFound(std::string_view file) override;
     void automation(std::string_view method, const std::optional<std::string>& argument) override;
     std::optional<std::string> folderPath(ShellFolder folder) override;
 };
