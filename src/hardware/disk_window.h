@@ -25,7 +25,7 @@ public:
     void cbDriveChange() override;
     void cbDriveCloseUp() override;
 
-    // The attribute table as the list shows it.
+    // The attribute table, or an NVMe disk's health figures, as the list shows it.
     const TableModel& attributeTable() const { return attributes_; }
 
 protected:
@@ -41,6 +41,7 @@ private:
     // Set once the components exist; before that, messages find nothing to route.
     ui::DropDownList* cbDrive_ = nullptr;
     TableModel attributes_;
+    bool showsHealth_ = false;  // the list's columns are the health log's
     std::unique_ptr<ui::ListView> listView_;
 };
 
