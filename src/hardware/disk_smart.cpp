@@ -30,7 +30,7 @@ AttributeRow rowOf(const storage::SmartAttribute& a, char thousands) {
 
 std::string celsius(int degrees) { return std::to_string(degrees) + "°C"; }
 
-// NVMe reports kelvin; the specification converts with 273.
+// NVMe reports kelvin, and its own examples convert with 273.
 std::string kelvinAsCelsius(std::uint16_t kelvin) { return celsius(static_cast<int>(kelvin) - 273); }
 
 std::optional<std::uint64_t> valueOf(const storage::Counter128& c) {

@@ -126,7 +126,7 @@ StorageDump LoadStorageFixture(const std::string& name) {
 std::vector<std::uint8_t> ProtocolDataReply(const std::vector<std::uint8_t>& log) {
     // STORAGE_PROTOCOL_DATA_DESCRIPTOR: Version and Size 48, then the
     // protocol-specific data with the log right after it.
-    std::vector<std::uint8_t> reply(48, 0);
+    std::vector<std::uint8_t> reply(48 + log.size(), 0);
     storage::put32(reply, 0, 48);
     storage::put32(reply, 4, 48);
     storage::put32(reply, 8, storage::kProtocolTypeNvme);
@@ -134,7 +134,7 @@ std::vector<std::uint8_t> ProtocolDataReply(const std::vector<std::uint8_t>& log
     storage::put32(reply, 16, storage::kNvmeHealthLogPage);
     storage::put32(reply, 24, storage::kProtocolSpecificDataSize);
     storage::put32(reply, 28, static_cast<std::uint32_t>(log.size()));
-    reply.insert(reply.end(), log.begin(), log.end());
+    std::copy(log.begin(), log.end(), reply.begin() + 48);
     return reply;
 }
 
