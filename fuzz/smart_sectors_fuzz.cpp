@@ -1,14 +1,19 @@
-// libFuzzer target for the IDENTIFY and SMART sector decoders and the rows
-// made from them. Input: the IDENTIFY, attribute-value and threshold sectors
-// one after the other (missing bytes read as 0), then one byte for the
-// thousands separator. Each sector is copied into a heap block of exactly 512
-// bytes so that the address sanitizer sees any read past it.
+// libFuzzer target for the disk decoders: the IDENTIFY and SMART sectors and
+// the rows made from them, the storage class driver's replies (device
+// descriptor, length, geometry) and the NVMe health log's reply. Input: the
+// IDENTIFY, attribute-value and threshold sectors one after the other (missing
+// bytes read as 0), then one byte for the thousands separator; the whole
+// input is also each storage reply. Every block is copied onto the heap at its
+// exact length so that the address sanitizer sees any read past it.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "hardware/disk_smart.h"
+#include "hardware/storage/nvme_health.h"
+#include "hardware/storage/storage_property.h"
 #include "hardware/storage/identify.h"
 #include "hardware/storage/smart_attributes.h"
 
@@ -22,6 +27,34 @@ std::unique_ptr<Sector> sectorAt(const std::uint8_t* data, std::size_t size, std
     const std::size_t from = index * s->size();
     if (from < size) std::memcpy(s->data(), data + from, std::min(s->size(), size - from));
     return s;
+}
+
+std::vector<std::uint8_t> exactCopy(const std::uint8_t* data, std::size_t size) {
+    return std::vector<std::uint8_t>(data, data + size);
+}
+
+void fuzzStorageReplies(const std::uint8_t* data, std::size_t size, char separator) {
+    namespace storage = halvix::storage;
+    const std::vector<std::uint8_t> reply = exactCopy(data, size);
+    if (const auto id = storage::DecodeDeviceDescriptor(reply)) {
+        const std::size_t limit = std::min<std::size_t>(storage::get32(reply.data() + 4), reply.size());
+        for (const std::string* s : {&id->vendor, &id->product, &id->revision, &id->serial})
+            if (s->size() > limit) __builtin_trap();
+        storage::ModelOf(*id);
+        storage::BusTypeName(id->busType);
+    }
+    storage::DecodeLengthInfo(reply);
+    storage::DecodeDiskGeometry(reply);
+    const auto log = storage::NvmeLogOfReply(reply);
+    if (!log) return;
+    if (log->data() < reply.data() + 48 || log->data() + log->size() > reply.data() + reply.size()) __builtin_trap();
+    const storage::NvmeHealth health = storage::DecodeNvmeHealth(*log);
+    storage::NvmeLog copy;
+    std::copy(log->begin(), log->end(), copy.begin());
+    const halvix::hardware::SmartSection section = halvix::hardware::StorageSectionOf(
+        {storage::StorageDeviceIdentity{}, std::nullopt, copy}, separator);
+    if (section.criticalWarning != health.criticalWarning || section.health.size() < 17 || section.health.size() > 25)
+        __builtin_trap();
 }
 
 }  // namespace
@@ -49,5 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const halvix::hardware::SmartSection section =
         halvix::hardware::SmartSectionOf({*identify, 0, *values, *thresholds}, separator);
     if (section.attributes.size() != report.attributes.size()) __builtin_trap();
+
+    fuzzStorageReplies(data, size, separator);
     return 0;
 }

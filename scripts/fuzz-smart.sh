@@ -1,5 +1,5 @@
 #!/bin/bash
-# Builds the SMART sector decoders' libFuzzer target with clang-14 under the
+# Builds the disk decoders' libFuzzer target (SMART sectors, storage replies, NVMe health log) with clang-14 under the
 # address and undefined-behaviour sanitizers and runs it, seeded with the
 # sector dumps of tests/fixtures/smart.
 # Usage: scripts/fuzz-smart.sh [runs]      (default 10000000, about five minutes)
@@ -16,33 +16,53 @@ SOURCES=(
     src/hardware/disk_smart.cpp src/hardware/disk_info.cpp src/common/text.cpp
     src/hardware/storage/identify.cpp src/hardware/storage/smart_attributes.cpp
     src/hardware/storage/smart_drive.cpp src/hardware/storage/device_number.cpp
-    src/hardware/storage/ata_commands.cpp
+    src/hardware/storage/ata_commands.cpp src/hardware/storage/storage_property.cpp
+    src/hardware/storage/nvme_health.cpp src/hardware/storage/storage_drive.cpp src/platform/windows_version.cpp
 )
 echo "fuzz: building $OUT/smart_sectors_fuzz"
 (cd "$ROOT" && clang++-14 -std=c++20 -O1 -g -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -I src "${SOURCES[@]}" -o "$OUT/smart_sectors_fuzz")
 
-# Seeds: each fixture's three sectors as one binary input.
-python3 - "$ROOT/tests/fixtures/smart" "$OUT/corpus" <<'PY'
-import os, sys
-src, dst = sys.argv[1:]
-for name in sorted(os.listdir(src)):
-    sectors = {}
-    current = None
-    for line in open(os.path.join(src, name)):
+# Seeds: each SMART fixture's three sectors as one binary input; each storage
+# fixture's descriptor, and its health log wrapped as the driver returns it.
+python3 - "$ROOT/tests/fixtures" "$OUT/corpus" <<'PY'
+import os, struct, sys
+fixtures, dst = sys.argv[1:]
+
+def sections(path):
+    out, current = {}, None
+    for line in open(path):
         line = line.split('#')[0].strip()
         if not line:
             continue
         if line.startswith('['):
-            current = sectors.setdefault(line.strip('[]'), bytearray(512))
+            current = out.setdefault(line.strip('[]'), bytearray())
             continue
         offset, _, rest = line.partition(':')
         at = int(offset, 16)
         for b in rest.split():
+            if len(current) <= at:
+                current.extend(bytes(at + 1 - len(current)))
             current[at] = int(b, 16)
             at += 1
-    blob = b''.join(bytes(sectors.get(k, bytearray(512))) for k in ('identify', 'attributes', 'thresholds'))
+    return out
+
+storage = os.path.join(fixtures, 'storage')
+for name in sorted(os.listdir(storage)):
+    s = sections(os.path.join(storage, name))
+    base = 'seed-' + name.replace('.hex', '')
+    if 'descriptor' in s:
+        open(os.path.join(dst, base + '-descriptor'), 'wb').write(bytes(s['descriptor']))
+    if 'health' in s:
+        log = bytes(s['health']).ljust(512, b'\0')
+        head = struct.pack('<10I', 48, 48, 3, 2, 2, 0, 40, 512, 0, 0) + bytes(8)
+        open(os.path.join(dst, base + '-health'), 'wb').write(head + log)
+
+src = os.path.join(fixtures, 'smart')
+for name in sorted(os.listdir(src)):
+    sectors = sections(os.path.join(src, name))
+    blob = b''.join(bytes(sectors.get(k, b'')).ljust(512, b'\0') for k in ('identify', 'attributes', 'thresholds'))
     open(os.path.join(dst, 'seed-' + name.replace('.hex', '')), 'wb').write(blob + b',')
 PY
 

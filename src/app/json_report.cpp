@@ -15,6 +15,7 @@
 #include "hardware/display_view.h"
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
+#include "hardware/storage/nvme_health.h"
 #include "readers/registry_reader.h"
 #include "platform/locale.h"
 #include "software/installed_apps.h"
@@ -263,6 +264,21 @@ json sound(platform::Platform& p, Texts& t) {
     };
 }
 
+// An NVMe disk's health log: its critical warning, the names of its set bits,
+// and every figure as the window lists it, with the number behind the text
+// (null past 64 bits). Null for every other disk.
+json nvmeHealth(const hardware::SmartSection& s, Texts& t) {
+    if (!s.criticalWarning) return nullptr;
+    json warnings = json::array();
+    for (unsigned bit = 0; bit < 8; ++bit)
+        if (*s.criticalWarning >> bit & 1) warnings.push_back(t.own(storage::CriticalWarningName(bit)));
+    json figures = json::array();
+    for (const hardware::HealthFigure& f : s.health)
+        figures.push_back({{"key", f.key}, {"name", t.own(f.name)}, {"text", t.own(f.text)},
+                           {"value", f.value ? json(*f.value) : json(nullptr)}});
+    return {{"criticalWarning", *s.criticalWarning}, {"warnings", warnings}, {"figures", figures}};
+}
+
 json drives(platform::Platform& p, Texts& t) {
     json out = json::array();
     const char sep = p.locale.thousandSeparator();
@@ -303,7 +319,8 @@ json drives(platform::Platform& p, Texts& t) {
               {"serial", t(v.smart.serial)},
               {"firmware", t(v.smart.firmware)},
               {"size", textAndNumber(t, v.smart.size, wholeNumber(v.smart.size, sep))},
-              {"attributes", attributes}}},
+              {"attributes", attributes},
+              {"nvme", nvmeHealth(v.smart, t)}}},
         });
     }
     return out;

@@ -66,8 +66,9 @@ std::string padRight(std::string_view s, std::size_t width) {
     return out;
 }
 
-std::string groupThousands(std::uint64_t value, char separator) {
-    std::string digits = std::to_string(value);
+std::string groupThousands(std::uint64_t value, char separator) { return groupDigits(std::to_string(value), separator); }
+
+std::string groupDigits(std::string_view digits, char separator) {
     std::string out;
     const std::size_t n = digits.size();
     for (std::size_t i = 0; i < n; ++i) {

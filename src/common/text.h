@@ -27,6 +27,8 @@ std::string padRight(std::string_view s, std::size_t width);
 
 // Decimal digits grouped by threes with the separator: 1234567 -> 1,234,567.
 std::string groupThousands(std::uint64_t value, char separator);
+// The same for a text of decimal digits.
+std::string groupDigits(std::string_view digits, char separator);
 
 // Text up to the first NUL of a fixed-size field.
 std::string fromFixedField(const void* data, std::size_t size);

@@ -40,6 +40,10 @@ const std::vector<TableColumn> kAttributeColumns = {
     {"Threshold", 62}, {"Raw Value", 80}, {"Pre-Fail", 56}, {"Events", 50}, {"Error Rate", 64},
 };
 
+// An NVMe disk's health log has a name and a value per figure: no thresholds,
+// worst values or flags, so the attribute columns would stand empty.
+const std::vector<TableColumn> kHealthColumns = {{"Name", 190}, {"Value", 262}};
+
 // The icon the shell associates with the root. The call writes the path of the
 // icon's file back into its argument, so it gets a MAX_PATH buffer of its own.
 HICON driveIcon(const std::string& root) {
@@ -183,7 +187,13 @@ void TfrmDisk::showView(const DiskView& gathered) {
     setTextOf("Edit6", s.serial);
     setTextOf("Edit14", s.firmware);
     setTextOf("Edit20", s.size);
+    const bool health = !s.health.empty();
+    if (health != showsHealth_) {
+        attributes_.setColumns(health ? kHealthColumns : kAttributeColumns);
+        showsHealth_ = health;
+    }
     for (const AttributeRow& a : s.attributes) attributes_.addRow({a[0], std::vector<std::string>(a.begin() + 1, a.end())});
+    for (const HealthFigure& f : s.health) attributes_.addRow({f.name, {f.text}});
 }
 
 void TfrmDisk::cbDriveCloseUp() {

@@ -29,7 +29,7 @@ public:
     // The drive last gathered shown again, through a fresh filter while hiding; no Refresh.
     void showValues();
 
-    // The attribute table as the list shows it.
+    // The attribute table, or an NVMe disk's health figures, as the list shows it.
     const TableModel& attributeTable() const { return attributes_; }
 
 protected:
@@ -47,6 +47,7 @@ private:
     // Set once the components exist; before that, messages find nothing to route.
     ui::DropDownList* cbDrive_ = nullptr;
     TableModel attributes_;
+    bool showsHealth_ = false;  // the list's columns are the health log's
     std::unique_ptr<ui::ListView> listView_;
 };
 

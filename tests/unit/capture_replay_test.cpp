@@ -351,6 +351,50 @@ TEST(CaptureReplay, APrivateCaptureHidesTheDiskSerialInTheRawIdentifyBytes) {
     EXPECT_EQ(SummaryReport(replay.platform(), ReportFormat::Text).exitCode, 0);
 }
 
+// Windows 10 with C: on an NVMe disk: the storage property, the length and
+// the health log go through the device seam, so a capture records them and a
+// replay shows the same health log; a private capture holds no disk serial
+// in the descriptor's bytes.
+TEST(CaptureReplay, AnNvmeDisksRepliesReplayAndAPrivateCaptureHidesItsSerial) {
+    const std::string serial = "S4EWNX0N123456X";  // tests/fixtures/storage/nvme_critical_warning.hex
+    const auto nvmeMachine = [](fakes::FakePlatform& f) {
+        machine(f);
+        f.system.versionInfo = {10, 0, 19045, 2, ""};
+        f.devices.devices["\\\\.\\PhysicalDrive0"] =
+            fakes::StorageDisk(fakes::LoadStorageFixture("nvme_critical_warning.hex"));
+    };
+    fakes::FakePlatform live;
+    nvmeMachine(live);
+    const std::string expected = everything(live.platform);
+    ASSERT_NE(expected.find("SMART Test Failed, Critical Warning 0x09"), std::string::npos);
+    fakes::FakePlatform recorded;
+    nvmeMachine(recorded);
+    CaptureLog log{Codec(1252)};
+    {
+        RecordingPlatform recording(recorded.platform, log);
+        EXPECT_TRUE(everything(recording.platform()) == expected);
+    }
+    ReplayingPlatform replay(Json::parse(log.document().dump()));
+    EXPECT_TRUE(everything(replay.platform()) == expected);
+    const hardware::DiskView c = hardware::ShowDrive(replay.platform(), std::string("C:"));
+    EXPECT_EQ(c.smart.health.size(), 19u);
+    EXPECT_EQ(c.smart.serial, serial);
+
+    fakes::FakePlatform hidden;
+    nvmeMachine(hidden);
+    ASSERT_EQ(RunCapture(hidden.platform, "cap.json", Codec(1252), true).exitCode, 0);
+    const std::string file = hidden.devices.files.at("cap.json");
+    std::vector<std::vector<std::uint8_t>> all;
+    hexBytesOf(Json::parse(file), all);
+    for (const auto& bytes : all) EXPECT_FALSE(holdsInAnyByteOrder(bytes, serial)) << HexOf(bytes);
+    EXPECT_EQ(file.find(serial), std::string::npos);
+    ReplayingPlatform privateReplay(Json::parse(file));
+    const hardware::DiskView shown = hardware::ShowDrive(privateReplay.platform(), std::string("C:"));
+    EXPECT_EQ(shown.smart.model, "Samsung SSD 970 EVO Plus 1TB");
+    EXPECT_NE(shown.smart.serial, serial);
+    EXPECT_FALSE(shown.smart.serial.empty());
+}
+
 TEST(CaptureReplay, TheFileStartsWithItsFormatAndVersionAndNamesEveryCall) {
     fakes::FakePlatform f;
     machine(f);

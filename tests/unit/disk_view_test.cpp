@@ -2,10 +2,12 @@
 // drive shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "fakes/sector_dump.h"
 #include "hardware/disk_view.h"
+#include "hardware/storage/ata_commands.h"
 
 namespace halvix::hardware {
 namespace {
@@ -194,6 +196,76 @@ TEST(ShowDrive, FixedDriveWithSmartData) {
     EXPECT_EQ(v.smart.model, "ST380011A");
     EXPECT_EQ(v.smart.status, "SMART Test Passed");
     EXPECT_EQ(v.smart.attributes.size(), 15u);
+}
+
+TEST(ShowDrive, AnAtaDiskIsNotAskedTheStorageProperty) {
+    fakes::FakePlatform f;
+    ShowDrive(machine(f).platform, std::string("C:"));
+    for (const fakes::FakeDevice::Call& c : f.devices.devices["\\\\.\\PhysicalDrive0"].calls)
+        EXPECT_NE(c.code, storage::kIoctlStorageQueryProperty);
+}
+
+// Windows 10 with C: on an NVMe disk that gives no IDENTIFY: identity, size
+// and the health log from the storage class driver.
+struct StorageMachine {
+    fakes::FakePlatform f;
+    explicit StorageMachine(const char* fixture, std::uint32_t healthProperty = 50,
+                            platform::VersionInfo version = {10, 0, 19045, 2, ""}) {
+        machine(f).system.versionInfo = version;
+        f.devices.devices["\\\\.\\PhysicalDrive0"] = fakes::StorageDisk(fakes::LoadStorageFixture(fixture), healthProperty);
+    }
+    std::vector<std::uint32_t> asked() {
+        std::vector<std::uint32_t> out;
+        for (const auto& c : f.devices.devices["\\\\.\\PhysicalDrive0"].calls)
+            out.push_back(c.code == storage::kIoctlStorageQueryProperty ? storage::get32(c.in.data()) : c.code);
+        return out;
+    }
+};
+
+TEST(ShowDrive, AnNvmeDiskShowsItsIdentityAndHealthLog) {
+    // Drivers answer the health log through the device's property or the adapter's.
+    for (const std::uint32_t property : {storage::kStorageDeviceProtocolSpecificProperty,
+                                         storage::kStorageAdapterProtocolSpecificProperty}) {
+        StorageMachine m("nvme_critical_warning.hex", property);
+        const DiskView v = ShowDrive(m.f.platform, std::string("C:"));
+        EXPECT_EQ(v.smart.model, "Samsung SSD 970 EVO Plus 1TB") << property;
+        EXPECT_EQ(v.smart.size, "1,000,204,886,016");
+        EXPECT_EQ(v.smart.status, "SMART Test Failed, Critical Warning 0x09");
+        EXPECT_EQ(v.smart.temperature, "48\xB0" "C");
+        ASSERT_EQ(v.smart.health.size(), 19u) << property;
+        EXPECT_EQ(v.smart.health[4].text, "112%");
+        const std::vector<std::uint32_t> asked = m.asked();
+        ASSERT_GE(asked.size(), 3u);
+        // After the SMART driver's version request: the descriptor, the length, the log.
+        const std::vector<std::uint32_t> tail(asked.end() - (property == 50 ? 3 : 4), asked.end());
+        std::vector<std::uint32_t> expected = {storage::kStorageDeviceProperty, storage::kIoctlDiskGetLengthInfo, 50};
+        if (property == 49) expected.push_back(49);
+        EXPECT_EQ(tail, expected);
+    }
+}
+
+TEST(ShowDrive, AUsbDiskShowsWhatItsPropertySaysAndNoSmartData) {
+    StorageMachine m("usb_storage_property_only.hex");
+    const DiskView v = ShowDrive(m.f.platform, std::string("C:"));
+    EXPECT_EQ(v.smart.model, "WD My Passport 25E2");
+    EXPECT_EQ(v.smart.serial, "WX61A12B3C4D");
+    EXPECT_EQ(v.smart.firmware, "4005");
+    EXPECT_EQ(v.smart.status, "No ATA SMART data (USB)");
+    EXPECT_EQ(v.smart.size, "");
+    EXPECT_TRUE(v.smart.health.empty());
+    // Not an NVMe disk: no health log is asked; both size requests are.
+    const std::vector<std::uint32_t> asked = m.asked();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), storage::kIoctlDiskGetDriveGeometry), 1);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), storage::kStorageDeviceProtocolSpecificProperty), 0);
+}
+
+TEST(ShowDrive, NoStoragePropertyBeforeWindows2000) {
+    // NT 4: C: is disk 0 by the letter rule, and only the SMART driver is asked.
+    StorageMachine m("nvme_critical_warning.hex", 50, {4, 0, 1381, 2, "Service Pack 6"});
+    const DiskView v = ShowDrive(m.f.platform, std::string("C:"));
+    EXPECT_EQ(v.smart.model, "");
+    EXPECT_EQ(v.smart.status, "");
+    EXPECT_EQ(m.asked(), std::vector<std::uint32_t>{storage::kDfpGetVersion});
 }
 
 TEST(ShowDrive, CdLetterShowsItsDiscAndNoDiskData) {

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/summary_output.h"
 #include "fakes/fake_platform.h"
+#include "fakes/sector_dump.h"
 #include "privacy/privacy_filter.h"
 #include "app/json_report.h"
 #include "common/json_text.h"
@@ -308,6 +309,33 @@ TEST(JsonReport, FamilyAndModelAreTheVendorsNumbersWithTheRawFieldsBeside) {
         for (const json& row : doc["processor"]["rows"]) shown = shown || row["value"] == c.modelId;
         EXPECT_TRUE(shown) << c.modelId;
     }
+}
+
+TEST(JsonReport, AnNvmeDisksHealthLogAndNullForOtherDisks) {
+    KnownMachine m;
+    EXPECT_TRUE(BuildJsonReport(m.fake.platform, {})["drives"][0]["smart"]["nvme"].is_null());
+    // Windows 10, C: on disk 0, an NVMe disk that answers only the storage class driver.
+    m.fake.system.versionInfo = {10, 0, 19045, 2, ""};
+    m.fake.devices.devices["\\\\.\\C:"].answer = [](std::uint32_t, const std::vector<std::uint8_t>&,
+                                                      std::vector<std::uint8_t>& out, std::vector<std::uint8_t>*) {
+        out = {7, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+        return true;
+    };
+    m.fake.devices.devices["\\\\.\\PhysicalDrive0"] =
+        fakes::StorageDisk(fakes::LoadStorageFixture("nvme_critical_warning.hex"));
+    const json smart = BuildJsonReport(m.fake.platform, {})["drives"][0]["smart"];
+    EXPECT_EQ(smart["status"], "SMART Test Failed, Critical Warning 0x09");
+    EXPECT_EQ(smart["model"], "Samsung SSD 970 EVO Plus 1TB");
+    EXPECT_EQ(smart["size"]["value"], 1000204886016ull);
+    EXPECT_TRUE(smart["attributes"].empty());
+    const json& nvme = smart["nvme"];
+    EXPECT_EQ(nvme["criticalWarning"], 9);
+    EXPECT_EQ(nvme["warnings"], json({"Available spare below threshold", "Media read-only"}));
+    ASSERT_EQ(nvme["figures"].size(), 19u);
+    EXPECT_EQ(nvme["figures"][1], json({{"key", "compositeTemperature"}, {"name", "Composite Temperature"},
+                                        {"text", "48\xC2\xB0" "C"}, {"value", 321}}));
+    EXPECT_EQ(nvme["figures"][11]["key"], "powerOnHours");
+    EXPECT_EQ(nvme["figures"][11]["value"], 20871);
 }
 
 TEST(JsonReport, AbsentDataIsNullNotAMadeUpValue) {

@@ -147,12 +147,31 @@ TEST(DecodeSmart, ThirtyEntriesAreAllReadAndNothingAfterThem) {
     EXPECT_EQ(r.temperature, 14);  // id 194 is entry 14, its raw value 14
 }
 
-TEST(DecodeSmart, IdZeroEndsTheScan) {
-    const SmartReport r = decode(LoadSmartFixture("id_zero_ends_scan.hex"));
-    const std::vector<std::pair<int, std::string>> expected = {{1, "OK"}, {3, "OK"}};
+// The scan stopped at the first empty slot: the failing id 5 and the
+// temperature after it were never shown, and the verdict said "Passed".
+TEST(DecodeSmart, AnEmptySlotIsSkippedAndTheSlotsAfterItCount) {
+    const SmartReport r = decode(LoadSmartFixture("empty_slot_between.hex"));
+    const std::vector<std::pair<int, std::string>> expected = {{1, "OK"}, {3, "OK"}, {5, "Failing Now"}, {194, "-"}};
     EXPECT_EQ(states(r), expected);
-    EXPECT_EQ(r.badAttributes, 0);              // the failing id 5 after the end is not counted
-    EXPECT_EQ(r.temperature, std::nullopt);     // nor the 194 after it
+    EXPECT_EQ(r.badAttributes, 1);
+    EXPECT_EQ(r.temperature, 39);
+}
+
+// A family of 2.5-inch drives lists 203 and 240 after two empty slots; each
+// keeps the threshold of its own slot.
+TEST(DecodeSmart, AttributesAfterTwoEmptySlotsWithTheirOwnThresholds) {
+    const SmartReport r = decode(LoadSmartFixture("empty_slots.hex"));
+    ASSERT_EQ(r.attributes.size(), 22u);
+    const SmartAttribute& ecc = r.attributes[20];
+    EXPECT_EQ(ecc.id, 203);
+    EXPECT_EQ(ecc.threshold, 40);
+    EXPECT_EQ(ecc.state, AttributeState::FailingNow);
+    const SmartAttribute& flying = r.attributes[21];
+    EXPECT_EQ(flying.id, 240);
+    EXPECT_EQ(flying.threshold, 1);
+    EXPECT_EQ(flying.state, AttributeState::Ok);
+    EXPECT_EQ(r.badAttributes, 1);
+    EXPECT_EQ(r.temperature, 31);
 }
 
 TEST(DecodeSmart, NoAttribute194GivesNoTemperature) {
@@ -161,13 +180,22 @@ TEST(DecodeSmart, NoAttribute194GivesNoTemperature) {
     EXPECT_EQ(r.temperature, std::nullopt);
 }
 
-TEST(SmartAttributeName, TableEdgesAndUnknownIds) {
+TEST(SmartAttributeName, TheWindowsOwnNamesTodaysNamesAndUnknownIds) {
     struct Case {
         int id;
         const char* name;
-    } cases[] = {{0, "No Attribute Here"}, {12, "Power Cycle Count"}, {13, "Unknown"},
-                 {191, "Unknown"},         {192, "Emergency Retract Cycle"}, {194, "Temperature Celcius"},
-                 {206, "Unknown Attribute"}, {209, "Offline Seek Perf"}, {210, "Unknown"}, {255, "Unknown"}};
+    } cases[] = {
+        // The names the window has always shown stay as they are.
+        {0, "No Attribute Here"}, {12, "Power Cycle Count"}, {192, "Emergency Retract Cycle"},
+        {194, "Temperature Celcius"}, {202, "TA Increase Count"}, {206, "Unknown Attribute"}, {209, "Offline Seek Perf"},
+        // Today's attributes.
+        {13, "Soft Read Error Rate"}, {22, "Current Helium Level"}, {170, "Available Reserved Space"},
+        {173, "Wear Leveling Count"}, {174, "Unexpected Power Loss Count"}, {184, "End-to-End Errors"},
+        {187, "Reported Uncorrectable Errors"}, {188, "Command Timeouts"}, {190, "Airflow Temperature"},
+        {191, "G-Sense Error Rate"}, {231, "SSD Life Left"}, {233, "Media Wearout Indicator"},
+        {240, "Head Flying Hours"}, {241, "Total LBAs Written"}, {242, "Total LBAs Read"},
+        // Ids nobody names.
+        {14, "Unknown"}, {100, "Unknown"}, {159, "Unknown"}, {229, "Unknown"}, {253, "Unknown"}, {255, "Unknown"}};
     for (const Case& c : cases) EXPECT_STREQ(SmartAttributeName(static_cast<std::uint8_t>(c.id)), c.name) << c.id;
 }
 
@@ -238,6 +266,23 @@ TEST(SmartSectionOf, WhatShowsWhenPartsAreMissing) {
     EXPECT_EQ(nothing.model, "");
     EXPECT_EQ(nothing.status, "");
     EXPECT_TRUE(nothing.attributes.empty());
+}
+
+// An SSD of today: the attributes the old table left "Unknown" have names.
+TEST(SmartSectionOf, AnSsdsNewerAttributesAreNamed) {
+    const SmartSection s = SmartSectionOf(sectorsOf(fakes::LoadSmartFixture("ssd_newer_attributes.hex")), ',');
+    EXPECT_EQ(s.model, "CT500MX500SSD1");
+    EXPECT_EQ(s.temperature, "36\xB0" "C");
+    EXPECT_EQ(s.status, "SMART Test Passed");
+    std::vector<std::string> unknown;
+    for (const AttributeRow& a : s.attributes)
+        if (a[1] == "Unknown") unknown.push_back(a[0]);
+    EXPECT_TRUE(unknown.empty()) << unknown.front();
+    ASSERT_EQ(s.attributes.size(), 23u);
+    EXPECT_EQ(s.attributes[7], (AttributeRow{"174", "Unexpected Power Loss Count", "-", "100", "100", "0", "97", "No",
+                                             "Yes", "No"}));
+    EXPECT_EQ(s.attributes[20][1], "Cumulative Host Sectors Written");
+    EXPECT_EQ(s.attributes[20][6], "19,560,512,768");
 }
 
 }  // namespace

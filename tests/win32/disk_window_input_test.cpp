@@ -35,6 +35,11 @@ class DiskWindowInputTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        configure();
+        startShown();
+    }
+    // The machine behind the window: an XP machine with C: on a SMART disk and a CD drive.
+    virtual void configure() {
         fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
         auto& s = fake.system;
         s.driveStrings = std::string("A:\\\0C:\\\0D:\\\0\0", 13);
@@ -51,7 +56,6 @@ protected:
             return true;
         };
         fake.devices.devices["\\\\.\\PhysicalDrive0"] = fakes::SmartDisk(fakes::LoadSmartFixture("healthy_disk.hex"));
-        startShown();
     }
     hardware::TfrmDisk& disk() { return windows->frmDisk(); }
     std::string shown(const char* name) { return disk().textOf(name); }
@@ -100,19 +104,54 @@ protected:
         EXPECT_EQ(shown("Edit6"), v.smart.serial);
         EXPECT_EQ(shown("Edit14"), v.smart.firmware);
         EXPECT_EQ(shown("Edit20"), v.smart.size);
-        // The list control itself, cell by cell.
+        // The list control itself, cell by cell: the attributes, or an NVMe disk's health figures.
+        std::vector<std::vector<std::string>> rows;
+        for (const hardware::AttributeRow& a : v.smart.attributes) rows.emplace_back(a.begin(), a.end());
+        for (const hardware::HealthFigure& f : v.smart.health) rows.push_back({f.name, f.text});
+        const std::vector<std::string> columns = v.smart.health.empty()
+            ? std::vector<std::string>{"Attribute", "Name", "State", "Current", "Worst", "Threshold", "Raw Value",
+                                       "Pre-Fail", "Events", "Error Rate"}
+            : std::vector<std::string>{"Name", "Value"};
+        EXPECT_EQ(listColumns(), columns);
         HWND list = control("ListView").hwnd();
-        ASSERT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), static_cast<LRESULT>(v.smart.attributes.size()));
-        for (std::size_t r = 0; r < v.smart.attributes.size(); ++r)
-            for (int c = 0; c < 10; ++c) {
+        ASSERT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), static_cast<LRESULT>(rows.size()));
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 char cell[128] = {};
                 LVITEMA item{};
-                item.iSubItem = c;
+                item.iSubItem = static_cast<int>(c);
                 item.pszText = cell;
                 item.cchTextMax = sizeof cell;
                 SendMessageA(list, LVM_GETITEMTEXTA, r, reinterpret_cast<LPARAM>(&item));
-                EXPECT_EQ(std::string(cell), v.smart.attributes[r][static_cast<std::size_t>(c)]) << r << "," << c;
+                EXPECT_EQ(std::string(cell), rows[r][c]) << r << "," << c;
             }
+    }
+    // The captions of the list's columns as the header control holds them.
+    std::vector<std::string> listColumns() {
+        std::vector<std::string> captions;
+        for (int i = 0;; ++i) {
+            char caption[64] = {};
+            LVCOLUMNA column{};
+            column.mask = LVCF_TEXT;
+            column.pszText = caption;
+            column.cchTextMax = sizeof caption;
+            if (!SendMessageA(control("ListView").hwnd(), LVM_GETCOLUMNA, i, reinterpret_cast<LPARAM>(&column))) break;
+            captions.push_back(caption);
+        }
+        return captions;
+    }
+    // The drive box's entry `steps` below the selected one, picked with the mouse and the keys.
+    void pickWithKeys(int steps, const std::string& driveType) {
+        watch.clear();
+        bringToFront(disk().hwnd());
+        // Two clicks on the box within the double-click time would make a double click.
+        pumpFor(static_cast<int>(GetDoubleClickTime()) + 50);
+        clickAt(centreOf(control("cbDrive").hwnd()));
+        for (int i = 0; i < steps; ++i) typeKey(VK_DOWN);
+        typeKey(VK_RETURN);
+        ASSERT_TRUE(ranCommand(dcmd::ShowDrive));
+        ASSERT_TRUE(pumpUntil([&] { return shown("info1") == driveType; }))
+            << shown("info1") << " at entry " << driveBox().selection();
     }
     CommandWatch watch;
 };
@@ -250,6 +289,80 @@ TEST_F(DiskWindowInputTest, ARefreshWithNoEntrySelectedClearsWhatTheLastDriveSho
     EXPECT_EQ(iconBox().icon(), nullptr);
     EXPECT_TRUE(flags().items().empty());
     EXPECT_EQ(shown("Label6"), "0%");
+    EXPECT_TRUE(errors.empty());
+}
+
+// Windows 10 with disks the SMART driver does not reach: C: on an NVMe disk
+// with a critical warning, E: on a USB disk that answers only the storage
+// property, F: on an ATA disk that leaves two slots empty. The system under
+// Wine has none of them: fake devices stand behind the device seam.
+class DiskWindowStorageTest : public DiskWindowInputTest {
+protected:
+    void configure() override {
+        DiskWindowInputTest::configure();
+        auto& s = fake.system;
+        s.versionInfo = {10, 0, 19045, 2, ""};
+        s.driveStrings = std::string("A:\\\0C:\\\0D:\\\0E:\\\0F:\\\0\0", 21);
+        for (const char* root : {"E:\\", "F:\\"}) {
+            s.driveTypes[root] = DriveType::Fixed;
+            s.clusterSpace[root] = {8, 512, 100, 200};
+            s.volumes[root] = VolumeInfo{"DATA", 0x11112222, 255, 0x3, "NTFS"};
+        }
+        s.volumes["F:\\"].fileSystem = "FAT32";
+        diskOf("C:", 0);
+        diskOf("E:", 1);
+        diskOf("F:", 2);
+        fake.devices.devices["\\\\.\\PhysicalDrive0"] =
+            fakes::StorageDisk(fakes::LoadStorageFixture("nvme_critical_warning.hex"));
+        fake.devices.devices["\\\\.\\PhysicalDrive1"] =
+            fakes::StorageDisk(fakes::LoadStorageFixture("usb_storage_property_only.hex"));
+        fake.devices.devices["\\\\.\\PhysicalDrive2"] = fakes::SmartDisk(fakes::LoadSmartFixture("empty_slots.hex"));
+    }
+    // The volume says which disk holds it (STORAGE_DEVICE_NUMBER: a disk, that number).
+    void diskOf(const std::string& drive, std::uint8_t number) {
+        fake.devices.devices["\\\\.\\" + drive].answer = [number](std::uint32_t, const std::vector<std::uint8_t>&,
+                                                                  std::vector<std::uint8_t>& out,
+                                                                  std::vector<std::uint8_t>*) {
+            out = {7, 0, 0, 0, number, 0, 0, 0, 1, 0, 0, 0};
+            return true;
+        };
+    }
+};
+
+TEST_F(DiskWindowStorageTest, EachDiskShowsWhatItsBusGivesAsTheUserPicksIt) {
+    openWithF9();
+    // C: the NVMe health log, in the list's two columns.
+    expectShows(hardware::ShowDrive(fake.platform, std::string("C:")));
+    EXPECT_EQ(shown("Edit18"), "SMART Test Failed, Critical Warning 0x09");
+    EXPECT_EQ(shown("Edit15"), "48\xB0" "C");
+    EXPECT_EQ(shown("Edit12"), "Samsung SSD 970 EVO Plus 1TB");
+    EXPECT_EQ(shown("Edit20"), "1,000,204,886,016");
+    EXPECT_EQ(SendMessageA(control("ListView").hwnd(), LVM_GETITEMCOUNT, 0, 0), 19);
+
+    // E: two entries down: identity only, and the row says why there is no table.
+    pickWithKeys(2, "Fixed - NTFS");
+    expectShows(hardware::ShowDrive(fake.platform, std::string("E:")));
+    EXPECT_EQ(shown("Edit18"), "No ATA SMART data (USB)");
+    EXPECT_EQ(shown("Edit12"), "WD My Passport 25E2");
+    EXPECT_EQ(shown("Edit6"), "WX61A12B3C4D");
+    EXPECT_EQ(SendMessageA(control("ListView").hwnd(), LVM_GETITEMCOUNT, 0, 0), 0);
+
+    // F: the attribute columns again, with the two attributes after the empty slots.
+    pickWithKeys(1, "Fixed - FAT32");
+    const hardware::DiskView f = hardware::ShowDrive(fake.platform, std::string("F:"));
+    ASSERT_EQ(f.smart.attributes.size(), 22u);
+    expectShows(f);
+    EXPECT_EQ(shown("Edit18"), "SMART Test Failed, Bad Attributes 1");
+    EXPECT_EQ(f.smart.attributes[20][0], "203");
+    EXPECT_EQ(f.smart.attributes[21][1], "Head Flying Hours");
+
+    // View > Refresh: back on C: and its health log.
+    bringToFront(disk().hwnd());
+    watch.clear();
+    chooseMenuItem(1, 0);
+    ASSERT_TRUE(ranCommand(detail_cmd::Refresh));
+    ASSERT_TRUE(pumpUntil([&] { return listColumns().size() == 2; }));
+    expectShows(hardware::ShowDrive(fake.platform, std::string("C:")));
     EXPECT_TRUE(errors.empty());
 }
 

@@ -13,6 +13,8 @@
 #include "hardware/disk_view.h"
 #include "hardware/storage/ata_commands.h"
 #include "hardware/storage/device_number.h"
+#include "hardware/storage/nvme_health.h"
+#include "hardware/storage/storage_property.h"
 #include "hardware/storage/scsi_pass_through.h"
 #include "platform/win32/win32_platform.h"
 
@@ -56,6 +58,40 @@ TEST(StorageWin32, PassThroughRecordIsTheSystemHeadersOne) {
     EXPECT_EQ(r.cdbOffset, offsetof(SCSI_PASS_THROUGH, Cdb));
     EXPECT_EQ(r.recordSize, sizeof(SCSI_PASS_THROUGH_DIRECT));
     EXPECT_EQ(r.dataField, offsetof(SCSI_PASS_THROUGH_DIRECT, DataBuffer));
+}
+
+TEST(StorageWin32, StoragePropertyRecordsAreTheSystemHeadersOnes) {
+    EXPECT_EQ(IOCTL_STORAGE_QUERY_PROPERTY, kIoctlStorageQueryProperty);
+    EXPECT_EQ(IOCTL_DISK_GET_LENGTH_INFO, kIoctlDiskGetLengthInfo);
+    EXPECT_EQ(IOCTL_DISK_GET_DRIVE_GEOMETRY, kIoctlDiskGetDriveGeometry);
+    EXPECT_EQ(static_cast<std::uint32_t>(StorageDeviceProperty), kStorageDeviceProperty);
+    EXPECT_EQ(static_cast<std::uint32_t>(StorageAdapterProtocolSpecificProperty), kStorageAdapterProtocolSpecificProperty);
+    EXPECT_EQ(static_cast<std::uint32_t>(StorageDeviceProtocolSpecificProperty), kStorageDeviceProtocolSpecificProperty);
+    EXPECT_EQ(sizeof(STORAGE_PROPERTY_QUERY), kPropertyQuerySize);
+    EXPECT_EQ(offsetof(STORAGE_DEVICE_DESCRIPTOR, RemovableMedia), 10u);
+    EXPECT_EQ(offsetof(STORAGE_DEVICE_DESCRIPTOR, VendorIdOffset), 12u);
+    EXPECT_EQ(offsetof(STORAGE_DEVICE_DESCRIPTOR, ProductIdOffset), 16u);
+    EXPECT_EQ(offsetof(STORAGE_DEVICE_DESCRIPTOR, ProductRevisionOffset), 20u);
+    EXPECT_EQ(offsetof(STORAGE_DEVICE_DESCRIPTOR, SerialNumberOffset), 24u);
+    EXPECT_EQ(offsetof(STORAGE_DEVICE_DESCRIPTOR, BusType), 28u);
+    EXPECT_EQ(offsetof(STORAGE_DEVICE_DESCRIPTOR, RawDeviceProperties), 36u);
+    EXPECT_EQ(static_cast<std::uint32_t>(BusTypeUsb), static_cast<std::uint32_t>(BusType::Usb));
+    EXPECT_EQ(sizeof(GET_LENGTH_INFORMATION), kLengthInfoSize);
+    EXPECT_EQ(sizeof(DISK_GEOMETRY), kDiskGeometrySize);
+    EXPECT_EQ(offsetof(DISK_GEOMETRY, TracksPerCylinder), 12u);
+    EXPECT_EQ(offsetof(DISK_GEOMETRY, BytesPerSector), 20u);
+}
+
+TEST(StorageWin32, ProtocolSpecificRecordsAreTheSystemHeadersOnes) {
+    EXPECT_EQ(static_cast<std::uint32_t>(ProtocolTypeNvme), kProtocolTypeNvme);
+    EXPECT_EQ(static_cast<std::uint32_t>(NVMeDataTypeLogPage), kNvmeDataTypeLogPage);
+    EXPECT_EQ(sizeof(STORAGE_PROTOCOL_SPECIFIC_DATA), kProtocolSpecificDataSize);
+    EXPECT_EQ(offsetof(STORAGE_PROTOCOL_SPECIFIC_DATA, ProtocolDataOffset), 16u);
+    EXPECT_EQ(offsetof(STORAGE_PROTOCOL_SPECIFIC_DATA, ProtocolDataLength), 20u);
+    EXPECT_EQ(offsetof(STORAGE_PROPERTY_QUERY, AdditionalParameters) + sizeof(STORAGE_PROTOCOL_SPECIFIC_DATA) + 512,
+              kNvmeLogQuerySize);
+    EXPECT_EQ(sizeof(STORAGE_PROTOCOL_DATA_DESCRIPTOR), 48u);
+    EXPECT_EQ(offsetof(STORAGE_PROTOCOL_DATA_DESCRIPTOR, ProtocolSpecificData), 8u);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ AttributeState RateAttribute(const SmartAttribute& a, int best);
 // Both sectors: a 2-byte revision, then 30 entries of 12 bytes. Values: id,
 // flags (2), current, worst, raw (6), reserved; thresholds: id, threshold,
 // reserved (10). Entry i of the thresholds belongs to entry i of the values.
-// The scan ends at the first id 0.
+// Every one of the 30 slots is read; empty slots (id 0) are skipped.
 SmartReport DecodeSmart(SectorView values, SectorView thresholds);
 
 }  // namespace halvix::storage
