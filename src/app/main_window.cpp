@@ -122,14 +122,16 @@ void TForm1::FormCreate() {
     }
 
     buildMenus();
-    if (commandLine_.hidesPersonalData()) {
-        hidePersonalData_ = true;
-        findAs<ui::MenuItem>("HidePersonalData1")->setChecked(true);
-    }
     buildCoolBar();
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     box->setScrollBarStyle(kPaleBlue);
     buildSheet();
+    // "/PRIVATE" alone starts hiding, as if the item had been chosen.
+    if (commandLine_.hidesPersonalData()) {
+        hidePersonalData_ = true;
+        findAs<ui::MenuItem>("HidePersonalData1")->setChecked(true);
+        windows_.showPersonalData(privacy::HidingFilter(platform_));
+    }
     auto* status = ui::StatusBar::make(*this, "StatusBar1", {100, 100, 100, 100, 100, 100}, kPaleBlue);
     SendMessageA(status->hwnd(), SB_SETMINHEIGHT, kStatusBarHeight, 0);
     for (int i = 0; i < 6; ++i) setStatusText("StatusBar1", i, panels_[i]);
