@@ -1,5 +1,5 @@
 # Halvix: build, run and test on Debian 12 (see README.md).
-.PHONY: setup build summary test gui shots bench clean
+.PHONY: setup build summary test gui shots bench dist clean
 
 setup:
 	scripts/setup.sh
@@ -29,10 +29,18 @@ bench: setup
 	scripts/build.sh x64
 	bench/bench.sh
 
+# dist/halvix-VERSION.zip from a clean build of both exes, built twice and compared, then
+# tested as a user gets it (scripts/dist.sh; the test starts the exes with window_ready).
+dist: setup
+	HALVIX_TARGETS=window_ready scripts/build.sh x64
+	HALVIX_TARGETS=window_ready scripts/build.sh i686
+	scripts/dist.sh
+
 # Only what these targets make: other build folders under build/ are left alone.
 clean:
 	-[ -d build/wineprefix ] && WINEPREFIX=$(CURDIR)/build/wineprefix wineserver -k 2>/dev/null; true
 	-for p in build/test-slots/slot-*/prefix; do [ -d "$$p" ] && WINEPREFIX=$(CURDIR)/$$p wineserver -k 2>/dev/null; done; true
 	rm -rf build/native build/x64 build/i686 build/wineprefix build/wineprefix-template build/wineprefix.log \
 	    build/summary.txt build/summary.log build/gui.png build/shots build/gui.log build/cmake-*.log build/xvfb-*.log \
-	    build/wineprefix-template.log build/wineprefix-template.new build/test-logs build/test-slots build/test-times.txt
+	    build/wineprefix-template.log build/wineprefix-template.new build/test-logs build/test-slots build/test-times.txt \
+	    build/dist build/test-dist dist

@@ -4,14 +4,15 @@
 # model, Release, warnings in Halvix's own sources as errors; the 32-bit build for the
 # 486, with the run-time of scripts/i486-runtime.sh).
 # Usage: scripts/build.sh [native|x64|i686|all]     (default all; HALVIX_JOBS: ninja -j;
-# HALVIX_NINJA_LOAD: ninja -l, no new job while the load is above it)
+# HALVIX_NINJA_LOAD: ninja -l, no new job while the load is above it; HALVIX_BUILD_ROOT:
+# another folder than build/ for the build folders; HALVIX_TARGETS: only these targets)
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=${HALVIX_JOBS:-$(nproc)}
 
 build() {
-    local kind=$1 dir="$ROOT/build/$1"
+    local kind=$1 dir="${HALVIX_BUILD_ROOT:-$ROOT/build}/$1"
     local args=(-G Ninja -S "$ROOT" -B "$dir")
     case "$kind" in
         native) args+=(-DCMAKE_BUILD_TYPE=Debug) ;;
@@ -24,7 +25,7 @@ build() {
                 -DHALVIX_I486_RUNTIME="$runtime")
             ;;
     esac
-    echo "build: $kind -> build/$kind"
+    echo "build: $kind -> ${dir#"$ROOT"/}"
     # Configure once; ninja re-runs cmake itself when a CMakeLists or a glob changes. A
     # changed toolchain file (another compiler) needs a fresh cache: CMake keeps the
     # compiler it found first.
@@ -35,16 +36,17 @@ build() {
         rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles" "$dir/build.ninja"
     fi
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake "${args[@]}" >"$ROOT/build/cmake-$kind.log" 2>&1 || {
-            cat "$ROOT/build/cmake-$kind.log" >&2
+        cmake "${args[@]}" >"${HALVIX_BUILD_ROOT:-$ROOT/build}/cmake-$kind.log" 2>&1 || {
+            cat "${HALVIX_BUILD_ROOT:-$ROOT/build}/cmake-$kind.log" >&2
             return 1
         }
         printf '%s\n' "$want" >"$stamp"
     fi
-    ninja -C "$dir" -j "$JOBS" ${HALVIX_NINJA_LOAD:+-l "$HALVIX_NINJA_LOAD"}
+    # shellcheck disable=SC2086
+    ninja -C "$dir" -j "$JOBS" ${HALVIX_NINJA_LOAD:+-l "$HALVIX_NINJA_LOAD"} ${HALVIX_TARGETS:-}
 }
 
-mkdir -p "$ROOT/build"
+mkdir -p "${HALVIX_BUILD_ROOT:-$ROOT/build}"
 case "${1:-all}" in
     native | x64 | i686) build "$1" ;;
     all) build native && build x64 && build i686 ;;

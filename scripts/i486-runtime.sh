@@ -5,7 +5,9 @@
 # fault on a 486, a Pentium, a K6 or a 6x86 before main is reached. This builds the
 # same versions from Debian's sources (gcc-12-source, `apt-get source mingw-w64`, both
 # fetched by scripts/setup.sh) with -march=i486, once per machine, into a cache outside
-# the clone, keyed by the package versions and the recipe below.
+# the clone, keyed by a hash of this script and of the versions of every tool and source
+# package it uses: any change to the steps or flags below, or an upgraded compiler,
+# binutils or source package, makes a new entry (old entries stay for other clones).
 #
 # Usage: scripts/i486-runtime.sh        prints the folder of the run-time's libraries
 #        scripts/i486-runtime.sh --dir  prints the folder it is (or would be) in, builds nothing
@@ -56,8 +58,10 @@ CRT_CONFIGURE=(--host=$TARGET --disable-lib64 --enable-lib32)
 # are for other targets, languages or packaging): the headers then match the
 # installed ones byte for byte.
 GCC_PATCHES=(cuda-float128)
-# Bumped when the steps below change in a way the lists above do not show.
-RECIPE=1
+# The packages whose versions the result depends on: the sources, the cross compiler that
+# builds the crt, its assembler and linker, and the host compiler that builds GCC's.
+TOOL_PACKAGES=(gcc-12-source mingw-w64-i686-dev g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32
+    binutils-mingw-w64-i686 gcc-12 binutils)
 
 gcc_version=$(version gcc-12-source)
 crt_version=$(version mingw-w64-i686-dev)
@@ -71,9 +75,12 @@ case "$compiler_version" in
     *) die "g++-mingw-w64-i686-win32 $compiler_version is not built from gcc-12-source $gcc_version" ;;
 esac
 
-recipe=$(printf '%s\n' "recipe $RECIPE" "gcc-12-source $gcc_version" "mingw-w64 $crt_version" \
-    "compiler $compiler_version" "flags $ARCH_FLAGS" "gcc ${GCC_CONFIGURE[*]}" \
-    "crt ${CRT_CONFIGURE[*]}" "patches ${GCC_PATCHES[*]}")
+recipe="script $(sha256sum <"${BASH_SOURCE[0]}" | cut -d' ' -f1)"
+for p in "${TOOL_PACKAGES[@]}"; do
+    v=$(version "$p")
+    [ -n "$v" ] || die "$p is not installed (scripts/setup.sh installs it)"
+    recipe+=$'\n'"$p $v"
+done
 key=$(printf '%s' "$recipe" | sha256sum | cut -c1-16)
 DEST="$CACHE/i486-runtime-$key"
 
@@ -106,6 +113,9 @@ crt_dsc="$CACHE/src/mingw-w64_${crt_version#*:}.dsc"
 
 WORK=$(mktemp -d "$CACHE/.i486-runtime-build.XXXXXX")
 LOG="$WORK/build.log"
+# The temporary folder's name must not reach a string of the libraries (assertion texts
+# name their source file): programs linking them are compared byte for byte across machines.
+MAP_FLAGS="-ffile-prefix-map=$WORK=/i486-runtime"
 cleanup() {
     local rc=$?
     if [ $rc -ne 0 ]; then
@@ -145,7 +155,7 @@ step "mingw-w64 crt"
     mkdir crt-build
     cd crt-build
     "$WORK/mingw-w64/mingw-w64-crt/configure" "${CRT_CONFIGURE[@]}" --prefix="$TOOLDIR" \
-        CC="$CC_TARGET" CFLAGS="-O2 $ARCH_FLAGS" CCASFLAGS="$ARCH_FLAGS"
+        CC="$CC_TARGET" CFLAGS="-O2 $ARCH_FLAGS $MAP_FLAGS" CCASFLAGS="$ARCH_FLAGS $MAP_FLAGS"
     make -j"$JOBS"
     make install
 ) >>"$LOG" 2>&1
@@ -164,7 +174,7 @@ step "GCC's compiler (needed to build libgcc)"
     mkdir "$WORK/gcc-build"
     cd "$WORK/gcc-build"
     "$WORK/gcc/configure" "${GCC_CONFIGURE[@]}" --prefix="$WORK/prefix" \
-        CFLAGS=-O2 CXXFLAGS=-O2 CFLAGS_FOR_TARGET=-O2 CXXFLAGS_FOR_TARGET=-O2
+        CFLAGS=-O2 CXXFLAGS=-O2 CFLAGS_FOR_TARGET="-O2 $MAP_FLAGS" CXXFLAGS_FOR_TARGET="-O2 $MAP_FLAGS"
     make -j"$JOBS" all-gcc
 ) >>"$LOG" 2>&1
 
@@ -200,6 +210,11 @@ later=$("$TARGET-objdump" -d "$OUT"/lib/*.a "$OUT"/lib/*.o 2>/dev/null | awk '
         if (object !~ /^(_divhc3|_mulhc3|trunc[dstx]fhf2|random)\.o$/) print object
     }' | sort | uniq -c)
 [ -z "$later" ] || die "instructions the 486 lacks are left in the built libraries: $(echo $later)"
+# libgcc is compiled with -g, and its assembler sources' debug lines keep the build folder
+# whatever the flags say: the programs are stripped anyway, so the libraries are too.
+"$TARGET-strip" --strip-debug "$OUT"/lib/*.a "$OUT"/lib/*.o
+leaked=$(grep -l -a -F "$WORK" "$OUT"/lib/* || true)
+[ -z "$leaked" ] || die "the build folder's name is left in: $(echo $leaked)"
 printf '%s\n' "$recipe" >"$OUT/recipe.txt"
 elapsed=$(($(date +%s) - started))
 echo "$elapsed" >"$OUT/build-seconds"

@@ -18,6 +18,7 @@ MEASURED = [re.compile(p) for p in (
     r"drives/\d+/used/(text|percent)",
     r"personal/rows/7/value",             # System Uptime
     r"personal/uptimeMilliseconds",
+    r"generator",                         # the Windows program's build against the native replay's
 )]
 # CPUID leaf 1's EBX holds in its top byte the APIC ID of the processor the
 # program ran on, which the system picks anew each run.

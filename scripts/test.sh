@@ -225,4 +225,16 @@ for b in x64 i686; do
     e2e_failures=$((e2e_failures + COUNTED_FAILURES))
 done
 [ "$rc" -eq 0 ] || stop "$e2e_failures" "end-to-end checks"
+
+# The release archive of these builds, as make dist packs it, tested as a user gets it.
+stage "release archive"
+rm -rf build/test-dist && mkdir -p build/test-dist
+{
+    python3 scripts/pack_release.py "build/test-dist/halvix-$(head -n 1 VERSION).zip" build/i686/halvix.exe \
+        build/x64/halvix.exe docs/README.txt 315532800 &&
+        scripts/check_release.sh "build/test-dist/halvix-$(head -n 1 VERSION).zip"
+} 2>&1 | tee "$LOGS/release.log"
+rc=${PIPESTATUS[0]}
+count_lines "$LOGS/release.log"
+[ "$rc" -eq 0 ] || stop "$COUNTED_FAILURES" "release archive"
 stage_done

@@ -8,6 +8,7 @@
 
 #include "app/main_window_texts.h"
 #include "common/text.h"
+#include "common/version.h"
 #include "hardware/cpu_view.h"
 #include "hardware/cpuid/cpu_identification.h"
 #include "hardware/device_drivers.h"
@@ -375,6 +376,7 @@ json BuildJsonReport(platform::Platform& platform, const ReportOptions& options)
     json doc = json::object();
     doc["format"] = kJsonReportFormat;
     doc["version"] = kJsonReportVersion;
+    doc["generator"] = version::Generator();
     doc["language"] = options.language == Language::French ? "French" : "English";
     doc["personalDataHidden"] = options.hidePersonalData;
     std::vector<std::string> rows;

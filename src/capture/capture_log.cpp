@@ -1,6 +1,7 @@
 #include "capture/capture_log.h"
 
 #include "common/error.h"
+#include "common/version.h"
 
 namespace halvix::capture {
 
@@ -41,6 +42,7 @@ OrderedJson CaptureLog::document() const {
     OrderedJson doc = OrderedJson::object();
     doc["format"] = kCaptureFormat;
     doc["version"] = kCaptureVersion;
+    doc["generator"] = version::Generator();
     doc["codePage"] = codec_.codePage();
     doc["records"] = records_;
     return doc;

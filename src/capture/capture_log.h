@@ -20,7 +20,8 @@ public:
     // A question asked again with the same answer as the last time is not
     // written again: the replay repeats a question's last answer.
     void record(const char* interface, const char* call, Json args, Json answer);
-    // {"format", "version", "codePage", "records"}.
+    // {"format", "version", "generator", "codePage", "records"}; a reader
+    // needs no more than format, version, codePage and records.
     OrderedJson document() const;
     std::size_t size() const { return records_.size(); }
 

@@ -92,12 +92,14 @@ DriveInfo ReadDriveInfo(platform::System& system, std::string_view drive, bool r
         d.freeClusters = clusters->freeClusters;
         d.totalClusters = clusters->totalClusters;
     }
-    std::optional<platform::DiskSpace> space;
-    try {
-        space = system.diskFreeSpaceEx(root);
-    } catch (...) {
-        space.reset();
-    }
+    // Returned, not assigned in a try block: GCC's -Os then sees every path set it.
+    const std::optional<platform::DiskSpace> space = [&]() -> std::optional<platform::DiskSpace> {
+        try {
+            return system.diskFreeSpaceEx(root);
+        } catch (...) {
+            return std::nullopt;
+        }
+    }();
     if (space) {
         d.capacity = space->totalBytes;
         d.freeBytes = space->freeBytesAvailable;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "common/version.h"
+
 namespace halvix::software {
+
+std::string AboutVersion() { return version::AboutText(version::ProgramVersion()); }
 
 const std::vector<HelpLabel>& HelpLabels() {
     using F = HelpLabel::Font;

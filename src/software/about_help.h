@@ -3,12 +3,14 @@
 // designed place.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace halvix::software {
 
 constexpr const char* kAboutProductName = "Halvix";
-constexpr const char* kAboutVersion = "Version 2.06";
+// "Version 2.06": major and minor of the program's version.
+std::string AboutVersion();
 
 // One label of the help window, in client coordinates. width 0: sized to its text.
 struct HelpLabel {

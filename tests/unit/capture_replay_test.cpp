@@ -11,6 +11,7 @@
 #include "capture/recording_platform.h"
 #include "capture/replaying_platform.h"
 #include "common/error.h"
+#include "common/version.h"
 #include "privacy/privacy_filter.h"
 #include "fakes/fake_platform.h"
 #include "fakes/sector_dump.h"
@@ -238,6 +239,7 @@ TEST(CaptureReplay, TheJsonReportOfACaptureInAnotherCodePageIsTheMachinesOwn) {
     }
     const Json capture = Json::parse(log.document().dump(1));
     EXPECT_EQ(capture.at("codePage"), 1251);
+    EXPECT_EQ(capture.at("generator"), version::Generator());
     fakes::FakePlatform live;
     machine(live);
     live.locale.codePage = 1251;

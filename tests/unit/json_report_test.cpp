@@ -11,6 +11,7 @@
 #include "privacy/privacy_filter.h"
 #include "app/json_report.h"
 #include "common/json_text.h"
+#include "common/version.h"
 #include "summary/summary_formats.h"
 #include "summary/summary_refresh.h"
 
@@ -240,6 +241,7 @@ TEST(JsonReport, StartsWithTheFormatAndHoldsEverySection) {
     EXPECT_EQ(doc.begin().key(), "format");
     EXPECT_EQ(doc["format"], "halvix-report");
     EXPECT_EQ(doc["version"], kJsonReportVersion);
+    EXPECT_EQ(doc["generator"], version::Generator());
     for (const char* section : {"summary", "operatingSystem", "processor", "memory", "display", "sound", "drives",
                                 "deviceDrivers", "installedApplications", "startupPrograms", "personal"})
         EXPECT_TRUE(doc.contains(section)) << section;
