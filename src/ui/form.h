@@ -66,6 +66,8 @@ public:
     void hide();
     bool visible() const;
     void close();       // as the close box: main form ends the program, others hide
+    // Esc closes the windows that the close box only hides; not the main window.
+    bool closesOnEscape() const { return hidesOnClose(); }
 
     // Makes the components of CreateComponents once: when the form is first
     // shown, or when something first looks for one of them.
