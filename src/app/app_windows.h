@@ -6,9 +6,13 @@
 // use.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
+#include "common/language.h"
 #include "hardware/cpu_window.h"
 #include "hardware/devices_window.h"
 #include "hardware/disk_window.h"
@@ -48,6 +52,10 @@ struct AppWindows {
     software::TfrmStartup& frmStartup() { return made(frmStartup_); }
     software::TfrmHelp& frmHelp() { return made(frmHelp_); }
     hardware::TfrmMeters& frmMeters() { return made(frmMeters_); }
+    // Writes the language's texts into every window made so far, and into
+    // each made from now on.
+    void useLanguage(Language language);
+
     // The personal window when it exists; nullptr before its first use.
     const software::TfrmPersonal* personalIfMade() const { return frmPersonal_.hwnd() ? &frmPersonal_ : nullptr; }
 
@@ -62,6 +70,12 @@ private:
         return window;
     }
     void createHidden(ui::DetailForm& window);
+    void applyLanguage(ui::DetailForm& window);
+    std::vector<ui::DetailForm*> detailWindows();
+
+    Language language_ = Language::English;
+    // Each window's texts as it was built, by component ("" its caption): what English writes back.
+    std::map<const ui::Form*, std::map<std::string, std::string>> builtTexts_;
 
     software::TAboutBox aboutBox_;
     report::TQuickReport4 quickReport4_;

@@ -430,6 +430,7 @@ void TForm1::useLanguage(Language language) {
     ui::FormTextTarget target(*this);
     ApplyLanguage(language, target);
     language_ = language;
+    windows_.useLanguage(language);
     ticker_.setLanguage(language);
     Timer1Timer();  // the status bar in the new language now, not at the next tick
     if (!refreshed_) setStatusText("StatusBar1", kHintPanel, FirstRefreshHint(language));

@@ -105,7 +105,7 @@ const MainWindowText kTexts[] = {
     {"ToolButton2", "CPU", "CPU", "CPU"},
     {"ToolButton12", "Devices", "Devices", "Cartes"},
     {"ToolButton13", "App Info", "App Info", "Logiciels"},
-    {"ToolButton3", "Startup", "Startup", "Démarrage"},
+    {"ToolButton3", "Startup", "Startup", "Démarrer"},
     {"ToolButton4", "Sound", "Sound", "Sons"},
     {"Toolbutton14", "Exit (F12)", "Exit (F12)", "Quitter"},
     // Summary row labels, rows 1 to 29; at start-up, the summary table's captions.

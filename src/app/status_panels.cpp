@@ -27,7 +27,7 @@ struct StatusWords {
 
 const StatusWords kEnglish{"Date: ", "Time: ", "CPU Usage: ", "Num Lock: ", "Caps Lock: ", "Scroll Lock: ", "On", "Off",
                            "Press F5 to gather this PC's specification."};
-const StatusWords kFrench{"Date : ",     "Heure : ",      "Processeur : ",
+const StatusWords kFrench{"Date : ",     "Heure : ",      "CPU : ",
                           "Verr. num : ", "Verr. maj : ", "Arrêt défil : ",
                           "oui",         "non",          "Appuyez sur F5 pour recueillir la configuration du PC."};
 

@@ -42,6 +42,7 @@ public:
     HWND hwnd() const { return hwnd_; }
     const std::string& className() const { return className_; }
     const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& caption);
     // The form whose window `hwnd` is; nullptr for any other window (a message box, say).
     static Form* of(HWND hwnd);
 

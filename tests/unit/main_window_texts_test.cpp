@@ -182,7 +182,7 @@ TEST(MainWindowTexts, FrenchNamesEachRowsData) {
         {"Desc21", "Fabricant"},
         {"Desc22", "Produit"},
         {"Desc23", "Num\xE9ro de s\xE9rie"},
-        {"ToolButton3", "D\xE9marrage"},
+        {"Startup1", "D\xE9marrage"},
         {"ToolButton7", "M\xE9moire"},
         {"Save1", "Enregistrer"},
         {"QuickPrint1", "Impression rapide"},

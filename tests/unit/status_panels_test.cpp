@@ -58,7 +58,7 @@ TEST(StatusTicker, AfterFrenchEveryPanelSpeaksFrench) {
     ticker.setLanguage(Language::French);
     ticker.Tick(panels);
     ticker.Tick(panels);
-    EXPECT_EQ(panels, (StatusPanels{"Date : 20/12/2026", "Heure : 22:05:14", "Processeur : 13.0 %", "Verr. num : non",
+    EXPECT_EQ(panels, (StatusPanels{"Date : 20/12/2026", "Heure : 22:05:14", "CPU : 13.0 %", "Verr. num : non",
                                     "Verr. maj : oui", "Arr\xEAt d\xE9" "fil : non"}));
     ticker.setLanguage(Language::English);
     ticker.Tick(panels);

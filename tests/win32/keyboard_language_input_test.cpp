@@ -162,5 +162,64 @@ TEST_F(KeyboardLanguageTest, EscFirstClosesAnOpenDropDownList) {
     EXPECT_TRUE(pumpUntil([&] { return !disk.visible(); }));
 }
 
+std::string windowCaption(const ui::Form& f) {
+    char caption[128] = {};
+    GetWindowTextA(f.hwnd(), caption, sizeof caption);
+    return caption;
+}
+
+// A window made before the choice and one made after it both follow the language.
+TEST_F(KeyboardLanguageTest, DetailWindowsFollowTheLanguageChosenAndComeBackInEnglish) {
+    ui::Form& memory = windows->frmMemory();
+    ui::Form& help = windows->frmHelp();
+    typeKey(VK_F7);
+    ASSERT_TRUE(pumpUntil([&] { return memory.visible(); }));
+    EXPECT_EQ(windowCaption(memory), "Memory");
+    bringToFront(memory.hwnd());
+    typeKey(VK_ESCAPE);
+    ASSERT_TRUE(pumpUntil([&] { return !memory.visible(); }));
+
+    chooseLanguage(1, cmd::UseFrench);
+    EXPECT_EQ(windowCaption(memory), "M\xE9moire");
+    EXPECT_EQ(memory.findAs<ui::MenuItem>("File1")->text(), "Fichier");
+    EXPECT_EQ(memory.findAs<ui::MenuItem>("Print1")->text(), "Impression rapide");
+    bringToFront(form().hwnd());
+    pressChord({VK_MENU, VK_SHIFT, VK_OEM_2});  // the "?" menu, then its first item
+    typeKey(VK_RETURN);
+    ASSERT_TRUE(pumpUntil([&] { return help.visible(); }));
+    EXPECT_EQ(windowCaption(help), "Aide");
+    EXPECT_EQ(help.textOf("Label1"), "Utiliser Halvix");
+    EXPECT_EQ(help.textOf("Label6").rfind("Pour commencer, appuyez sur F5", 0), 0u);
+
+    chooseLanguage(0, cmd::UseEnglish);
+    EXPECT_EQ(windowCaption(memory), "Memory");
+    EXPECT_EQ(memory.findAs<ui::MenuItem>("Print1")->text(), "Quick Print");
+    EXPECT_EQ(windowCaption(help), "Help");
+    EXPECT_EQ(help.textOf("Label1"), "Using Halvix");
+    EXPECT_EQ(help.textOf("Label6").rfind("The begin press F5", 0), 0u);
+}
+
+// Each tool button's caption fits its button in both languages: a cut one ends in "...".
+TEST_F(KeyboardLanguageTest, ToolButtonCaptionsFitTheirButtonsInBothLanguages) {
+    for (int language = 0; language < 2; ++language) {
+        if (language == 1) chooseLanguage(1, cmd::UseFrench);
+        for (const ToolButtonLayout& b : MainToolBarLayout()) {
+            if (b.image < 0) continue;
+            auto* button = form().findAs<ui::ToolButton>(b.name);
+            HWND bar = button->toolbar();
+            const RECT r = button->rect();
+            const std::string caption = button->text();
+            HDC dc = GetDC(bar);
+            HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(bar, WM_GETFONT, 0, 0)));
+            SIZE size{};
+            GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+            SelectObject(dc, old);
+            ReleaseDC(bar, dc);
+            // The tool bar draws the caption inside the button less an edge on either side.
+            EXPECT_LE(size.cx, r.right - r.left - 2 * GetSystemMetrics(SM_CXEDGE)) << caption;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace halvix::app
