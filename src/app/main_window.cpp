@@ -434,6 +434,7 @@ void TForm1::useLanguage(Language language) {
     ticker_.setLanguage(language);
     Timer1Timer();  // the status bar in the new language now, not at the next tick
     if (!refreshed_) setStatusText("StatusBar1", kHintPanel, FirstRefreshHint(language));
+    for (const ComponentText& hint : MainWindowToolHints(language)) findAs<ui::ToolButton>(hint.component)->hint = hint.text;
     findAs<ui::MenuItem>("English1")->setChecked(language == Language::English);
     findAs<ui::MenuItem>("French1")->setChecked(language == Language::French);
 }

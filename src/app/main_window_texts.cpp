@@ -163,6 +163,14 @@ const ComponentText kToolHints[] = {
     {"Toolbutton14", "Exit Program"},
 };
 
+const ComponentText kFrenchToolHints[] = {
+    {"ToolButton6", "Informations personnelles"},
+    {"ToolButton7", "Mémoire"},
+    {"ToolButton8", "Affichage"},
+    {"ToolButton9", "Disques"},
+    {"Toolbutton14", "Quitter le programme"},
+};
+
 // A row label's start text is its row's caption in the summary table.
 const char* startTextOf(const MainWindowText& t) {
     if (t.atStart) return t.atStart;
@@ -195,7 +203,10 @@ const char* MainWindowStartText(const char* component) {
 
 const char* MainWindowToolHint(const char* component) { return lookUp(kToolHints, component); }
 
-std::vector<ComponentText> MainWindowToolHints() { return {std::begin(kToolHints), std::end(kToolHints)}; }
+std::vector<ComponentText> MainWindowToolHints(Language language) {
+    if (language == Language::French) return {std::begin(kFrenchToolHints), std::end(kFrenchToolHints)};
+    return {std::begin(kToolHints), std::end(kToolHints)};
+}
 
 std::vector<ComponentText> MainWindowTexts(Language language) {
     std::vector<ComponentText> out;

@@ -19,8 +19,8 @@ std::vector<ComponentText> MainWindowStartTexts();
 const char* MainWindowStartText(const char* component);
 const char* MainWindowToolHint(const char* component);
 
-// The tool buttons' hints, set at start-up only.
-std::vector<ComponentText> MainWindowToolHints();
+// The tool buttons' hints in a language (English: as at start-up).
+std::vector<ComponentText> MainWindowToolHints(Language language = Language::English);
 
 // What the language's table lists, in the order of the menus, the tool bar
 // and the rows. English leaves out ExporttoHTML1 and the components it keeps

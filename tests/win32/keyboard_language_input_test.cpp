@@ -58,6 +58,7 @@ TEST_F(KeyboardLanguageTest, FrenchThenEnglishFromTheMenuLeavesNoFrenchBehindAnd
     EXPECT_EQ(form().textOf("Label2"), "D\xE9tails");
     EXPECT_EQ(form().textOf("Desc6"), "Cartes son");
     EXPECT_EQ(form().statusText("StatusBar1", 3).rfind("Verr. num : ", 0), 0u);
+    EXPECT_EQ(form().findAs<ui::ToolButton>("Toolbutton14")->hint, "Quitter le programme");
     EXPECT_FALSE(checked("English1"));
     EXPECT_TRUE(checked("French1"));
 
@@ -71,6 +72,7 @@ TEST_F(KeyboardLanguageTest, FrenchThenEnglishFromTheMenuLeavesNoFrenchBehindAnd
     EXPECT_EQ(form().findAs<ui::MenuItem>("Save1")->text(), "Save");
     EXPECT_EQ(form().textOf("Desc10"), "Network Adapter");
     EXPECT_EQ(form().statusText("StatusBar1", 3).rfind("Num Lock: ", 0), 0u);
+    EXPECT_EQ(form().findAs<ui::ToolButton>("Toolbutton14")->hint, "Exit Program");
     EXPECT_TRUE(checked("English1"));
     EXPECT_FALSE(checked("French1"));
 }
