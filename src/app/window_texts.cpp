@@ -21,11 +21,26 @@ const ComponentText kCpu[] = {
     {"CPUSpeed1", "Vitesse du processeur"},
     {"BitBtn1", "Indicateurs CPU"},
 };
-const ComponentText kMemory[] = {{kWindowCaption, "Mémoire"}, {"Print1", "Impression rapide"}};
+const ComponentText kMemory[] = {
+    {kWindowCaption, "Mémoire"},
+    {"Print1", "Impression rapide"},
+    {"Desc1", "Physique totale"},
+    {"Desc2", "Physique libre"},
+    {"Desc3", "Fichier d'échange total"},
+    {"Desc4", "Fichier d'échange libre"},
+    {"Desc6", "Virtuelle totale"},
+    {"Desc21", "Virtuelle libre"},
+    {"Edit1", "Mémoire utilisée"},
+    {"Edit3", "Granularité d'allocation"},
+    {"Edit5", "Adresses des applications"},
+    {"Edit6", "Taille de page"},
+};
 const ComponentText kDisplay[] = {{kWindowCaption, "Affichage"}, {"Print1", "Imprimer"}};
 const ComponentText kSound[] = {
-    {kWindowCaption, "Son"},          {"BitBtn1", "Test du son"},          {"BitBtn2", "Lire un fichier WAV"},
-    {"SpeedButton1", "Tester"},       {"BitBtn3", "Réglages du son"},      {"BitBtn4", "Mélangeur"},
+    {kWindowCaption, "Son"},      {"BitBtn1", "Test du son"},     {"BitBtn2", "Lire un fichier WAV"},
+    {"SpeedButton1", "Tester"},   {"BitBtn3", "Réglages du son"}, {"BitBtn4", "Mélangeur"},
+    {"Desc6", "Carte son"},       {"Edit6", "Mélangeurs"},        {"GroupBox1", "Tonalité"},
+    {"Edit3", "Fréquence"},       {"Edit4", "Durée"},
 };
 const ComponentText kDisk[] = {{kWindowCaption, "Informations sur les lecteurs"}, {"Print1", "Imprimer"}};
 const ComponentText kDevices[] = {{kWindowCaption, "Pilotes de périphériques"}, {"Print1", "Imprimer"}};

@@ -185,6 +185,8 @@ TEST_F(KeyboardLanguageTest, DetailWindowsFollowTheLanguageChosenAndComeBackInEn
     EXPECT_EQ(windowCaption(memory), "M\xE9moire");
     EXPECT_EQ(memory.findAs<ui::MenuItem>("File1")->text(), "Fichier");
     EXPECT_EQ(memory.findAs<ui::MenuItem>("Print1")->text(), "Impression rapide");
+    EXPECT_EQ(memory.textOf("Label1"), "\xC9l\xE9ment");
+    EXPECT_EQ(memory.textOf("Desc1"), "Physique totale");
     bringToFront(form().hwnd());
     pressChord({VK_MENU, VK_SHIFT, VK_OEM_2});  // the "?" menu, then its first item
     typeKey(VK_RETURN);
@@ -196,6 +198,8 @@ TEST_F(KeyboardLanguageTest, DetailWindowsFollowTheLanguageChosenAndComeBackInEn
     chooseLanguage(0, cmd::UseEnglish);
     EXPECT_EQ(windowCaption(memory), "Memory");
     EXPECT_EQ(memory.findAs<ui::MenuItem>("Print1")->text(), "Quick Print");
+    EXPECT_EQ(memory.textOf("Label1"), "Item");
+    EXPECT_EQ(memory.textOf("Desc1"), "Physical Total");
     EXPECT_EQ(windowCaption(help), "Help");
     EXPECT_EQ(help.textOf("Label1"), "Using Halvix");
     EXPECT_EQ(help.textOf("Label6").rfind("The begin press F5", 0), 0u);
