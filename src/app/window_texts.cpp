@@ -35,7 +35,19 @@ const ComponentText kMemory[] = {
     {"Edit5", "Adresses des applications"},
     {"Edit6", "Taille de page"},
 };
-const ComponentText kDisplay[] = {{kWindowCaption, "Affichage"}, {"Print1", "Imprimer"}};
+const ComponentText kDisplay[] = {
+    {kWindowCaption, "Affichage"},
+    {"Print1", "Imprimer"},
+    {"Desc1", "Cartes"},
+    {"Desc3", "Jeu de puces"},
+    {"Desc6", "Mémoire"},
+    {"Edit3", "Technologie"},
+    {"Edit5", "Mesures"},
+    {"Edit6", "Résolution des polices"},
+    {"Edit1", "Largeur de pixel"},
+    {"Edit7", "Hauteur de pixel"},
+    {"Edit9", "Diagonale de pixel"},
+};
 const ComponentText kSound[] = {
     {kWindowCaption, "Son"},      {"BitBtn1", "Test du son"},     {"BitBtn2", "Lire un fichier WAV"},
     {"SpeedButton1", "Tester"},   {"BitBtn3", "Réglages du son"}, {"BitBtn4", "Mélangeur"},
