@@ -1,6 +1,7 @@
 #include "app/app_windows.h"
 
 #include "app/main_window.h"
+#include "app/window_texts.h"
 #include "ui/application.h"
 
 namespace halvix::app {
@@ -35,6 +36,35 @@ void AppWindows::showPersonalData(ValueFilterMaker hiding) {
     if (frmDisk_.hwnd()) frmDisk_.showValues();
 }
 
-void AppWindows::createHidden(ui::DetailForm& window) { window.createHidden(Form1 ? Form1->hwnd() : nullptr); }
+void AppWindows::createHidden(ui::DetailForm& window) {
+    window.createHidden(Form1 ? Form1->hwnd() : nullptr);
+    if (language_ != Language::English) applyLanguage(window);
+}
+
+std::vector<ui::DetailForm*> AppWindows::detailWindows() {
+    return {&aboutBox_, &quickReport4_, &frmPersonal_, &frmMemory_, &frmCPU_, &frmDisplay_, &frmDisk_,
+            &frmDevices_, &frmUnistall_, &frmSound_, &frmStartup_, &frmHelp_, &frmMeters_};
+}
+
+void AppWindows::useLanguage(Language language) {
+    language_ = language;
+    for (ui::DetailForm* window : detailWindows())
+        if (window->hwnd()) applyLanguage(*window);
+}
+
+// French from its table; English puts back what the window was built with.
+void AppWindows::applyLanguage(ui::DetailForm& window) {
+    auto& built = builtTexts_[&window];
+    for (const ComponentText& t : DetailWindowFrenchTexts(window.className())) {
+        const bool isCaption = std::string_view(t.component) == kWindowCaption;
+        if (!isCaption && !window.find(t.component)) continue;
+        if (!built.count(t.component)) built[t.component] = isCaption ? window.caption() : window.textOf(t.component);
+        const std::string& text = language_ == Language::French ? std::string(t.text) : built[t.component];
+        if (isCaption)
+            window.setCaption(text);
+        else
+            window.setTextOf(t.component, text);
+    }
+}
 
 }  // namespace halvix::app

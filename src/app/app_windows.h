@@ -6,10 +6,14 @@
 // use.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "common/value_filter.h"
+#include "common/language.h"
 #include "hardware/cpu_window.h"
 #include "hardware/devices_window.h"
 #include "hardware/disk_window.h"
@@ -54,6 +58,9 @@ struct AppWindows {
     // filter of `hiding`, at once and after each of its Refreshes; empty: as gathered.
     void showPersonalData(ValueFilterMaker hiding);
     const ValueFilterMaker& hiding() const { return hiding_; }
+    // Writes the language's texts into every window made so far, and into
+    // each made from now on.
+    void useLanguage(Language language);
 
     // The personal window when it exists; nullptr before its first use.
     const software::TfrmPersonal* personalIfMade() const { return frmPersonal_.hwnd() ? &frmPersonal_ : nullptr; }
@@ -69,6 +76,12 @@ private:
         return window;
     }
     void createHidden(ui::DetailForm& window);
+    void applyLanguage(ui::DetailForm& window);
+    std::vector<ui::DetailForm*> detailWindows();
+
+    Language language_ = Language::English;
+    // Each window's texts as it was built, by component ("" its caption): what English writes back.
+    std::map<const ui::Form*, std::map<std::string, std::string>> builtTexts_;
 
     ValueFilterMaker hiding_;  // before the windows, which keep a reference to it
 

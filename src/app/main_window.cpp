@@ -33,6 +33,9 @@ namespace {
 constexpr COLORREF kPaleBlue = 15587538;  // 0xEDD8D2: scroll bars and status bar
 constexpr int kCoolBarHeight = 67;
 constexpr int kStatusBarHeight = 19;
+// Beside the six panels: what to do, until the first Refresh.
+constexpr int kHintPanel = 6;
+constexpr int kHintPanelWidth = 400;
 
 const ui::FontStyle kLinkFont{"MS Sans Serif", 16, true, true};
 
@@ -132,9 +135,11 @@ void TForm1::FormCreate() {
         findAs<ui::MenuItem>("HidePersonalData1")->setChecked(true);
         windows_.showPersonalData(privacy::HidingFilter(platform_));
     }
-    auto* status = ui::StatusBar::make(*this, "StatusBar1", {100, 100, 100, 100, 100, 100}, kPaleBlue);
+    auto* status =
+        ui::StatusBar::make(*this, "StatusBar1", {100, 100, 100, 100, 100, 100, kHintPanelWidth}, kPaleBlue);
     SendMessageA(status->hwnd(), SB_SETMINHEIGHT, kStatusBarHeight, 0);
     for (int i = 0; i < 6; ++i) setStatusText("StatusBar1", i, panels_[i]);
+    setStatusText("StatusBar1", kHintPanel, FirstRefreshHint(language_));
     auto* timer = addTimer("Timer1", 1000, true);
     timer->onTimer = [this] { Timer1Timer(); };
     layout();
@@ -145,6 +150,7 @@ void TForm1::FormCreate() {
 
 void TForm1::buildMenus() {
     buildMenuBar(mainMenu());
+    findAs<ui::MenuItem>("English1")->setChecked(true);  // the start-up texts are English
     popupMenu1_ = buildPopup(items(MainSheetMenuLayout()));
 }
 
@@ -388,6 +394,8 @@ void TForm1::Refresh1Click() {
     options.noCom = commandLine_.noCom();
     summary::RefreshSummary(platform_, sheet(), options,
                             ui::busyCursorSwitch());
+    if (!refreshed_) setStatusText("StatusBar1", kHintPanel, "");
+    refreshed_ = true;
     // The identifiers found again and numbered from 1, as every output finds them after its Refresh.
     if (hidePersonalData_) sheet_->show(windows_.hiding());
 }
@@ -420,16 +428,21 @@ void TForm1::ransparentBackground1Click() {
     }
 }
 
-void TForm1::English1Click() {
-    ui::FormTextTarget target(*this);
-    ApplyLanguage(Language::English, target);
-    language_ = Language::English;
-}
+void TForm1::English1Click() { useLanguage(Language::English); }
+void TForm1::French1Click() { useLanguage(Language::French); }
 
-void TForm1::French1Click() {
+// The texts, and the check mark beside the language now shown.
+void TForm1::useLanguage(Language language) {
     ui::FormTextTarget target(*this);
-    ApplyLanguage(Language::French, target);
-    language_ = Language::French;
+    ApplyLanguage(language, target);
+    language_ = language;
+    windows_.useLanguage(language);
+    ticker_.setLanguage(language);
+    Timer1Timer();  // the status bar in the new language now, not at the next tick
+    if (!refreshed_) setStatusText("StatusBar1", kHintPanel, FirstRefreshHint(language));
+    for (const ComponentText& hint : MainWindowToolHints(language)) findAs<ui::ToolButton>(hint.component)->hint = hint.text;
+    findAs<ui::MenuItem>("English1")->setChecked(language == Language::English);
+    findAs<ui::MenuItem>("French1")->setChecked(language == Language::French);
 }
 
 // The check mark is inverted first, whatever happens next.

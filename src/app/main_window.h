@@ -99,6 +99,7 @@ private:
     void buildSheet();
     void layout();
     void layoutForPrint();
+    void useLanguage(Language language);
     bool toggleCheck(const char* itemName);
     // One output of the sheet's rows, through the privacy filter while Hide
     // Personal Data is checked.
@@ -118,6 +119,7 @@ private:
     HMENU popupMenu1_ = nullptr;
     // Window width and height, client width and height of the last FormResize.
     std::array<LONG, 4> resizedFor_{-1, -1, -1, -1};
+    bool refreshed_ = false;  // the first Refresh clears the hint to press F5
     Language language_ = Language::English;  // the one last chosen, for the JSON report
     bool hidePersonalData_ = false;           // for this run only
 };

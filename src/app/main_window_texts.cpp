@@ -11,10 +11,10 @@ namespace halvix::app {
 namespace {
 
 // One line per component: its text at start-up, then what English and French
-// write; nullptr where that language leaves the component as it is. Texts are
-// exactly as designed, the French ones with their accents and two trailing
-// blanks (the ScrollDown1 and ScrollUp1 captions). "&" marks the accelerator.
-// The row labels' start texts are the summary table's captions (atStart nullptr).
+// list for it; nullptr where that language's table does not list it, so that
+// choosing the language gives it its start-up text. "&" marks the accelerator;
+// each menu of the bar has a letter of its own in each language. The row
+// labels' start texts are the summary table's captions (atStart nullptr).
 struct MainWindowText {
     const char* component;
     const char* atStart;
@@ -25,7 +25,7 @@ struct MainWindowText {
 const MainWindowText kTexts[] = {
     // Menu bar and menu items, in menu order.
     {"File1", "&File", "&File", "&Fichier"},
-    {"Save1", "Save to CSV", "Save", "Enregister"},
+    {"Save1", "Save to CSV", "Save", "Enregistrer"},
     {"ExporttoHTML1", "Export to HTML", nullptr, "Exporter (HTML)"},
     {"ExporttoJSON1", "Export to JSON", "Export to JSON", "Exporter en JSON"},
     {"Print1", "Print", "Print", "Imprimer..."},
@@ -33,7 +33,7 @@ const MainWindowText kTexts[] = {
     {"Edit1", "&Edit", "&Edit", "&Edition"},
     {"CopytoClipboard1", "Copy to Clipboard", "Copy to clipboard", "Copier"},
     {"View1", "&View", "&View", "&Affichage"},
-    {"Refresh1", "Main System Info", "&System", "&Systéme"},
+    {"Refresh1", "Main System Info", "&System", "&Système"},
     {"PersonalInfo1", "Personal Info", "Personal", "Personnel"},
     {"MemoryInfo1", "Memory Info", "Memory", "Mémoire"},
     {"DisplayInfo1", "Display Info", "Display", "Affichage"},
@@ -44,115 +44,115 @@ const MainWindowText kTexts[] = {
     {"Startup1", "Startup", "Startup", "Démarrage"},
     {"ransparentBackground1", "Transparent Background", "Transparent background", "Fond transparent"},
     {"HidePersonalData1", "Hide Personal Data", "Hide Personal Data", "Masquer les données personnelles"},
-    {"ScrollDown1", "Scroll Down", "Scroll Down", "Défilement vers le bas "},
-    {"ScrollUp1", "Scroll Up", "Scroll Up", "Défilement vers le haut de "},
-    {"System1", "&System", "&System", "&Systéme"},
+    {"ScrollDown1", "Scroll Down", "Scroll Down", "Défilement vers le bas"},
+    {"ScrollUp1", "Scroll Up", "Scroll Up", "Défilement vers le haut"},
+    {"System1", "&System", "&System", "&Système"},
     {"Run1", "Run", "Run", "Exécuter"},
-    {"Explorer1", "Explorer", "Explorer", "Explorer"},
-    {"FindFiles1", "Find Files", "Find files", "Find files"},
-    {"MinimizeAll1", "Minimize All", "Minimize All", "Minimize All"},
-    {"rayProperties1", "Tray Properties", "Tray Properties", "Tray Properties"},
-    {"HideTaskbar1", "Hide Taskbar", "Hide Taskbar", "Hide Taskbar"},
-    {"ShutdownWindows1", "Shutdown System", "Shutdown system", "Shutdown system"},
-    {"askManager1", "Task Manager", "Task Manager", "Gestionnaire des táches"},
+    {"Explorer1", "Explorer", "Explorer", "Explorateur"},
+    {"FindFiles1", "Find Files", "Find files", "Rechercher des fichiers"},
+    {"MinimizeAll1", "Minimize All", "Minimize All", "Réduire toutes les fenêtres"},
+    {"rayProperties1", "Tray Properties", "Tray Properties", "Propriétés de la barre des tâches"},
+    {"HideTaskbar1", "Hide Taskbar", "Hide Taskbar", "Masquer la barre des tâches"},
+    {"ShutdownWindows1", "Shutdown System", "Shutdown system", "Arrêter le système"},
+    {"askManager1", "Task Manager", "Task Manager", "Gestionnaire des tâches"},
     {"VolumeControl1", "Volume Control", "Volume", "Volume"},
-    {"ControlPanel1", "&Control Panel", "&Control Panel", "Panneau de configuration"},
+    {"ControlPanel1", "&Control Panel", "&Control Panel", "Panneau de &configuration"},
     {"Accessibility1", "Accessibility", "Accessibility", "Options d'accessibilité"},
-    {"AddRemovePrograms1", "Add/Remove Programs", "Add/Remove Programs", "Add/Remove Programs"},
+    {"AddRemovePrograms1", "Add/Remove Programs", "Add/Remove Programs", "Ajout/Suppression de programmes"},
     {"Display1", "Display", "Display", "Affichage"},
-    {"Desktop1", "Desktop", "Desktop", "Desktop"},
+    {"Desktop1", "Desktop", "Desktop", "Bureau"},
     {"Internet1", "Internet", "Internet", "Internet"},
-    {"Regional1", "Regional", "Regional", "Options régionales et lingustiques"},
+    {"Regional1", "Regional", "Regional", "Options régionales et linguistiques"},
     {"Joystick1", "Joystick", "Joystick", "Joystick"},
     {"Mouse1", "Mouse", "Mouse", "Souris"},
-    {"Multimedia1", "Multimedia", "Multimedia", "Multimedia"},
+    {"Multimedia1", "Multimedia", "Multimedia", "Multimédia"},
     {"Modems1", "Modems", "Modems", "Modems"},
     {"Network1", "Network", "Network", "Connexions réseau"},
     {"ODBC1", "ODBC", "ODBC", "ODBC"},
-    {"Password1", "Password", "Password", "Passe"},
+    {"Password1", "Password", "Password", "Mots de passe"},
     {"Printers1", "Printers", "Printers", "Imprimantes et télécopieurs"},
     {"System2", "System", "System", "Système"},
     {"heme1", "Theme", "Themes", "Thèmes"},
     {"imeDate1", "Time/Date", "Time and Date", "Date et heure"},
     {"Workgroup1", "Workgroup", "Workgroup", "Groupe de travail"},
-    {"Programs1", "Programs", "Programs", "Programmes"},
-    {"SystemFileChecker1", "System File Checker", "System File Checker", "Systéme Fichier Contrôleur"},
-    {"Scandisk1", "Scandisk", "Scan disk", "Vèrification du disque"},
-    {"Defrag1", "Defrag", "Defragmentation", "Dèfragmentation"},
-    {"SysEdit1", "Sys Edit", "SysEdit", "Systéme Editeur"},
-    {"FileSignatureVerification1", "File Signature Verification", "File Signature Verification", "File Signature Verification"},
-    {"DeviceManager1", "Device Manager", "Device Manager", "Gestionnaire de pèriphèriques"},
+    {"Programs1", "&Programs", "&Programs", "&Programmes"},
+    {"SystemFileChecker1", "System File Checker", "System File Checker", "Vérificateur des fichiers système"},
+    {"Scandisk1", "Scandisk", "Scan disk", "Vérification du disque"},
+    {"Defrag1", "Defrag", "Defragmentation", "Défragmentation"},
+    {"SysEdit1", "Sys Edit", "SysEdit", "Éditeur de configuration système"},
+    {"FileSignatureVerification1", "File Signature Verification", "File Signature Verification", "Vérification des signatures de fichiers"},
+    {"DeviceManager1", "Device Manager", "Device Manager", "Gestionnaire de périphériques"},
     {"Dxdiag1", "Dxdiag", "Dxdiag", "Dxdiag"},
     {"OnScreenKeyboard1", "On Screen Keyboard", "On screen keyboard", "Clavier visuel"},
-    {"Hardware1", "Hardware", "Hardware", "Matériel"},
-    {"StandbyMonitor1", "Standby Monitor", "Stand by monitor", "De secours du moniteur"},
-    {"SwitchOffMonitor1", "Switch Off Monitor", "Switch off Monitor", "Switch off Monitor"},
-    {"EjectCD1", "Eject CD", "Eject CD", "CD Ejecter"},
-    {"LoadCD1", "Load CD", "Load CD", "CD charge"},
-    {"MuteSpeakers1", "Mute Speakers", "Mute Speakers", "Mute Speakers"},
-    {"MuteMicrophone1", "Mute Microphone", "Mute Microphone", "Mute Microphone"},
-    {"Language1", "Language", "Language", "Langue"},
-    {"Help1", "&Help", "&Help", "?"},
-    {"UsingHalvix1", "Using Halvix", "Using Halvix", "Using Halvix"},
-    {"Halvixwebpage1", "Halvix - Webpage", "Website", "Website"},
-    {"About1", "About", "About", "About"},
+    {"Hardware1", "H&ardware", "H&ardware", "&Matériel"},
+    {"StandbyMonitor1", "Standby Monitor", "Stand by monitor", "Mettre le moniteur en veille"},
+    {"SwitchOffMonitor1", "Switch Off Monitor", "Switch off Monitor", "Éteindre le moniteur"},
+    {"EjectCD1", "Eject CD", "Eject CD", "Éjecter le CD"},
+    {"LoadCD1", "Load CD", "Load CD", "Charger le CD"},
+    {"MuteSpeakers1", "Mute Speakers", "Mute Speakers", "Couper le haut-parleur"},
+    {"MuteMicrophone1", "Mute Microphone", "Mute Microphone", "Couper le micro"},
+    {"Language1", "&Language", "&Language", "&Langue"},
+    {"Help1", "&Help", "&Help", "&?"},
+    {"UsingHalvix1", "Using Halvix", "Using Halvix", "Utiliser Halvix"},
+    {"Halvixwebpage1", "Halvix - Webpage", "Website", "Site web"},
+    {"About1", "About", "About", "À propos"},
     // Tool buttons, left to right.
-    {"ToolButton1", " System", "System", "Systéme"},
+    {"ToolButton1", " System", "System", "Système"},
     {"ToolButton6", "Personal", "Personal", "Personnel"},
-    {"ToolButton7", "Memory", "Memory", "Mèmoire"},
-    {"ToolButton8", "Display", "Display", "Graphiques"},
-    {"ToolButton9", "Drives", "Drives", "Disque"},
+    {"ToolButton7", "Memory", "Memory", "Mémoire"},
+    {"ToolButton8", "Display", "Display", "Écran"},
+    {"ToolButton9", "Drives", "Drives", "Disques"},
     {"ToolButton2", "CPU", "CPU", "CPU"},
     {"ToolButton12", "Devices", "Devices", "Cartes"},
-    {"ToolButton13", "App Info", "App Info", "Programmes"},
-    {"ToolButton3", "Startup", "Startup", "Dèmarrage"},
+    {"ToolButton13", "App Info", "App Info", "Logiciels"},
+    {"ToolButton3", "Startup", "Startup", "Démarrer"},
     {"ToolButton4", "Sound", "Sound", "Sons"},
     {"Toolbutton14", "Exit (F12)", "Exit (F12)", "Quitter"},
     // Summary row labels, rows 1 to 29; at start-up, the summary table's captions.
-    {"Desc1", nullptr, "Windows", "Window"},
+    {"Desc1", nullptr, "Windows", "Windows"},
     {"Desc2", nullptr, "Internet Explorer", "Internet Explorer"},
     {"Desc3", nullptr, "Memory (RAM)", "Mémoire"},
     {"Desc4", nullptr, "CPU info", "Processeurs"},
-    {"Desc5", nullptr, "CPU Speed", "CPU Speed"},
-    {"Desc6", nullptr, "Sound card", "Cartes souris"},
+    {"Desc5", nullptr, "CPU Speed", "Vitesse du processeur"},
+    {"Desc6", nullptr, "Sound card", "Cartes son"},
     {"Desc7", nullptr, "Display Adapters", "Cartes graphiques"},
     {"Desc8", nullptr, "Screen Resolution", "Résolution de l'écran"},
     {"Desc9", nullptr, "Network", "Réseau"},
     {"Desc10", nullptr, "Network Adapter", "Cartes réseau"},
     {"Desc11", nullptr, "CD / DVD Drives", "Lecteur de CD/DVD"},
-    {"Desc12", nullptr, "Default Printer", "Imprimantes"},
-    {"Desc13", nullptr, "COM ports", "COM ports"},
-    {"Desc14", nullptr, "LPT ports", "LPT ports"},
+    {"Desc12", nullptr, "Default Printer", "Imprimante par défaut"},
+    {"Desc13", nullptr, "COM ports", "Ports COM"},
+    {"Desc14", nullptr, "LPT ports", "Ports LPT"},
     {"Desc15", nullptr, "Mouse", "Souris"},
     {"Desc16", nullptr, "Hard Disks", "Lecteurs de disque"},
-    {"Desc17", nullptr, "Hard Disks - Free", "Lecteurs de disque free"},
+    {"Desc17", nullptr, "Hard Disks - Free", "Lecteurs de disque - libre"},
     {"Desc18", nullptr, "USB Controllers", "USB"},
     {"Desc19", nullptr, "Firewire", "Firewire"},
     {"Desc20", nullptr, "PCMCIA (Laptops)", "Cartes PCMCIA"},
-    {"Desc21", nullptr, "Manufacturer", "Manufacturer"},
-    {"Desc22", nullptr, "Product Make", "Moniteurs"},
-    {"Desc23", nullptr, "Serial Number", "Le produit font"},
-    {"Desc24", nullptr, "AC Power Status", "Statut de puissance"},
+    {"Desc21", nullptr, "Manufacturer", "Fabricant"},
+    {"Desc22", nullptr, "Product Make", "Produit"},
+    {"Desc23", nullptr, "Serial Number", "Numéro de série"},
+    {"Desc24", nullptr, "AC Power Status", "Alimentation secteur"},
     {"Desc25", nullptr, "BIOS Info", "BIOS"},
     {"Desc26", nullptr, "Time Zone", "Fuseau horaire"},
     {"Desc27", nullptr, "Battery", "Batterie"},
     {"Desc28", nullptr, "Motherboard", "Carte mère"},
     {"Desc29", nullptr, "Modem", "Modem"},
-    // Components that no language changes.
-    {"QuickPrint1", "Quick Print", nullptr, nullptr},
-    {"SystemResourceMeters1", "CPU Meters", nullptr, nullptr},
-    {"FindComputer1", "Find Computer", nullptr, nullptr},
-    {"GroupPolicy1", "Group Policy", nullptr, nullptr},
+    // Components the English table leaves at their start-up texts.
+    {"QuickPrint1", "Quick Print", nullptr, "Impression rapide"},
+    {"SystemResourceMeters1", "CPU Meters", nullptr, "Indicateurs CPU"},
+    {"FindComputer1", "Find Computer", nullptr, "Rechercher un ordinateur"},
+    {"GroupPolicy1", "Group Policy", nullptr, "Stratégie de groupe"},
     {"English1", "English", nullptr, nullptr},
-    {"French1", "French", nullptr, nullptr},
-    {"Save2", "Save", nullptr, nullptr},  // drop-down of ToolButton1
-    {"InfotoClipboard1", "Info to Clipboard", nullptr, nullptr},
-    {"Print2", "Print", nullptr, nullptr},
-    {"ExporttoHTML2", "Export to HTML", nullptr, nullptr},
-    {"CPUmeter1", "CPU meter", nullptr, nullptr},  // drop-down of ToolButton2
-    {"ransparentBackground2", "Transparent Background", nullptr, nullptr},  // the sheet's pop-up
-    {"Label1", "Item", nullptr, nullptr},
-    {"Label2", "Details", nullptr, nullptr},
+    {"French1", "French", nullptr, "Français"},
+    {"Save2", "Save", nullptr, "Enregistrer"},  // drop-down of ToolButton1
+    {"InfotoClipboard1", "Info to Clipboard", nullptr, "Copier dans le Presse-papiers"},
+    {"Print2", "Print", nullptr, "Imprimer"},
+    {"ExporttoHTML2", "Export to HTML", nullptr, "Exporter (HTML)"},
+    {"CPUmeter1", "CPU meter", nullptr, "Indicateurs CPU"},  // drop-down of ToolButton2
+    {"ransparentBackground2", "Transparent Background", nullptr, "Fond transparent"},  // the sheet's pop-up
+    {"Label1", "Item", nullptr, "Élément"},
+    {"Label2", "Details", nullptr, "Détails"},
 };
 
 const ComponentText kToolHints[] = {
@@ -161,6 +161,14 @@ const ComponentText kToolHints[] = {
     {"ToolButton8", "Display Info"},
     {"ToolButton9", "Disk Info"},
     {"Toolbutton14", "Exit Program"},
+};
+
+const ComponentText kFrenchToolHints[] = {
+    {"ToolButton6", "Informations personnelles"},
+    {"ToolButton7", "Mémoire"},
+    {"ToolButton8", "Affichage"},
+    {"ToolButton9", "Disques"},
+    {"Toolbutton14", "Quitter le programme"},
 };
 
 // A row label's start text is its row's caption in the summary table.
@@ -195,7 +203,10 @@ const char* MainWindowStartText(const char* component) {
 
 const char* MainWindowToolHint(const char* component) { return lookUp(kToolHints, component); }
 
-std::vector<ComponentText> MainWindowToolHints() { return {std::begin(kToolHints), std::end(kToolHints)}; }
+std::vector<ComponentText> MainWindowToolHints(Language language) {
+    if (language == Language::French) return {std::begin(kFrenchToolHints), std::end(kFrenchToolHints)};
+    return {std::begin(kToolHints), std::end(kToolHints)};
+}
 
 std::vector<ComponentText> MainWindowTexts(Language language) {
     std::vector<ComponentText> out;
@@ -206,8 +217,18 @@ std::vector<ComponentText> MainWindowTexts(Language language) {
     return out;
 }
 
+std::vector<ComponentText> MainWindowTextsWritten(Language language) {
+    std::vector<ComponentText> out;
+    for (const MainWindowText& t : kTexts) {
+        if (!t.english && !t.french) continue;
+        const char* text = language == Language::English ? t.english : t.french;
+        out.push_back({t.component, text ? text : startTextOf(t)});
+    }
+    return out;
+}
+
 std::vector<std::string> ApplyLanguage(Language language, TextTarget& mainWindow) {
-    return ApplyTexts(MainWindowTexts(language), mainWindow);
+    return ApplyTexts(MainWindowTextsWritten(language), mainWindow);
 }
 
 }  // namespace halvix::app

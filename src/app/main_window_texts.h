@@ -1,7 +1,6 @@
 // The main window's texts: those it is built with, and those each entry of
-// the Language menu writes (menu captions, tool-button captions and the 29
-// row labels). Nothing else changes with the language: not the hints, the
-// headings, the status bar, the messages or the other windows.
+// the Language menu writes (menu, drop-down and tool-button captions, the
+// headings and the 29 row labels).
 #pragma once
 
 #include <vector>
@@ -20,14 +19,20 @@ std::vector<ComponentText> MainWindowStartTexts();
 const char* MainWindowStartText(const char* component);
 const char* MainWindowToolHint(const char* component);
 
-// The tool buttons' hints, set at start-up only.
-std::vector<ComponentText> MainWindowToolHints();
+// The tool buttons' hints in a language (English: as at start-up).
+std::vector<ComponentText> MainWindowToolHints(Language language = Language::English);
 
-// What choosing the language writes, in the order of the menus, the tool bar
-// and the rows. English leaves out ExporttoHTML1.
+// What the language's table lists, in the order of the menus, the tool bar
+// and the rows. English leaves out ExporttoHTML1 and the components it keeps
+// at their start-up texts.
 std::vector<ComponentText> MainWindowTexts(Language language);
 
-// English1Click and French1Click: writes the language's texts into the main
+// What choosing the language writes: every component that either table
+// lists, with this language's text or, where its table has none, the start-up
+// text, so that no text of the other language stays behind.
+std::vector<ComponentText> MainWindowTextsWritten(Language language);
+
+// English1Click and French1Click: writes MainWindowTextsWritten into the main
 // window; returns the component names the window lacks.
 std::vector<std::string> ApplyLanguage(Language language, TextTarget& mainWindow);
 

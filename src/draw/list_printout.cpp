@@ -92,10 +92,13 @@ void drawFurniture(const TableModel& table, const ListPrintLayout& l, const std:
 
 }  // namespace
 
-void PrintListView(const TableModel& table, const std::string& title, const std::string& date,
-                   draw::Surface& surface) {
-    std::vector<int> widths;
-    for (const TableColumn& c : table.columns()) widths.push_back(c.width);
+void PrintListView(const TableModel& table, const std::vector<int>& shownWidths, const std::string& title,
+                   const std::string& date, draw::Surface& surface) {
+    std::vector<int> widths = shownWidths;
+    if (widths.size() != table.columns().size()) {
+        widths.clear();
+        for (const TableColumn& c : table.columns()) widths.push_back(c.width);
+    }
     surface.setTextColour(draw::kBlack);
     surface.setPen(draw::kBlack, 1);
     surface.setFont(ListBodyFont());

@@ -38,10 +38,12 @@ draw::Font ListHeadingFont();  // the same, bold
 draw::Font ListPageLineFont(); // 8
 draw::Font ListTitleFont();    // 18
 
-// Draws `table` on `surface`, which stands on the first page of its job;
-// `date` is today in the locale's short date format. The job itself (dialog,
-// title, copies, landscape) is the caller's.
-void PrintListView(const TableModel& table, const std::string& title, const std::string& date,
-                   draw::Surface& surface);
+// Draws `table` on `surface`, which stands on the first page of its job, its
+// columns sharing the page as `widths` (one per column, as on screen) do; the
+// model's own widths when `widths` does not have one per column. `date` is
+// today in the locale's short date format. The job itself (dialog, title,
+// copies, landscape) is the caller's.
+void PrintListView(const TableModel& table, const std::vector<int>& widths, const std::string& title,
+                   const std::string& date, draw::Surface& surface);
 
 }  // namespace halvix::draw

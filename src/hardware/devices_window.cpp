@@ -24,7 +24,7 @@ void TfrmDevices::Refresh1Click() {
 
 void TfrmDevices::Print1Click() {
     makeComponents();
-    ui::PrintListView(hwnd(), drivers_.table(), "Device Info", PrintDialog1, platform_);
+    ui::PrintListView(hwnd(), drivers_.table(), list()->columnWidths(), "Device Info", PrintDialog1, platform_);
 }
 
 }  // namespace halvix::hardware

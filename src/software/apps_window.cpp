@@ -55,7 +55,7 @@ void TfrmUnistall::Sort1Click() { apps_.Sort(); }
 
 void TfrmUnistall::Print1Click() {
     makeComponents();
-    ui::PrintListView(hwnd(), apps_.table(), "Installed Applications", PrintDialog1, platform_);
+    ui::PrintListView(hwnd(), apps_.table(), list()->columnWidths(), "Installed Applications", PrintDialog1, platform_);
 }
 
 void TfrmUnistall::oolbar1Click() {

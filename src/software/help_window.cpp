@@ -23,8 +23,11 @@ void TfrmHelp::CreateComponents() {
     for (const HelpLabel& l : HelpLabels()) {
         const COLORREF colour = l.font == HelpLabel::Font::Link ? ui::kBlue : ui::kBlack;
         // The address only looks like a link: a plain label, no click action.
-        auto* label = addLabel(hwnd(), l.name, l.text ? l.text : config::kHomePageUrl, l.left, l.top, fontOf(l.font),
-                               colour, l.width, l.height);
+        // A line sized to its text reaches the right edge instead: a language's text may be longer.
+        const bool line = l.width == 0 && l.font != HelpLabel::Font::Link;
+        const ui::FontStyle font = fontOf(l.font);
+        auto* label = addLabel(hwnd(), l.name, l.text ? l.text : config::kHomePageUrl, l.left, l.top, font, colour,
+                               line ? kClientWidth - l.left - 8 : l.width, line ? font.pixelHeight + 6 : l.height);
         label->setColours(colour, ui::kWhite);
     }
     RECT outer{}, work{};

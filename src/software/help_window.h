@@ -8,7 +8,8 @@ namespace halvix::software {
 
 class TfrmHelp : public ui::DetailForm {
 public:
-    TfrmHelp() : DetailForm("TfrmHelp", "Help", {499, 400, ui::kFixedToolStyle}) {}
+    static constexpr int kClientWidth = 499;
+    TfrmHelp() : DetailForm("TfrmHelp", "Help", {kClientWidth, 400, ui::kFixedToolStyle}) {}
 
 protected:
     void CreateComponents() override;

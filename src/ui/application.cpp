@@ -40,6 +40,17 @@ int wheelNotches(WPARAM wp) {
     return delta < 0 ? 1 : -1;
 }
 
+namespace {
+// Esc closes a detail window as its close box does, wherever its focus is; a
+// drop-down list that is open takes the key itself, to close the list.
+bool closesOnEscape(const Form& form, const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_ESCAPE || !form.closesOnEscape()) return false;
+    char className[16] = {};
+    GetClassNameA(msg.hwnd, className, sizeof className);
+    return lstrcmpiA(className, "ComboBox") != 0 || !SendMessageA(msg.hwnd, CB_GETDROPPEDSTATE, 0, 0);
+}
+}  // namespace
+
 void Application::dispatch(MSG& msg) {
     // Short-cuts belong to the active form's menu.
     HWND active = GetActiveWindow();
@@ -49,6 +60,10 @@ void Application::dispatch(MSG& msg) {
     }
     if (accel && TranslateAcceleratorA(active, accel, &msg)) return;
     Form* form = Form::of(active);
+    if (form && closesOnEscape(*form, msg)) {
+        form->close();
+        return;
+    }
     if (msg.message == WM_MOUSEWHEEL && form && form->previewMouseWheel(msg.hwnd, wheelNotches(msg.wParam))) return;
     if (form && form->modal() && IsDialogMessageA(active, &msg)) return;
     TranslateMessage(&msg);

@@ -83,6 +83,11 @@ Component* Form::byCommand(CommandId command) const {
     return it == byId_.end() ? nullptr : it->second;
 }
 
+void Form::setCaption(const std::string& caption) {
+    caption_ = caption;
+    if (hwnd_) SetWindowTextA(hwnd_, caption_.c_str());
+}
+
 std::string Form::textOf(const std::string& name) const {
     Component* c = find(name);
     if (!c) throw std::runtime_error("Component " + name + " not found");

@@ -42,6 +42,7 @@ public:
     HWND hwnd() const { return hwnd_; }
     const std::string& className() const { return className_; }
     const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& caption);
     // The form whose window `hwnd` is; nullptr for any other window (a message box, say).
     static Form* of(HWND hwnd);
 
@@ -66,6 +67,8 @@ public:
     void hide();
     bool visible() const;
     void close();       // as the close box: main form ends the program, others hide
+    // Esc closes the windows that the close box only hides; not the main window.
+    bool closesOnEscape() const { return hidesOnClose(); }
 
     // Makes the components of CreateComponents once: when the form is first
     // shown, or when something first looks for one of them.

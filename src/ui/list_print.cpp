@@ -5,8 +5,8 @@
 
 namespace halvix::ui {
 
-void PrintListView(HWND owner, const TableModel& table, const std::string& title, PrintDialog& dialog,
-                   platform::Platform& platform) {
+void PrintListView(HWND owner, const TableModel& table, const std::vector<int>& widths, const std::string& title,
+                   PrintDialog& dialog, platform::Platform& platform) {
     if (!dialog.execute(owner)) return;
     PrintJob job;
     job.printer = dialog.printerName;
@@ -15,7 +15,7 @@ void PrintListView(HWND owner, const TableModel& table, const std::string& title
     job.settings = dialog.settings;  // paper, tray, quality, duplex as chosen there
     job.orientation = ui::PageOrientation::Landscape;  // whatever was chosen there
     PrinterSurface surface(job);
-    draw::PrintListView(table, title, platform.locale.shortDate(platform.system.localTime()), surface);
+    draw::PrintListView(table, widths, title, platform.locale.shortDate(platform.system.localTime()), surface);
     surface.finish();
 }
 

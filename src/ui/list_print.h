@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "common/table_model.h"
 #include "platform/platform.h"
@@ -12,8 +13,9 @@
 
 namespace halvix::ui {
 
-// Nothing happens when the dialog is cancelled; printer errors are thrown.
-void PrintListView(HWND owner, const TableModel& table, const std::string& title, PrintDialog& dialog,
-                   platform::Platform& platform);
+// The columns are as wide as `widths` (the list's on screen) share. Nothing
+// happens when the dialog is cancelled; printer errors are thrown.
+void PrintListView(HWND owner, const TableModel& table, const std::vector<int>& widths, const std::string& title,
+                   PrintDialog& dialog, platform::Platform& platform);
 
 }  // namespace halvix::ui

@@ -125,6 +125,13 @@ void ListView::reload() {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
+std::vector<int> ListView::columnWidths() const {
+    std::vector<int> widths;
+    for (int i = 0; i < columnCount_; ++i)
+        widths.push_back(static_cast<int>(SendMessageA(hwnd_, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(i), 0)));
+    return widths;
+}
+
 std::optional<std::size_t> ListView::selectedRow() const {
     const int index = static_cast<int>(SendMessageA(hwnd_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     if (index < 0) return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "common/table_model.h"
 
@@ -41,6 +42,8 @@ public:
 
     // The model index of the selected row; nothing when none is selected.
     std::optional<std::size_t> selectedRow() const;
+    // Each column's width as the header has it now: the user may have dragged it.
+    std::vector<int> columnWidths() const;
     void select(std::size_t row);
 
 private:

@@ -12,8 +12,12 @@ int addRowSheet(Form& form, HWND parent, std::span<const RowSheetRow> rows, cons
     if (layout.headingTop >= 0) {
         FontStyle heading = kRowHeadingFont;
         heading.italic = layout.italicHeadings;
-        form.addLabel(parent, "Label1", "Item", layout.labelLeft, layout.headingTop, heading);
-        form.addLabel(parent, "Label2", "Details", layout.valueLeft, layout.headingTop, heading);
+        // As wide as their columns: a language's heading may be longer than "Item".
+        constexpr int kHeadingHeight = 26;
+        form.addLabel(parent, "Label1", "Item", layout.labelLeft, layout.headingTop, heading, kBlack,
+                      layout.valueLeft - layout.labelLeft - 8, kHeadingHeight);
+        form.addLabel(parent, "Label2", "Details", layout.valueLeft, layout.headingTop, heading, kBlack,
+                      layout.valueWidth, kHeadingHeight);
     }
     int top = layout.rowTop;
     for (const RowSheetRow& r : rows) {

@@ -368,7 +368,7 @@ TEST(JsonReport, RowLabelsFollowTheLanguage) {
     options.language = Language::French;
     const json doc = BuildJsonReport(m.fake.platform, options);
     EXPECT_EQ(doc["language"], "French");
-    EXPECT_EQ(doc["summary"][0]["label"], "Window");
+    EXPECT_EQ(doc["summary"][5]["label"], "Cartes son");
 }
 
 TEST(RunUnattended, JsonWritesTheDocumentWithTheSameRowsAsTheTextFile) {

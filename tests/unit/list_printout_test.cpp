@@ -97,15 +97,25 @@ TEST(ListPrintLayout, ZeroWidthsShareThePageEquallyAndAZeroLineCountsAsOne) {
 
 TEST(PrintListView, NoRowsLeaveOneEmptyPage) {
     RecordingSurface s(metrics());
-    PrintListView(table(0), "Device Info", "21/12/2026", s);
+    PrintListView(table(0), {}, "Device Info", "21/12/2026", s);
     EXPECT_EQ(s.pageCount(), 1);
     EXPECT_TRUE(s.texts().empty());
     EXPECT_TRUE(s.callsOf(DrawCall::Kind::Line).empty());
 }
 
+// A column the user widened on screen is wider on paper: the model's design widths are 200, 150, 150.
+TEST(PrintListView, TheWidthsOnScreenShareThePageNotTheDesignWidths) {
+    RecordingSurface s(metrics());
+    PrintListView(table(2), {100, 100, 300}, "Device Info", "21/12/2026", s);
+    const auto lines = on(s, DrawCall::Kind::Line, 1);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].at.x, 150 + 340);  // 100 / 500 of the usable 1700
+    EXPECT_EQ(lines[1].at.x, 150 + 340 + 340);
+}
+
 TEST(PrintListView, DrawsTheFurnitureAndRowsWhereTheLayoutSays) {
     RecordingSurface s(metrics());
-    PrintListView(table(2), "Device Info", "21/12/2026", s);
+    PrintListView(table(2), {}, "Device Info", "21/12/2026", s);
     ASSERT_EQ(s.pageCount(), 1);
 
     // Headings, bold, centred in their columns and clipped inside the pads.
@@ -159,7 +169,7 @@ TEST(PrintListView, DrawsTheFurnitureAndRowsWhereTheLayoutSays) {
 
 TEST(PrintListView, ExactlyAPageOfRowsIsOnePageAndOneMoreIsTwo) {
     RecordingSurface full(metrics());
-    PrintListView(table(46), "Device Info", "d", full);
+    PrintListView(table(46), {}, "Device Info", "d", full);
     EXPECT_EQ(full.pageCount(), 1);
     EXPECT_NE(textCall(full, "Date: d Page: 1 / 1"), nullptr);
     const DrawCall* last = textCall(full, "Row 45");
@@ -167,7 +177,7 @@ TEST(PrintListView, ExactlyAPageOfRowsIsOnePageAndOneMoreIsTwo) {
     EXPECT_EQ(last->at.y, 500 + 46 * 100);
 
     RecordingSurface more(metrics());
-    PrintListView(table(47), "Device Info", "d", more);
+    PrintListView(table(47), {}, "Device Info", "d", more);
     ASSERT_EQ(more.pageCount(), 2);
     EXPECT_NE(textCall(more, "Date: d Page: 1 / 2", 1), nullptr);
     EXPECT_NE(textCall(more, "Date: d Page: 2 / 2", 2), nullptr);
@@ -183,7 +193,7 @@ TEST(PrintListView, ExactlyAPageOfRowsIsOnePageAndOneMoreIsTwo) {
 
 TEST(PrintListView, OneColumnHasNoSeparatorsAndACentredHeading) {
     RecordingSurface s(metrics());
-    PrintListView(table(1, {{"Name", 123}}), "Installed Applications", "d", s);
+    PrintListView(table(1, {{"Name", 123}}), {}, "Installed Applications", "d", s);
     const auto lines = s.callsOf(DrawCall::Kind::Line);
     ASSERT_EQ(lines.size(), 1u);  // the underline only
     EXPECT_EQ(lines[0].at.y, lines[0].to.y);
@@ -196,7 +206,7 @@ TEST(PrintListView, TitleStandsAtThreeUnitsWhenThePageLineIsFarRightOfIt) {
     // xUnit 300: margin 450, the page line at 6200 - 450 - 1120 = 4630, which is
     // past the centred title's right end (990 + 6200) / 2 = 3595 plus 225.
     RecordingSurface wide(metrics(6200));
-    PrintListView(table(1), "Device Info", "21/12/2026", wide);
+    PrintListView(table(1), {}, "Device Info", "21/12/2026", wide);
     const DrawCall* title = textCall(wide, "Device Info");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->at.x, 900);
@@ -206,7 +216,7 @@ TEST(PrintListView, ZeroWidthColumnsAndAZeroHighFontStillPrint) {
     RecordingSurface::Metrics m = metrics();
     m.resolution = {0, 0};  // every font 0 pixels high
     RecordingSurface s(m);
-    PrintListView(table(3, {{"A", 0}, {"B", 0}}), "T", "d", s);
+    PrintListView(table(3, {{"A", 0}, {"B", 0}}), {}, "T", "d", s);
     EXPECT_EQ(s.pageCount(), 1);
     const DrawCall* row2 = textCall(s, "Row 2");
     ASSERT_NE(row2, nullptr);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 
+#include "app/main_commands.h"
 #include "app/main_window_texts.h"
 #include "summary/summary_rows.h"
 
@@ -34,7 +36,8 @@ std::map<std::string, std::string> asMap(const std::vector<ComponentText>& texts
     return out;
 }
 
-const std::set<std::string> kNeverChanged = {
+// Left at their start-up texts by the English table.
+const std::set<std::string> kEnglishAtStart = {
     "QuickPrint1", "SystemResourceMeters1", "FindComputer1", "GroupPolicy1", "English1", "French1", "Save2",
     "InfotoClipboard1", "Print2", "ExporttoHTML2", "CPUmeter1", "ransparentBackground2", "Label1", "Label2"};
 
@@ -91,7 +94,7 @@ std::vector<ExpectedTexts> expectedTexts() {
 
 TEST(MainWindowTexts, EveryCellAsWrittenDown) {
     const std::vector<ExpectedTexts> expected = expectedTexts();
-    ASSERT_EQ(expected.size(), 126u) << "72 menu items, 11 tool buttons, 29 labels, 14 that never change";
+    ASSERT_EQ(expected.size(), 126u) << "72 menu items, 11 tool buttons, 29 labels, 14 English keeps at start";
     const auto start = asMap(MainWindowStartTexts());
     const auto english = asMap(MainWindowTexts(Language::English));
     const auto french = asMap(MainWindowTexts(Language::French));
@@ -120,20 +123,21 @@ TEST(MainWindowTexts, EveryCellAsWrittenDown) {
         for (const auto& [component, text] : *table) EXPECT_TRUE(listed.count(component)) << component;
 }
 
-TEST(MainWindowTexts, EachLanguageListsItsComponentsOnceAndNoneThatStaysTheSame) {
+TEST(MainWindowTexts, EachLanguageListsItsComponentsOnce) {
     const auto start = asMap(MainWindowStartTexts());
     for (Language language : {Language::English, Language::French}) {
         std::set<std::string> seen;
         for (const ComponentText& t : MainWindowTexts(language)) {
             EXPECT_TRUE(seen.insert(t.component).second) << "twice: " << t.component;
             EXPECT_TRUE(start.count(t.component)) << "not a main window component: " << t.component;
-            EXPECT_FALSE(kNeverChanged.count(t.component)) << t.component;
+            if (language == Language::English) EXPECT_FALSE(kEnglishAtStart.count(t.component)) << t.component;
         }
-        // 72 menu entries, 11 tool buttons, 29 row labels; English leaves ExporttoHTML1 alone.
-        EXPECT_EQ(seen.size(), language == Language::English ? 111u : 112u);
+        // 72 menu entries, 11 tool buttons, 29 row labels; English leaves ExporttoHTML1 alone,
+        // French names the 13 that English keeps at start (all but the English item).
+        EXPECT_EQ(seen.size(), language == Language::English ? 111u : 125u);
         EXPECT_EQ(seen.count("ExporttoHTML1"), language == Language::English ? 0u : 1u);
     }
-    EXPECT_EQ(start.size(), 112u + kNeverChanged.size());
+    EXPECT_EQ(start.size(), 112u + kEnglishAtStart.size());
 }
 
 TEST(MainWindowTexts, StartTextsOfTheRowsAreTheSheetsCaptions) {
@@ -142,33 +146,49 @@ TEST(MainWindowTexts, StartTextsOfTheRowsAreTheSheetsCaptions) {
         EXPECT_EQ(start.at(summary::labelComponentName(row.number)), row.caption) << row.number;
 }
 
+// Whatever came before, the last language chosen decides every text: its own
+// where its table lists the component, else the start-up text.
 TEST(MainWindowTexts, EveryComponentAfterEachSequenceOfLanguages) {
     const auto english = asMap(MainWindowTexts(Language::English));
     const auto french = asMap(MainWindowTexts(Language::French));
     const FakeMainWindow atStart;
-    struct Sequence {
-        const char* name;
-        std::vector<Language> languages;
-    } sequences[] = {{"English", {Language::English}},
-                     {"French", {Language::French}},
-                     {"French, English", {Language::French, Language::English}},
-                     {"English, French", {Language::English, Language::French}}};
-    for (const Sequence& s : sequences) {
+    const std::vector<std::vector<Language>> sequences = {{Language::English},
+                                                          {Language::French},
+                                                          {Language::French, Language::English},
+                                                          {Language::English, Language::French},
+                                                          {Language::French, Language::English, Language::French}};
+    for (const auto& s : sequences) {
         FakeMainWindow window;
-        for (Language l : s.languages) EXPECT_TRUE(ApplyLanguage(l, window).empty()) << s.name;
-        const auto& last = s.languages.back() == Language::English ? english : french;
-        const auto& before = s.languages.size() > 1 ? (s.languages.front() == Language::English ? english : french)
-                                                    : atStart.texts;
+        for (Language l : s) EXPECT_TRUE(ApplyLanguage(l, window).empty());
+        const auto& last = s.back() == Language::English ? english : french;
         for (const auto& [component, text] : window.texts) {
-            // The last language's text where it lists the component, else what was there before it.
             const auto it = last.find(component);
-            const auto earlier = before.find(component);
-            const std::string& expected =
-                it != last.end() ? it->second
-                                 : (earlier != before.end() ? earlier->second : atStart.texts.at(component));
-            EXPECT_EQ(text, expected) << s.name << ": " << component;
+            EXPECT_EQ(text, it != last.end() ? it->second : atStart.texts.at(component))
+                << s.size() << " languages, the last " << (s.back() == Language::English ? "English" : "French")
+                << ": " << component;
         }
     }
+}
+
+// What a French user saw named wrongly or left in English.
+TEST(MainWindowTexts, FrenchNamesEachRowsData) {
+    FakeMainWindow window;
+    ApplyLanguage(Language::French, window);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Desc1", "Windows"},
+        {"Desc5", "Vitesse du processeur"},
+        {"Desc6", "Cartes son"},
+        {"Desc17", "Lecteurs de disque - libre"},
+        {"Desc21", "Fabricant"},
+        {"Desc22", "Produit"},
+        {"Desc23", "Num\xE9ro de s\xE9rie"},
+        {"Startup1", "D\xE9marrage"},
+        {"ToolButton7", "M\xE9moire"},
+        {"Save1", "Enregistrer"},
+        {"QuickPrint1", "Impression rapide"},
+        {"Label2", "D\xE9tails"},
+    };
+    for (const auto& [component, text] : cases) EXPECT_EQ(window.texts.at(component), text) << component;
 }
 
 TEST(MainWindowTexts, TheDesignedCasesAfterEnglishAndFrench) {
@@ -190,20 +210,15 @@ TEST(MainWindowTexts, TheDesignedCasesAfterEnglishAndFrench) {
         EXPECT_EQ(window.texts.at(c.component), c.text) << "English: " << c.component;
 
     ApplyLanguage(Language::French, window);
-    for (const Case& c : std::initializer_list<Case>{{"Help1", "?"},
-                                                     {"Desc1", "Window"},
-                                                     {"Desc6", "Cartes souris"},
-                                                     {"Desc22", "Moniteurs"},
-                                                     {"Desc23", "Le produit font"},
+    for (const Case& c : std::initializer_list<Case>{{"Help1", "&?"},
                                                      {"ExporttoHTML1", "Exporter (HTML)"},
-                                                     {"ScrollDown1", "D\xE9" "filement vers le bas "},
-                                                     {"ScrollUp1", "D\xE9" "filement vers le haut de "},
-                                                     {"QuickPrint1", "Quick Print"},
-                                                     {"Label2", "Details"}})
+                                                     {"ScrollDown1", "D\xE9" "filement vers le bas"},
+                                                     {"ScrollUp1", "D\xE9" "filement vers le haut"}})
         EXPECT_EQ(window.texts.at(c.component), c.text) << "French: " << c.component;
 
     ApplyLanguage(Language::English, window);
-    EXPECT_EQ(window.texts.at("ExporttoHTML1"), "Exporter (HTML)");  // English does not list it
+    EXPECT_EQ(window.texts.at("ExporttoHTML1"), "Export to HTML");  // not in the English table: the start-up text
+    EXPECT_EQ(window.texts.at("QuickPrint1"), "Quick Print");
     EXPECT_EQ(window.texts.at("Help1"), "&Help");
 }
 
@@ -219,16 +234,32 @@ TEST(MainWindowTexts, TheSameLanguageTwiceChangesNothingTheSecondTime) {
 
 TEST(MainWindowTexts, AccentedTextsAreCodePage1252Bytes) {
     const auto french = asMap(MainWindowTexts(Language::French));
-    // e acute E9, e grave E8, a acute E1, o circumflex F4.
+    // e acute E9, e grave E8, a circumflex E2, E acute C9.
     EXPECT_EQ(french.at("MemoryInfo1"), std::string("M\xE9moire"));
-    EXPECT_EQ(french.at("ToolButton7"), std::string("M\xE8moire"));
-    EXPECT_EQ(french.at("ToolButton3"), std::string("D\xE8marrage"));
-    EXPECT_EQ(french.at("askManager1"), std::string("Gestionnaire des t\xE1" "ches"));
-    EXPECT_EQ(french.at("Refresh1"), std::string("&Syst\xE9me"));
-    EXPECT_EQ(french.at("SystemFileChecker1"), std::string("Syst\xE9me Fichier Contr\xF4leur"));
+    EXPECT_EQ(french.at("askManager1"), std::string("Gestionnaire des t\xE2" "ches"));
+    EXPECT_EQ(french.at("Refresh1"), std::string("&Syst\xE8me"));
+    EXPECT_EQ(french.at("SysEdit1"), std::string("\xC9" "diteur de configuration syst\xE8me"));
     const std::string label = french.at("Desc8");
     EXPECT_EQ(label, "R\xE9solution de l'\xE9" "cran");
     EXPECT_EQ(label.size(), 21u);  // one byte per character
+}
+
+// Alt and the letter after "&" opens a menu of the bar: one letter each, in both languages.
+TEST(MainWindowTexts, EachMenuOfTheBarHasAnAccessKeyOfItsOwn) {
+    for (Language language : {Language::English, Language::French}) {
+        FakeMainWindow window;
+        ApplyLanguage(language, window);
+        std::set<char> keys;
+        for (const MenuLayout& menu : MainMenuBarLayout()) {
+            const std::string& caption = window.texts.at(menu.menu);
+            const auto amp = caption.find('&');
+            ASSERT_NE(amp, std::string::npos) << caption;
+            ASSERT_LT(amp + 1, caption.size()) << caption;
+            EXPECT_EQ(caption.find('&', amp + 1), std::string::npos) << caption;
+            const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(caption[amp + 1])));
+            EXPECT_TRUE(keys.insert(key).second) << "a second menu on " << key << ": " << caption;
+        }
+    }
 }
 
 TEST(ApplyTexts, ReportsTheComponentsTheTargetLacks) {

@@ -49,6 +49,23 @@ TEST(StatusTicker, AFailingGroupKeepsItsPanelsAndTheOthersStillRun) {
     EXPECT_EQ(panels[4], "Caps Lock: Off");
 }
 
+TEST(StatusTicker, AfterFrenchEveryPanelSpeaksFrench) {
+    fakes::FakePlatform fake;
+    fake.system.nativeQuery.readings = {{0, 1, 10 * kSecond, 1}, {0, 1, 11 * kSecond, 1 + kSecond * 7 / 8}};
+    StatusTicker ticker(fake.platform);
+    StatusPanels panels = InitialStatusPanels();
+    (*fake.display.keyboard)[20] = 1;
+    ticker.setLanguage(Language::French);
+    ticker.Tick(panels);
+    ticker.Tick(panels);
+    EXPECT_EQ(panels, (StatusPanels{"Date : 20/12/2026", "Heure : 22:05:14", "CPU : 13.0 %", "Verr. num : non",
+                                    "Verr. maj : oui", "Arr\xEAt d\xE9" "fil : non"}));
+    ticker.setLanguage(Language::English);
+    ticker.Tick(panels);
+    EXPECT_EQ(panels[1], "Time: 22:05:14");
+    EXPECT_EQ(panels[4], "Caps Lock: On");
+}
+
 TEST(StatusTicker, LockRule) {
     EXPECT_TRUE(LockIsOn(1));
     EXPECT_FALSE(LockIsOn(0));

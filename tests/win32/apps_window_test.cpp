@@ -12,6 +12,7 @@
 
 #include "app_fixture.h"
 #include "command_watch.h"
+#include "file_printer.h"
 #include "list_window_helpers.h"
 #include "real_input.h"
 #include "software/apps_window.h"
@@ -183,6 +184,52 @@ TEST_F(AppsWindowTest, ShortCutsPrintAndExit) {
     typeKey(VK_F10);
     ASSERT_TRUE(waitFor(detail_cmd::Close));
     checkEffect(detail_cmd::Close, "F10");
+}
+
+// The page as Ghostscript reads its text, each heading at its place on the
+// line: the column the first heading, centred over its column, starts in.
+std::size_t nameHeadingColumn(const std::string& page) {
+    const auto name = page.find("Name");
+    const auto lineStart = page.rfind('\n', name);
+    if (name == std::string::npos || lineStart == std::string::npos) return 0;
+    return name - lineStart;
+}
+
+// Dragging the divider after "Name" widens that column on paper too.
+TEST_F(AppsWindowTest, PrintedColumnsFollowTheWidthsTheUserDragged) {
+    wintest::PrintFolder folder;
+    wintest::FilePrinter printer("Halvix Apps Widths", folder.unix + "/apps.ps");
+    ASSERT_TRUE(printer.ok()) << GetLastError();
+    ui::PrintDialog::testAnswer = [&](ui::PrintDialog& d) {
+        d.printerName = printer.name();
+        d.copies = 1;
+        return true;
+    };
+    auto printAndRead = [&]() -> std::optional<std::string> {
+        settle();
+        pressChord({VK_CONTROL, 'P'});
+        EXPECT_TRUE(waitFor(PrintList));
+        const auto reading = wintest::ghostscriptReading(folder, "apps.ps", true);
+        DeleteFileA((folder.windows + "\\apps.ps").c_str());
+        return reading;
+    };
+    const auto before = printAndRead();
+    if (!before || before->rfind("GS", 0) != 0) GTEST_SKIP() << "Ghostscript not available";
+
+    HWND header = reinterpret_cast<HWND>(SendMessageA(list(), LVM_GETHEADER, 0, 0));
+    RECT first{};
+    SendMessageA(header, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    POINT divider{first.right, (first.top + first.bottom) / 2};
+    ClientToScreen(header, &divider);
+    settle();
+    dragFrom(divider, {divider.x + 400, divider.y});
+    ASSERT_TRUE(pumpUntil([&] { return SendMessageA(list(), LVM_GETCOLUMNWIDTH, 0, 0) >= 500; }))
+        << SendMessageA(list(), LVM_GETCOLUMNWIDTH, 0, 0);
+
+    const auto after = printAndRead();
+    ASSERT_TRUE(after);
+    ASSERT_GT(nameHeadingColumn(*before), 0u) << *before;
+    EXPECT_GT(nameHeadingColumn(*after), nameHeadingColumn(*before) + 10) << *before << "\n" << *after;
 }
 
 // Help and Website send one command: each still shows its own caption and

@@ -39,9 +39,9 @@ TEST_F(LanguageOutputsTest, TheFrenchLabelIsCodePage1252BytesOnTheSheet) {
 
 TEST_F(LanguageOutputsTest, LabelsSurviveARefreshWhichFillsOnlyTheValues) {
     form().Refresh1Click();
-    EXPECT_EQ(form().textOf("Desc1"), "Window");
+    EXPECT_EQ(form().textOf("Desc6"), "Cartes son");
     EXPECT_EQ(form().textOf("Desc8"), kAccentedBytes);
-    EXPECT_EQ(form().textOf("Desc23"), "Le produit font");
+    EXPECT_EQ(form().textOf("Desc23"), "Num\xE9ro de s\xE9rie");
     EXPECT_EQ(form().textOf("Info1"), "Windows XP5.1 (Build 2600) Service Pack 3");
     form().English1Click();
     form().Refresh1Click();
@@ -61,7 +61,7 @@ TEST_F(LanguageOutputsTest, TheAccentedLabelReachesEveryOutputByteForByte) {
     answer("summary.html", 1);
     form().ExporttoHTML1Click();
     EXPECT_NE(fake.devices.files["summary.html"].find("<b>" + kAccentedBytes), std::string::npos);
-    EXPECT_NE(fake.devices.files["summary.html"].find("<b>Window"), std::string::npos);
+    EXPECT_NE(fake.devices.files["summary.html"].find("<b>Fabricant"), std::string::npos);
 
     form().CopytoClipboard1Click();
     // Longer than 18 characters: no blanks before the TAB.
@@ -70,7 +70,7 @@ TEST_F(LanguageOutputsTest, TheAccentedLabelReachesEveryOutputByteForByte) {
     form().Print1Click();
     ASSERT_TRUE(windows->QuickReport4().shown());
     EXPECT_EQ(windows->QuickReport4().shown()->find("QRDesc8")->caption, kAccentedBytes);
-    EXPECT_EQ(windows->QuickReport4().shown()->find("QRDesc6")->caption, "Cartes souris");
+    EXPECT_EQ(windows->QuickReport4().shown()->find("QRDesc6")->caption, "Cartes son");
 }
 
 }  // namespace

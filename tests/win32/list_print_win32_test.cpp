@@ -44,7 +44,7 @@ TEST_F(ListPrintTest, CancelledDialogPrintsNothing) {
     };
     fakes::FakePlatform fake;
     PrintDialog dialog;
-    PrintListView(nullptr, deviceTable(3), "Device Info", dialog, fake.platform);
+    PrintListView(nullptr, deviceTable(3), {}, "Device Info", dialog, fake.platform);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(GetFileAttributesA((folder.windows + "\\cancel.ps").c_str()), INVALID_FILE_ATTRIBUTES);
 }
@@ -62,7 +62,7 @@ TEST_F(ListPrintTest, PrintsEveryRowOnLandscapePagesWithTheirPageLines) {
     fake.system.now = {2026, 12, 21, 2, 30, 0, 0};
     PrintDialog dialog;
     // About 39 rows fit a landscape A4 page in 10-point type: 60 take two pages.
-    PrintListView(nullptr, deviceTable(60), "Device Info", dialog, fake.platform);
+    PrintListView(nullptr, deviceTable(60), {}, "Device Info", dialog, fake.platform);
 
     const std::string ps = wintest::readWholeFile(folder.windows + "\\list.ps");
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
@@ -98,7 +98,7 @@ TEST_F(ListPrintTest, ThePrinterPickedInTheDialogGetsTheJobAndTheNextDialogOpens
     PrintDialog dialog;
     {
         wintest::PrintDialogAnswer answer(p.second.name());
-        PrintListView(nullptr, deviceTable(3), "Device Info", dialog, fake.platform);
+        PrintListView(nullptr, deviceTable(3), {}, "Device Info", dialog, fake.platform);
         answer.join();
         ASSERT_TRUE(answer.appeared()) << answer.problem();
         EXPECT_TRUE(answer.done()) << answer.problem();
@@ -114,7 +114,7 @@ TEST_F(ListPrintTest, ThePrinterPickedInTheDialogGetsTheJobAndTheNextDialogOpens
     PrintDialog other;
     {
         wintest::PrintDialogAnswer answer("");
-        PrintListView(nullptr, deviceTable(3), "Installed Applications", other, fake.platform);
+        PrintListView(nullptr, deviceTable(3), {}, "Installed Applications", other, fake.platform);
         answer.join();
         ASSERT_TRUE(answer.appeared()) << answer.problem();
         EXPECT_EQ(answer.openedOn(), p.second.name());
@@ -159,7 +159,7 @@ TEST_F(ListPrintTest, ThePaperChosenInTheDialogReachesThePrinterInLandscape) {
     };
     fakes::FakePlatform fake;
     PrintDialog dialog;
-    PrintListView(nullptr, deviceTable(3), "Device Info", dialog, fake.platform);
+    PrintListView(nullptr, deviceTable(3), {}, "Device Info", dialog, fake.platform);
     const std::string ps = wintest::readWholeFile(folder.windows + "\\letter.ps");
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
     EXPECT_NE(ps.find("%%BeginFeature: *PageSize Letter"), std::string::npos) << ps.substr(0, 1500);
@@ -173,7 +173,7 @@ TEST_F(ListPrintTest, WithoutAnyPrinterTheDialogSaysSo) {
     PrintDialog dialog;
     wintest::PrintDialogAnswer cancel("", false);  // should a printer be left over from elsewhere
     try {
-        PrintListView(nullptr, deviceTable(3), "Device Info", dialog, fake.platform);
+        PrintListView(nullptr, deviceTable(3), {}, "Device Info", dialog, fake.platform);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), kNoPrinterMessage);

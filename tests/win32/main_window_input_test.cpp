@@ -227,8 +227,8 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             EXPECT_EQ(form().findAs<ui::ToolButton>("ToolButton1")->text(), "System");
             break;
         case cmd::UseFrench:
-            EXPECT_EQ(form().findAs<ui::MenuItem>("Save1")->text(), "Enregister");
-            EXPECT_EQ(form().findAs<ui::ToolButton>("ToolButton1")->text(), "Syst\xe9me");
+            EXPECT_EQ(form().findAs<ui::MenuItem>("Save1")->text(), "Enregistrer");
+            EXPECT_EQ(form().findAs<ui::ToolButton>("ToolButton1")->text(), "Syst\xe8me");
             break;
         case cmd::PrintReport:
             shows(w.QuickReport4());

@@ -28,11 +28,11 @@ TEST_F(MainWindowTextsTest, EachLanguageFindsAllItsComponents) {
     start();
     ui::FormTextTarget window(form());
     EXPECT_EQ(ApplyLanguage(Language::French, window), std::vector<std::string>{});
-    EXPECT_EQ(text("Help1"), "?");
+    EXPECT_EQ(text("Help1"), "&?");
     EXPECT_EQ(text("Desc8"), "R\xE9solution de l'\xE9" "cran");
     EXPECT_EQ(ApplyLanguage(Language::English, window), std::vector<std::string>{});
     EXPECT_EQ(text("Refresh1"), "&System");
-    EXPECT_EQ(text("ExporttoHTML1"), "Exporter (HTML)");
+    EXPECT_EQ(text("ExporttoHTML1"), "Export to HTML");
     EXPECT_EQ(text("Label1"), "Item");
 }
 

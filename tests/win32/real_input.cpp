@@ -76,6 +76,15 @@ void clickAt(POINT screen, bool right) {
     send(inputs);
 }
 
+void dragFrom(POINT from, POINT to) {
+    std::vector<INPUT> inputs{mouse(MOUSEEVENTF_MOVE, from), mouse(MOUSEEVENTF_LEFTDOWN, from)};
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i)
+        inputs.push_back(mouse(MOUSEEVENTF_MOVE, {from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps}));
+    inputs.push_back(mouse(MOUSEEVENTF_LEFTUP, to));
+    send(inputs);
+}
+
 void wheelAt(POINT screen, int notches) {
     std::vector<INPUT> inputs{mouse(MOUSEEVENTF_MOVE, screen)};
     INPUT wheel = mouse(MOUSEEVENTF_WHEEL, screen);

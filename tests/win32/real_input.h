@@ -19,6 +19,8 @@ void pumpFor(int ms);
 void moveTo(POINT screen);
 // A left (or right) click at a point on the screen.
 void clickAt(POINT screen, bool right = false);
+// Presses the left button at `from`, moves to `to` in steps and lets it go there.
+void dragFrom(POINT from, POINT to);
 // Turns the mouse wheel at a point: positive notches turn it down (towards the user).
 void wheelAt(POINT screen, int notches);
 // The centre of a control, or of a rectangle in a window's client area, on the screen.

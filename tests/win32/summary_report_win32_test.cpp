@@ -69,7 +69,7 @@ TEST_F(SummaryReportTest, AfterFrenchTheBoxesCarryTheFrenchLabels) {
     send(cmd::UseFrench);
     send(cmd::PrintReport);
     ASSERT_TRUE(preview().shown());
-    EXPECT_EQ(preview().shown()->find("QRDesc1")->caption, "Window");
+    EXPECT_EQ(preview().shown()->find("QRDesc22")->caption, "Produit");
     EXPECT_EQ(preview().shown()->find("QRDesc8")->caption, "R\xe9solution de l'\xe9" "cran");
     EXPECT_EQ(preview().shown()->find("QRLabel1")->caption, "Halvix");
 }

@@ -66,6 +66,8 @@ TEST(WindowShots, EveryWindow) {
     TForm1& main = *windows.Form1;
     main.show();
     testing::bringToFront(main.hwnd());
+    testing::pumpFor(300);
+    saveWindowPicture(main.hwnd(), dir + "/main-start.bmp");  // the hint to press F5
     main.runCommand(cmd::Refresh);
     testing::pumpFor(300);
     saveWindowPicture(main.hwnd(), dir + "/main.bmp");
@@ -85,29 +87,32 @@ TEST(WindowShots, EveryWindow) {
         {"meters", cmd::ShowMeters, &windows.frmMeters(), 6500},         {"about", ui::kNoCommand, &windows.AboutBox()},
         {"report", cmd::PrintReport, &windows.QuickReport4()},
     };
-    for (const Shot& s : shots) {
-        if (s.command != ui::kNoCommand)
-            main.runCommand(s.command);
-        else
-            s.form->show();
-        testing::pumpUntil([&] { return s.form->visible(); });
-        testing::bringToFront(s.form->hwnd());
-        testing::pumpFor(s.settleMs);
-        saveWindowPicture(s.form->hwnd(), dir + "/" + s.file + ".bmp");
-        if (s.form == &windows.frmCPU()) {
-            // Its check list and link lie below the first page.
-            SendMessageA(s.form->findAs<ui::Control>("ScrollBox1")->hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
-            testing::pumpFor(1500);
-            saveWindowPicture(s.form->hwnd(), dir + "/" + s.file + "_bottom.bmp");
+    // Every window in English, then again in French.
+    for (const std::string suffix : {"", "-french"}) {
+        if (!suffix.empty()) main.runCommand(cmd::UseFrench);
+        for (const Shot& s : shots) {
+            if (s.command != ui::kNoCommand)
+                main.runCommand(s.command);
+            else
+                s.form->show();
+            testing::pumpUntil([&] { return s.form->visible(); });
+            testing::bringToFront(s.form->hwnd());
+            testing::pumpFor(s.settleMs);
+            saveWindowPicture(s.form->hwnd(), dir + "/" + s.file + suffix + ".bmp");
+            if (s.form == &windows.frmCPU()) {
+                // Its check list and link lie below the first page.
+                SendMessageA(s.form->findAs<ui::Control>("ScrollBox1")->hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
+                testing::pumpFor(1500);
+                saveWindowPicture(s.form->hwnd(), dir + "/" + s.file + "_bottom" + suffix + ".bmp");
+            }
+            if (s.form == &windows.QuickReport4()) {
+                windows.QuickReport4().runCommand(report::cmd::FitWholePage);
+                testing::pumpFor(300);
+                saveWindowPicture(s.form->hwnd(), dir + "/report-whole-page" + suffix + ".bmp");
+            }
+            s.form->hide();
         }
-        if (s.form == &windows.QuickReport4()) {
-            windows.QuickReport4().runCommand(report::cmd::FitWholePage);
-            testing::pumpFor(300);
-            saveWindowPicture(s.form->hwnd(), dir + "/report-whole-page.bmp");
-        }
-        s.form->hide();
     }
-    main.runCommand(cmd::UseFrench);
     testing::bringToFront(main.hwnd());
     testing::pumpFor(300);
     saveWindowPicture(main.hwnd(), dir + "/main-french.bmp");

@@ -1,0 +1,231 @@
+// The keyboard and the Language menu as a person uses them: Esc closes the
+// window in front, Alt and a letter opens each menu of the bar in either
+// language, and a language chosen from the menu leaves none of the other's
+// texts behind.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+#include "command_watch.h"
+#include "real_input.h"
+#include "ui/drop_down_list.h"
+#include "ui/tool_bar.h"
+
+namespace halvix::app {
+namespace {
+
+using namespace halvix::testing;
+
+class KeyboardLanguageTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
+        ui::SaveDialog::testAnswer = [](ui::SaveDialog&) { return false; };
+        startShown();
+        watch.watch(form());
+    }
+    // The menu of the bar at `index`, as the window shows it now.
+    std::string barCaption(int index) {
+        char caption[64] = {};
+        GetMenuStringA(GetMenu(form().hwnd()), static_cast<UINT>(index), caption, sizeof caption, MF_BYPOSITION);
+        return caption;
+    }
+    bool checked(const char* item) { return form().findAs<ui::MenuItem>(item)->checked(); }
+    std::string hintPanel() { return form().statusText("StatusBar1", 6); }
+    // Language is the bar's eighth menu; English its first item, French its second.
+    void chooseLanguage(int item, ui::CommandId command) {
+        watch.clear();
+        bringToFront(form().hwnd());
+        chooseMenuItem(7, item);
+        ASSERT_TRUE(watch.waitFor(command));
+    }
+    CommandWatch watch;
+};
+
+TEST_F(KeyboardLanguageTest, FrenchThenEnglishFromTheMenuLeavesNoFrenchBehindAndTicksTheLanguage) {
+    EXPECT_TRUE(checked("English1"));
+    EXPECT_FALSE(checked("French1"));
+
+    chooseLanguage(1, cmd::UseFrench);
+    EXPECT_EQ(form().findAs<ui::MenuItem>("ExporttoHTML1")->text(), "Exporter (HTML)");
+    EXPECT_EQ(form().findAs<ui::MenuItem>("QuickPrint1")->text(), "Impression rapide");
+    EXPECT_EQ(form().textOf("Label2"), "D\xE9tails");
+    EXPECT_EQ(form().textOf("Desc6"), "Cartes son");
+    EXPECT_EQ(form().statusText("StatusBar1", 3).rfind("Verr. num : ", 0), 0u);
+    EXPECT_EQ(form().findAs<ui::ToolButton>("Toolbutton14")->hint, "Quitter le programme");
+    EXPECT_FALSE(checked("English1"));
+    EXPECT_TRUE(checked("French1"));
+
+    chooseLanguage(0, cmd::UseEnglish);
+    // Not in the English table: back to the start-up texts.
+    EXPECT_EQ(form().findAs<ui::MenuItem>("ExporttoHTML1")->text(), "Export to HTML");
+    EXPECT_EQ(form().findAs<ui::MenuItem>("QuickPrint1")->text(), "Quick Print");
+    EXPECT_EQ(form().findAs<ui::MenuItem>("French1")->text(), "French");
+    EXPECT_EQ(form().textOf("Label2"), "Details");
+    // The English table's own texts.
+    EXPECT_EQ(form().findAs<ui::MenuItem>("Save1")->text(), "Save");
+    EXPECT_EQ(form().textOf("Desc10"), "Network Adapter");
+    EXPECT_EQ(form().statusText("StatusBar1", 3).rfind("Num Lock: ", 0), 0u);
+    EXPECT_EQ(form().findAs<ui::ToolButton>("Toolbutton14")->hint, "Exit Program");
+    EXPECT_TRUE(checked("English1"));
+    EXPECT_FALSE(checked("French1"));
+}
+
+TEST_F(KeyboardLanguageTest, UntilTheFirstRefreshTheStatusBarSaysToPressF5InEitherLanguage) {
+    EXPECT_NE(hintPanel().find("F5"), std::string::npos) << hintPanel();
+    chooseLanguage(1, cmd::UseFrench);
+    EXPECT_EQ(hintPanel(), "Appuyez sur F5 pour recueillir la configuration du PC.");
+    watch.clear();
+    typeKey(VK_F5);
+    ASSERT_TRUE(watch.waitFor(cmd::Refresh));
+    EXPECT_EQ(hintPanel(), "");
+    chooseLanguage(0, cmd::UseEnglish);
+    EXPECT_EQ(hintPanel(), "") << "gone for good once the sheet is filled";
+}
+
+// Alt and the menu's letter opens it on its first item; Enter runs that item.
+TEST_F(KeyboardLanguageTest, AltAndEachMenusLetterOpensItInBothLanguages) {
+    HMENU bar = GetMenu(form().hwnd());
+    for (int language = 0; language < 2; ++language) {
+        if (language == 1) chooseLanguage(1, cmd::UseFrench);
+        for (int m = 0; m < GetMenuItemCount(bar); ++m) {
+            const std::string caption = barCaption(m);
+            const auto amp = caption.find('&');
+            ASSERT_NE(amp, std::string::npos) << caption;
+            const char letter = caption[amp + 1];
+            const auto first = static_cast<ui::CommandId>(GetMenuItemID(GetSubMenu(bar, m), 0));
+            for (ui::Form* f : {static_cast<ui::Form*>(&windows->frmHelp())}) f->hide();
+            bringToFront(form().hwnd());
+            watch.clear();
+            if (letter == '?')
+                pressChord({VK_MENU, VK_SHIFT, VK_OEM_2});  // "?" on the keyboard the tests type on
+            else
+                pressChord({VK_MENU, static_cast<WORD>(std::toupper(static_cast<unsigned char>(letter)))});
+            typeKey(VK_RETURN);
+            ASSERT_TRUE(watch.waitFor(first)) << caption;
+            EXPECT_EQ(watch.ran.front(), first) << caption;
+        }
+    }
+}
+
+// Each window opened from the main window's commands, then closed by Esc as
+// its close box would; the main window stays.
+TEST_F(KeyboardLanguageTest, EscClosesEveryDetailWindowAndThePrintPreview) {
+    struct Case {
+        ui::CommandId open;
+        ui::Form* (*window)(AppWindows&);
+    };
+    const Case cases[] = {
+        {cmd::ShowPersonalInfo, [](AppWindows& w) -> ui::Form* { return &w.frmPersonal(); }},
+        {cmd::ShowMemory, [](AppWindows& w) -> ui::Form* { return &w.frmMemory(); }},
+        {cmd::ShowDisplay, [](AppWindows& w) -> ui::Form* { return &w.frmDisplay(); }},
+        {cmd::ShowDisks, [](AppWindows& w) -> ui::Form* { return &w.frmDisk(); }},
+        {cmd::ShowApplications, [](AppWindows& w) -> ui::Form* { return &w.frmUnistall(); }},
+        {cmd::ShowCpu, [](AppWindows& w) -> ui::Form* { return &w.frmCPU(); }},
+        {cmd::ShowSound, [](AppWindows& w) -> ui::Form* { return &w.frmSound(); }},
+        {cmd::ShowStartupPrograms, [](AppWindows& w) -> ui::Form* { return &w.frmStartup(); }},
+        {cmd::ShowDevices, [](AppWindows& w) -> ui::Form* { return &w.frmDevices(); }},
+        {cmd::ShowMeters, [](AppWindows& w) -> ui::Form* { return &w.frmMeters(); }},
+        {cmd::ShowHelp, [](AppWindows& w) -> ui::Form* { return &w.frmHelp(); }},
+        {cmd::PrintReport, [](AppWindows& w) -> ui::Form* { return &w.QuickReport4(); }},
+    };
+    for (const Case& c : cases) {
+        PostMessageA(form().hwnd(), WM_COMMAND, c.open, 0);
+        ui::Form* window = nullptr;
+        ASSERT_TRUE(pumpUntil([&] { return (window = c.window(*windows)) && window->visible(); })) << c.open;
+        bringToFront(window->hwnd());
+        typeKey(VK_ESCAPE);
+        EXPECT_TRUE(pumpUntil([&] { return !window->visible(); })) << window->className() << " stays open";
+        EXPECT_TRUE(form().visible());
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// An open drop-down list takes the first Esc to close itself; the second closes the window.
+TEST_F(KeyboardLanguageTest, EscFirstClosesAnOpenDropDownList) {
+    PostMessageA(form().hwnd(), WM_COMMAND, cmd::ShowDisks, 0);
+    ui::Form& disk = windows->frmDisk();
+    ASSERT_TRUE(pumpUntil([&] { return disk.visible(); }));
+    bringToFront(disk.hwnd());
+    HWND combo = disk.findAs<ui::Control>("cbDrive")->hwnd();
+    clickAt(centreOf(combo));
+    ASSERT_TRUE(pumpUntil([&] { return SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+    typeKey(VK_ESCAPE);
+    ASSERT_TRUE(pumpUntil([&] { return SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+    pumpFor(100);
+    EXPECT_TRUE(disk.visible());
+    typeKey(VK_ESCAPE);
+    EXPECT_TRUE(pumpUntil([&] { return !disk.visible(); }));
+}
+
+std::string windowCaption(const ui::Form& f) {
+    char caption[128] = {};
+    GetWindowTextA(f.hwnd(), caption, sizeof caption);
+    return caption;
+}
+
+// A window made before the choice and one made after it both follow the language.
+TEST_F(KeyboardLanguageTest, DetailWindowsFollowTheLanguageChosenAndComeBackInEnglish) {
+    ui::Form& memory = windows->frmMemory();
+    ui::Form& help = windows->frmHelp();
+    typeKey(VK_F7);
+    ASSERT_TRUE(pumpUntil([&] { return memory.visible(); }));
+    EXPECT_EQ(windowCaption(memory), "Memory");
+    bringToFront(memory.hwnd());
+    typeKey(VK_ESCAPE);
+    ASSERT_TRUE(pumpUntil([&] { return !memory.visible(); }));
+
+    chooseLanguage(1, cmd::UseFrench);
+    EXPECT_EQ(windowCaption(memory), "M\xE9moire");
+    EXPECT_EQ(memory.findAs<ui::MenuItem>("File1")->text(), "Fichier");
+    EXPECT_EQ(memory.findAs<ui::MenuItem>("Print1")->text(), "Impression rapide");
+    EXPECT_EQ(memory.textOf("Label1"), "\xC9l\xE9ment");
+    EXPECT_EQ(memory.textOf("Desc1"), "Physique totale");
+    bringToFront(form().hwnd());
+    pressChord({VK_MENU, VK_SHIFT, VK_OEM_2});  // the "?" menu, then its first item
+    typeKey(VK_RETURN);
+    ASSERT_TRUE(pumpUntil([&] { return help.visible(); }));
+    EXPECT_EQ(windowCaption(help), "Aide");
+    EXPECT_EQ(help.textOf("Label1"), "Utiliser Halvix");
+    EXPECT_EQ(help.textOf("Label6").rfind("Pour commencer, appuyez sur F5", 0), 0u);
+
+    chooseLanguage(0, cmd::UseEnglish);
+    EXPECT_EQ(windowCaption(memory), "Memory");
+    EXPECT_EQ(memory.findAs<ui::MenuItem>("Print1")->text(), "Quick Print");
+    EXPECT_EQ(memory.textOf("Label1"), "Item");
+    EXPECT_EQ(memory.textOf("Desc1"), "Physical Total");
+    EXPECT_EQ(windowCaption(help), "Help");
+    EXPECT_EQ(help.textOf("Label1"), "Using Halvix");
+    EXPECT_EQ(help.textOf("Label6").rfind("The begin press F5", 0), 0u);
+}
+
+// Each tool button's caption fits its button in both languages: a cut one ends in "...".
+TEST_F(KeyboardLanguageTest, ToolButtonCaptionsFitTheirButtonsInBothLanguages) {
+    for (int language = 0; language < 2; ++language) {
+        if (language == 1) chooseLanguage(1, cmd::UseFrench);
+        for (const ToolButtonLayout& b : MainToolBarLayout()) {
+            if (b.image < 0) continue;
+            auto* button = form().findAs<ui::ToolButton>(b.name);
+            HWND bar = button->toolbar();
+            const RECT r = button->rect();
+            const std::string caption = button->text();
+            HDC dc = GetDC(bar);
+            HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(bar, WM_GETFONT, 0, 0)));
+            SIZE size{};
+            GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+            SelectObject(dc, old);
+            ReleaseDC(bar, dc);
+            // The tool bar draws the caption inside the button less an edge on either side.
+            EXPECT_LE(size.cx, r.right - r.left - 2 * GetSystemMetrics(SM_CXEDGE)) << caption;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace halvix::app
