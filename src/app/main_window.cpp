@@ -20,6 +20,7 @@
 #include "summary/summary_rows.h"
 #include "summary/summary_writer.h"
 #include "ui/application.h"
+#include "ui/clipboard.h"
 #include "ui/form_text_target.h"
 #include "ui/row_sheet_view.h"
 #include "ui/status_bar.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "ui/clipboard.h"
 #include "command_watch.h"
 #include "real_input.h"
 #include "ui/gdi_surface.h"
