@@ -93,7 +93,7 @@ TForm1::TForm1(platform::Platform& platform, const CommandLine& commandLine, App
       windows_(windows),
       ticker_(platform),
       panels_(InitialStatusPanels()),
-      launcher_(platform, [](const std::string& m) { ui::Application::instance().messageBox(m, MB_OK); }) {}
+      launcher_(platform, [](const std::string& m) { ui::Application::instance().showError(m); }) {}
 
 TForm1::~TForm1() {
     launcher_.restoreTaskBar();
