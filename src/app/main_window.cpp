@@ -10,7 +10,6 @@
 #include "app/startup.h"
 #include "common/config.h"
 #include "common/error.h"
-#include "common/text.h"
 #include "platform/win32/exports.h"
 #include "platform/windows_version.h"
 #include "privacy/privacy_filter.h"
@@ -37,33 +36,6 @@ constexpr int kStatusBarHeight = 19;
 
 const ui::FontStyle kLinkFont{"MS Sans Serif", 16, true, true};
 
-// A component's menu item: caption from the start-up texts, the command its
-// row names, and the short-cut where the component is the command's menu-bar item.
-const MainCommand& commandOf(const char* component) {
-    const MainCommand* row = commandSentBy(MainCommands(), component);
-    if (!row) throw Error(std::string("No command for ") + component);
-    return *row;
-}
-
-ui::MenuEntry item(const char* name) {
-    const MainCommand* row = &commandOf(name);
-    const bool showsShortcut = text::toUpper(row->info.components[0]) == text::toUpper(name);
-    return {name, MainWindowStartText(name), row->info.id, showsShortcut ? row->info.shortcut : nullptr};
-}
-
-std::vector<ui::MenuEntry> items(const std::vector<const char*>& names) {
-    std::vector<ui::MenuEntry> out;
-    for (const char* name : names) out.push_back(name[0] == '-' ? ui::MenuEntry{name + 1, "-"} : item(name));
-    return out;
-}
-
-std::vector<ui::MenuEntry> mainMenu() {
-    std::vector<ui::MenuEntry> out;
-    for (const MenuLayout& m : MainMenuBarLayout())
-        out.push_back({m.menu, MainWindowStartText(m.menu), ui::kNoCommand, nullptr, items(m.items)});
-    return out;
-}
-
 constexpr int kLinkTop = 976;  // below the last row
 
 // The value column ends 250 pixels short of the window's right edge.
@@ -84,7 +56,7 @@ std::array<LONG, 4> sizesOf(HWND window) {
 }  // namespace
 
 TForm1::TForm1(platform::Platform& platform, const CommandLine& commandLine, AppWindows& windows)
-    : Form("TForm1", "Halvix"),
+    : CommandForm(MainCommands(), "TForm1", "Halvix"),
       SaveDialog1(summary::kSaveSummaryFilter, 1, summary::kSaveSummaryDefaultExtension),
       SaveDialog2(summary::kExportHtmlFilter, 1, summary::kExportHtmlDefaultExtension),
       SaveDialog3(summary::kExportJsonFilter, 1, summary::kExportJsonDefaultExtension),
@@ -93,7 +65,9 @@ TForm1::TForm1(platform::Platform& platform, const CommandLine& commandLine, App
       windows_(windows),
       ticker_(platform),
       panels_(InitialStatusPanels()),
-      launcher_(platform, [](const std::string& m) { ui::Application::instance().showError(m); }) {}
+      launcher_(platform, [](const std::string& m) { ui::Application::instance().showError(m); }) {
+    takeCaptionsFrom(MainWindowStartText);
+}
 
 TForm1::~TForm1() {
     launcher_.restoreTaskBar();
@@ -122,7 +96,8 @@ void TForm1::FormCreate() {
         ui::Application::instance().terminate();
     }
 
-    buildMenus();
+    buildMenus(MainMenuBarLayout());
+    popupMenu1_ = buildPopupMenu(MainSheetMenuLayout());
     buildCoolBar();
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     box->setScrollBarStyle(kPaleBlue);
@@ -138,11 +113,6 @@ void TForm1::FormCreate() {
     resizedFor_ = sizesOf(hwnd());  // the rows exist now, laid out for this size
 }
 
-void TForm1::buildMenus() {
-    buildMenuBar(mainMenu());
-    popupMenu1_ = buildPopup(items(MainSheetMenuLayout()));
-}
-
 void TForm1::buildCoolBar() {
     images_ = ui::createToolBarImages();
     std::vector<ui::ToolButtonEntry> buttons;
@@ -150,9 +120,9 @@ void TForm1::buildCoolBar() {
         ui::ToolButtonEntry b{d.name, nullptr, MainWindowToolHint(d.name), d.image, ui::kNoCommand};
         if (d.image >= 0) {
             b.caption = MainWindowStartText(d.name);
-            b.command = commandOf(d.name).info.id;
+            b.command = commandOf(d.name);
         }
-        if (!d.dropDown.empty()) b.dropDown = buildPopup(items(d.dropDown));
+        if (!d.dropDown.empty()) b.dropDown = buildPopupMenu(d.dropDown);
         buttons.push_back(b);
     }
     coolBar_ = std::make_unique<ui::CoolToolBar>(
@@ -169,7 +139,7 @@ void TForm1::buildSheet() {
     layout.valueWidth = valueWidthFor(hwnd());  // as FormResize makes it: no move after creation
     shownSheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, layout);
     sheet_ = std::make_unique<FilteredSheet>(*shownSheet_, summary::kRowCount);
-    addLinkLabel(parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont, commandOf(kMainLinkLabel).info.id);
+    addLinkLabel(parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont, commandOf(kMainLinkLabel));
     // A notch scrolls a whole page, not a line.
     box->onWheel = [box](int notches) { box->scrollPages(notches); };
     box->onMouseDown = [this] {
@@ -214,9 +184,6 @@ void TForm1::FormShow() {
         SetWindowPlacement(hwnd(), &wp);
     }
 }
-
-// What the command's row runs; the commands the printed report brings are not ours.
-void TForm1::onCommand(ui::CommandId command) { RunMainCommand(*this, command); }
 
 void TForm1::Save1Click() {
     if (!SaveDialog1.execute(hwnd())) return;  // cancelled: nothing refreshed, nothing written

@@ -15,6 +15,7 @@
 #include "common/language.h"
 #include "platform/platform.h"
 #include "summary/summary_sheet.h"
+#include "ui/command_window.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/tool_bar.h"
@@ -23,7 +24,7 @@ namespace halvix::app {
 
 struct AppWindows;
 
-class TForm1 : public ui::Form, public MainWindowHandlers {
+class TForm1 : public ui::CommandForm<MainWindowHandlers, ui::Form, MainCommand> {
 public:
     TForm1(platform::Platform& platform, const CommandLine& commandLine, AppWindows& windows);
     ~TForm1() override;
@@ -83,14 +84,12 @@ protected:
     void FormCreate() override;
     void FormShow() override;
     void FormResize() override;
-    void onCommand(ui::CommandId command) override;
     bool hidesOnClose() const override { return false; }
     int showCommand() const override { return SW_SHOWMAXIMIZED; }
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
 
 private:
     void buildCoolBar();
-    void buildMenus();
     void buildSheet();
     void layout();
     void layoutForPrint();
