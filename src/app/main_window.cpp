@@ -140,8 +140,6 @@ void TForm1::buildSheet() {
     shownSheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, layout);
     sheet_ = std::make_unique<FilteredSheet>(*shownSheet_, summary::kRowCount);
     addLinkLabel(parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont, commandOf(kMainLinkLabel));
-    // A notch scrolls a whole page, not a line.
-    box->onWheel = [box](int notches) { box->scrollPages(notches); };
     box->onMouseDown = [this] {
         // Drag the whole window by the sheet's background.
         ReleaseCapture();
@@ -313,7 +311,7 @@ void TForm1::FormResize() {
     }
 }
 
-LRESULT TForm1::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
+LRESULT TForm1::handleMessage(UINT msg, WPARAM /*wp*/, LPARAM lp, bool& handled) {
     handled = false;
     switch (msg) {
         case WM_DESTROY:
@@ -323,13 +321,6 @@ LRESULT TForm1::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
         case WM_GETMINMAXINFO:
             reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize.y = 450;
             handled = true;
-            return 0;
-        case WM_MOUSEWHEEL:
-            // A wheel turned over the window but outside the sheet pages the sheet too.
-            if (auto* box = findAs<ui::Control>("ScrollBox1")) {
-                SendMessageA(box->hwnd(), WM_MOUSEWHEEL, wp, lp);
-                handled = true;
-            }
             return 0;
         case WM_NOTIFY: {
             // A click on the tool bar's empty area is a click on the cool bar.
@@ -343,6 +334,14 @@ LRESULT TForm1::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
         }
         default: return 0;
     }
+}
+
+// Wherever the focus is, a notch scrolls the sheet a whole page, not a line.
+bool TForm1::FormMouseWheel(HWND /*target*/, int notches) {
+    auto* box = findAs<ui::ScrollBox>("ScrollBox1");
+    if (!box) return false;
+    box->scrollPages(notches);
+    return true;
 }
 
 void TForm1::Refresh1Click() {

@@ -87,6 +87,7 @@ protected:
     bool hidesOnClose() const override { return false; }
     int showCommand() const override { return SW_SHOWMAXIMIZED; }
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
+    bool FormMouseWheel(HWND target, int notches) override;
 
 private:
     void buildCoolBar();

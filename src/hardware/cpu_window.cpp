@@ -88,8 +88,6 @@ void TfrmCPU::CreateComponents() {
                                     kListFont);
     addLinkLabel(parent, "Label3", config::kHomePageUrl, 8, listTop + kListRows * kListItemHeight + 16,
                  ui::kLinkLabelFont, commandOf("Label3"));
-    // A notch scrolls a whole page.
-    box_->onWheel = [this](int notches) { box_->scrollPages(notches); };
     box_->updateRange();
     scrollToTop();
 
@@ -110,22 +108,24 @@ void TfrmCPU::FormShow() {
 
 void TfrmCPU::FormClose() { Timer1->setEnabled(false); }
 
-LRESULT TfrmCPU::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
+LRESULT TfrmCPU::handleMessage(UINT msg, WPARAM /*wp*/, LPARAM /*lp*/, bool& handled) {
     handled = false;
     switch (msg) {
         case WM_CLOSE:
             // The close box, Exit and F12 all arrive here; the window is then hidden as usual.
             FormClose();
             return 0;
-        case WM_MOUSEWHEEL:
-            // The wheel goes to the focus; the scroll box fills the window and pages.
-            if (box_) {
-                SendMessageA(box_->hwnd(), WM_MOUSEWHEEL, wp, lp);
-                handled = true;
-            }
-            return 0;
         default: return 0;
     }
+}
+
+// The scroll box fills the window: a notch pages it, wherever the focus is,
+// except in the feature list, which scrolls its own lines.
+bool TfrmCPU::FormMouseWheel(HWND target, int notches) {
+    if (!box_) return false;
+    if (features_ && (target == features_->hwnd() || IsChild(features_->hwnd(), target))) return false;
+    box_->scrollPages(notches);
+    return true;
 }
 
 void TfrmCPU::Refresh1Click() {

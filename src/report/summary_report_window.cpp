@@ -188,12 +188,14 @@ LRESULT TQuickReport4::handleMessage(UINT msg, WPARAM wp, LPARAM /*lp*/, bool& h
         }
         case WM_VSCROLL: scroll(SB_VERT, LOWORD(wp)); return 0;
         case WM_HSCROLL: scroll(SB_HORZ, LOWORD(wp)); return 0;
-        case WM_MOUSEWHEEL:
-            // A line per wheel message, whatever its turn.
-            scroll(SB_VERT, ui::wheelNotches(wp) < 0 ? SB_LINEUP : SB_LINEDOWN);
-            return 0;
         default: handled = false; return 0;
     }
+}
+
+// A line per wheel message, whatever its turn.
+bool TQuickReport4::FormMouseWheel(HWND /*target*/, int notches) {
+    scroll(SB_VERT, notches < 0 ? SB_LINEUP : SB_LINEDOWN);
+    return true;
 }
 
 }  // namespace halvix::report

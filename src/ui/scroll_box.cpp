@@ -111,10 +111,6 @@ LRESULT ScrollBox::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_VSCROLL:
             scroll(LOWORD(wp));
             return 0;
-        case WM_MOUSEWHEEL:
-            if (!onWheel) break;
-            onWheel(wheelNotches(wp));
-            return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:

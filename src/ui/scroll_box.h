@@ -23,13 +23,12 @@ public:
 
     // SB_PAGEUP, SB_PAGEDOWN, SB_LINEUP, ... as a WM_VSCROLL would.
     void scroll(int request);
-    // A page per notch: down for positive notches (a wheel handler for onWheel).
+    // A page per notch: down for positive notches (for the form's wheel handler).
     void scrollPages(int notches);
     int position() const { return position_; }
     void updateRange();  // after children were added or the box resized
     void setScrollBarStyle(COLORREF colour);
     std::function<void()> onMouseDown;          // on the background, any button
-    std::function<void(int notches)> onWheel;   // positive: down
     HMENU contextMenu = nullptr;
 
 private:
