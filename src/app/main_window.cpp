@@ -99,13 +99,13 @@ void TForm1::FormCreate() {
     buildMenus(MainMenuBarLayout());
     popupMenu1_ = buildPopupMenu(MainSheetMenuLayout());
     buildCoolBar();
-    auto* box = addScrollBox("ScrollBox1", ui::kWhite);
+    auto* box = ui::ScrollBox::make(*this, "ScrollBox1", ui::kWhite);
     box->setScrollBarStyle(kPaleBlue);
     buildSheet();
     auto* status = ui::StatusBar::make(*this, "StatusBar1", {100, 100, 100, 100, 100, 100}, kPaleBlue);
     SendMessageA(status->hwnd(), SB_SETMINHEIGHT, kStatusBarHeight, 0);
     for (int i = 0; i < 6; ++i) setStatusText("StatusBar1", i, panels_[i]);
-    auto* timer = addTimer("Timer1", 1000, true);
+    auto* timer = ui::Timer::make(*this, "Timer1", 1000, true);
     timer->onTimer = [this] { Timer1Timer(); };
     layout();
     box->updateRange();
@@ -139,7 +139,7 @@ void TForm1::buildSheet() {
     layout.valueWidth = valueWidthFor(hwnd());  // as FormResize makes it: no move after creation
     shownSheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, layout);
     sheet_ = std::make_unique<FilteredSheet>(*shownSheet_, summary::kRowCount);
-    addLinkLabel(parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont, commandOf(kMainLinkLabel));
+    ui::LinkLabel::make(*this, parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont, commandOf(kMainLinkLabel));
     box->onMouseDown = [this] {
         // Drag the whole window by the sheet's background.
         ReleaseCapture();

@@ -60,7 +60,7 @@ TfrmDisk::TfrmDisk(platform::Platform& platform)
 
 void TfrmDisk::CreateComponents() {
     buildMenus(DiskWindowMenus());
-    auto* box = addScrollBox("ScrollBox1", ui::kWhite);
+    auto* box = ui::ScrollBox::make(*this, "ScrollBox1", ui::kWhite);
     const HWND p = box->hwnd();
     int top = ui::addRowSheet(*this, p, kDriveRows, kLayout);
     cbDrive_ = ui::DropDownList::make(*this, p, "cbDrive", kLayout.valueLeft, kLayout.rowTop, kLayout.valueWidth, 240,
@@ -68,20 +68,20 @@ void TfrmDisk::CreateComponents() {
 
     // Beside the rows: the drive's icon and the "% Used" gauge on its black panel.
     ui::IconBox::make(*this, p, "imgDrive", kGaugeLeft + 28, kLayout.rowTop);
-    addLabel(p, "Label7", "% Used", kGaugeLeft + 18, kLayout.rowTop + 44, ui::kRowLabelFont);
+    ui::Label::make(*this, p, "Label7", "% Used", kGaugeLeft + 18, kLayout.rowTop + 44, ui::kRowLabelFont);
     const HWND panel = ui::Panel::make(*this, p, "Panel1", {kGaugeLeft, kLayout.rowTop + 64, 96, 170}, ui::kBlack)->hwnd();
     ui::ProgressBar::make(*this, panel, "ProgressBar1", {20, 10, 24, 124}, true, true);
     ui::ProgressBar::make(*this, panel, "ProgressBar2", {52, 10, 24, 124}, true, true);
-    ui::Control* caption = addLabel(panel, "Label6", "0 %", 4, 142, ui::kRowLabelFont, ui::kAqua, 88, 18);
+    ui::Control* caption = ui::Label::make(*this, panel, "Label6", "0 %", 4, 142, ui::kRowLabelFont, ui::kAqua, 88, 18);
     SetWindowLongPtrA(caption->hwnd(), GWL_STYLE, GetWindowLongPtrA(caption->hwnd(), GWL_STYLE) | SS_CENTER);
 
     top += 12;
-    addLabel(p, "Label4", "File System Flags", kLayout.labelLeft, top, ui::kRowLabelFont);
+    ui::Label::make(*this, p, "Label4", "File System Flags", kLayout.labelLeft, top, ui::kRowLabelFont);
     ui::CheckList::make(*this, p, "clbFlags", {kLayout.labelLeft, top + 20, 476, kFlagsHeight}, 2, ui::kRowValueFont);
 
     top += 20 + kFlagsHeight + 16;
-    const ui::Control* smartHeading = addLabel(p, "Label5", "SMART Information ", kLayout.labelLeft, top, ui::kRowLabelFont);
-    addLabel(p, "Label8", "(for SMART enabled hard disks) ", smartHeading->bounds().right + 4, top, ui::kRowValueFont);
+    const ui::Control* smartHeading = ui::Label::make(*this, p, "Label5", "SMART Information ", kLayout.labelLeft, top, ui::kRowLabelFont);
+    ui::Label::make(*this, p, "Label8", "(for SMART enabled hard disks) ", smartHeading->bounds().right + 4, top, ui::kRowValueFont);
     ui::RowSheetLayout smart = kLayout;
     smart.rowTop = top + 26;
     smart.headingTop = -1;
@@ -89,10 +89,9 @@ void TfrmDisk::CreateComponents() {
 
     top += 8;
     const RECT table{kLayout.labelLeft, top, kLayout.labelLeft + 476, top + 220};
-    listView_ = std::make_unique<ui::ListView>(p, nextId(), table, ui::ListView::Style{});
-    add(std::make_unique<ui::Control>(*this, "ListView", listView_->hwnd()));
+    listView_ = ui::ListView::make(*this, p, "ListView", table, ui::ListView::Style{});
     listView_->show(attributes_);
-    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, table.bottom + 12, ui::kLinkLabelFont, commandOf("Label3"));
+    ui::LinkLabel::make(*this, p, "Label3", config::kHomePageUrl, kLayout.labelLeft, table.bottom + 12, ui::kLinkLabelFont, commandOf("Label3"));
     box->updateRange();
 }
 

@@ -23,13 +23,13 @@ const ui::RowSheetRow kRows[] = {
 
 void TfrmDisplay::CreateComponents() {
     buildMenus(DisplayWindowMenus());
-    auto* box = addScrollBox("ScrollBox1", ui::kWhite);
+    auto* box = ui::ScrollBox::make(*this, "ScrollBox1", ui::kWhite);
     scrollBox_ = box;
     const HWND p = box->hwnd();
     const int bottom = ui::addRowSheet(*this, p, kRows, kLayout);
     cbDisplay_ = ui::DropDownList::make(*this, p, "cbDisplay", kLayout.valueLeft, kLayout.rowTop, kLayout.valueWidth,
                                         160, commandOf("cbDisplay"));
-    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, commandOf("Label3"));
+    ui::LinkLabel::make(*this, p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, commandOf("Label3"));
     box->updateRange();
 }
 

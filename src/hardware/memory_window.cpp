@@ -23,12 +23,12 @@ const ui::RowSheetRow kRows[] = {
 
 void TfrmMemory::CreateComponents() {
     buildMenus(MemoryWindowMenus());
-    auto* box = addScrollBox("ScrollBox1", ui::kWhite);
+    auto* box = ui::ScrollBox::make(*this, "ScrollBox1", ui::kWhite);
     const HWND p = box->hwnd();
     const int bottom = ui::addRowSheet(*this, p, kRows, kLayout);
     ui::Gauge::make(*this, p, "Gauge1",
                     {kLayout.valueLeft, kLayout.rowTop + (kGaugeRow - 1) * kLayout.rowPitch, 238, kLayout.rowHeight});
-    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, commandOf("Label3"));
+    ui::LinkLabel::make(*this, p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, commandOf("Label3"));
     box->updateRange();
 }
 

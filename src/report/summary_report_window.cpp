@@ -42,7 +42,7 @@ void TQuickReport4::CreateComponents() {
         ui::Button::make(*this, hwnd(), b.name, captionOf(b.name), {left, 4, b.width, 24}, commandOf(b.name));
         left += b.width + 4;
         if (commandOf(b.name) == cmd::NextPage) {
-            addLabel(hwnd(), "PageLabel", "Page 1 of 1", left + 2, 9, ui::FontStyle{}, ui::kBlack, 70, 16);
+            ui::Label::make(*this, hwnd(), "PageLabel", "Page 1 of 1", left + 2, 9, ui::FontStyle{}, ui::kBlack, 70, 16);
             left += 76;
         }
     }

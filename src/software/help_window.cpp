@@ -23,8 +23,7 @@ void TfrmHelp::CreateComponents() {
     for (const HelpLabel& l : HelpLabels()) {
         const COLORREF colour = l.font == HelpLabel::Font::Link ? ui::kBlue : ui::kBlack;
         // The address only looks like a link: a plain label, no click action.
-        auto* label = addLabel(hwnd(), l.name, l.text ? l.text : config::kHomePageUrl, l.left, l.top, fontOf(l.font),
-                               colour, l.width, l.height);
+        auto* label = ui::Label::make(*this, hwnd(), l.name, l.text ? l.text : config::kHomePageUrl, l.left, l.top, fontOf(l.font), colour, l.width, l.height);
         label->setColours(colour, ui::kWhite);
     }
     RECT outer{}, work{};

@@ -6,11 +6,15 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "common/table_model.h"
 
 namespace halvix::ui {
+
+class Form;
 
 class ListView {
 public:
@@ -20,6 +24,9 @@ public:
     };
     // A child of `parent` with the control identifier `id`; shown, empty.
     ListView(HWND parent, UINT id, const RECT& bounds, Style style);
+    // One for `form`'s components: the form finds its window by `name`; the caller owns the view.
+    static std::unique_ptr<ListView> make(Form& form, HWND parent, const std::string& name, const RECT& bounds,
+                                          Style style);
     ~ListView();
     ListView(const ListView&) = delete;
     ListView& operator=(const ListView&) = delete;

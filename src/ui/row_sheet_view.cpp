@@ -12,17 +12,15 @@ int addRowSheet(Form& form, HWND parent, std::span<const RowSheetRow> rows, cons
     if (layout.headingTop >= 0) {
         FontStyle heading = kRowHeadingFont;
         heading.italic = layout.italicHeadings;
-        form.addLabel(parent, "Label1", "Item", layout.labelLeft, layout.headingTop, heading);
-        form.addLabel(parent, "Label2", "Details", layout.valueLeft, layout.headingTop, heading);
+        Label::make(form, parent, "Label1", "Item", layout.labelLeft, layout.headingTop, heading);
+        Label::make(form, parent, "Label2", "Details", layout.valueLeft, layout.headingTop, heading);
     }
     int top = layout.rowTop;
     for (const RowSheetRow& r : rows) {
-        form.addEdit(parent, r.labelName, layout.labelLeft, top, layout.labelWidth, layout.rowHeight, kRowLabelFont,
-                     kSkyBlue)
+        Edit::make(form, parent, r.labelName, {layout.labelLeft, top, layout.labelWidth, layout.rowHeight}, kRowLabelFont, kSkyBlue)
             ->setText(r.caption);
         if (!r.valueName.empty())
-            form.addEdit(parent, r.valueName, layout.valueLeft, top, layout.valueWidth, layout.rowHeight,
-                         kRowValueFont, infoBackground());
+            Edit::make(form, parent, r.valueName, {layout.valueLeft, top, layout.valueWidth, layout.rowHeight}, kRowValueFont, infoBackground());
         top += layout.rowPitch;
     }
     return top;

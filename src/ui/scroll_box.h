@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "ui/controls.h"
 
@@ -20,6 +21,8 @@ public:
     using Control::Control;
     // Its window's kind, registered on first use.
     static ChildWindow kind();
+    // Fills the form's client area, in `background`.
+    static ScrollBox* make(Form& form, const std::string& name, COLORREF background);
 
     // SB_PAGEUP, SB_PAGEDOWN, SB_LINEUP, ... as a WM_VSCROLL would.
     void scroll(int request);
