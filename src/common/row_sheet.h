@@ -9,6 +9,15 @@
 
 namespace halvix {
 
+// A row of a label/value window as its portable table gives it: the component
+// names of the label and value edits and the label's text at start. No value
+// name (nullptr): the window puts a control of its own there.
+struct SheetRow {
+    const char* labelName;
+    const char* valueName;
+    const char* caption;
+};
+
 class RowSheet {
 public:
     virtual ~RowSheet() = default;

@@ -57,9 +57,7 @@ void TfrmCPU::CreateComponents() {
     box_ = ui::ScrollBox::make(*this, "ScrollBox1", ui::kWhite);
     HWND parent = box_->hwnd();
 
-    std::vector<ui::RowSheetRow> rows;
-    for (const CpuRow& row : kCpuRows) rows.push_back({row.labelName, row.valueName, row.caption});
-    sheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows,
+    sheet_ = std::make_unique<ui::RowSheetView>(*this, parent, ui::rowSheetRows(kCpuRows),
                                                 ui::RowSheetLayout{kRowTop, kRowPitch, 150, 330, 22});
 
     // The load panel: two aqua bars and the figure, on black.

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "ui/command_window.h"
 #include "ui/list_view.h"
+#include "ui/row_sheet_view.h"
 
 namespace halvix::ui {
 class DropDownList;
@@ -42,6 +43,7 @@ private:
     ui::DropDownList* cbDrive_ = nullptr;
     TableModel attributes_;
     std::unique_ptr<ui::ListView> listView_;
+    std::unique_ptr<ui::RowSheetView> driveSheet_, smartSheet_;
 };
 
 }  // namespace halvix::hardware

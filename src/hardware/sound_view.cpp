@@ -66,4 +66,16 @@ Tone ParseTone(std::string_view frequency, std::string_view duration) {
     return t;
 }
 
+const std::array<SheetRow, kSoundRowCount> kSoundRows = {{
+    {"Desc6", "Info6", "Sound card"},
+    {"Edit6", "Info5", "Mixer Devices"},
+    {"Edit8", "info4", "Version"},
+}};
+
+void ShowSoundRows(const SoundView& view, RowSheet& sheet) {
+    sheet.setValue(1, view.soundCard);
+    sheet.setValue(2, view.mixers);
+    sheet.setValue(3, view.version);
+}
+
 }  // namespace halvix::hardware

@@ -12,8 +12,6 @@ namespace halvix::hardware {
 namespace {
 
 const ui::RowSheetLayout kLayout{44, 28, 116, 226, 22, 8, 130, 10};
-const ui::RowSheetRow kRows[] = {
-    {"Desc6", "Info6", "Sound card"}, {"Edit6", "Info5", "Mixer Devices"}, {"Edit8", "info4", "Version"}};
 const ui::FontStyle kButtonFont{"MS Sans Serif", 13, true};
 
 // The system's edit procedure under the tone fields.
@@ -46,10 +44,8 @@ void TfrmSound::CreateComponents() {
     auto button = [&](const char* name, const ui::Place& bounds) {
         ui::Button::make(*this, p, name, captionOf(name), bounds, commandOf(name), kButtonFont);
     };
-    ui::addRowSheet(*this, p, kRows, kLayout);
-    findAs<ui::Control>("Info6")->setText(view_.soundCard);
-    findAs<ui::Control>("Info5")->setText(view_.mixers);
-    findAs<ui::Control>("info4")->setText(view_.version);
+    sheet_ = std::make_unique<ui::RowSheetView>(*this, p, ui::rowSheetRows(kSoundRows), kLayout);
+    ShowSoundRows(view_, *sheet_);
 
     button("BitBtn1", {8, 136, 170, 30});
     button("BitBtn2", {186, 136, 170, 30});

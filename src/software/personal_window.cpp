@@ -30,11 +30,9 @@ void TfrmPersonal::CreateComponents() {
     RECT client{};
     GetClientRect(hwnd(), &client);
     box->setBounds(0, 0, client.right, client.bottom);
-    std::vector<ui::RowSheetRow> rows;
-    for (const PersonalRow& row : kPersonalRows) rows.push_back({row.labelName, row.valueName, row.caption});
     ui::RowSheetLayout layout;
     layout.valueWidth = std::min(400, static_cast<int>(client.right) - 200);
-    auto sheet = std::make_unique<ui::RowSheetView>(*this, box->hwnd(), rows, layout);
+    auto sheet = std::make_unique<ui::RowSheetView>(*this, box->hwnd(), ui::rowSheetRows(kPersonalRows), layout);
     ui::LinkLabel::make(*this, box->hwnd(), "Label3", config::kHomePageUrl, 8, sheet->bottom() + 8, ui::kLinkLabelFont, commandOf("Label3"));
     sheet_ = std::move(sheet);
     box->updateRange();

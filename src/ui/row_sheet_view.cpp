@@ -8,6 +8,8 @@ const FontStyle kRowLabelFont{"MS Sans Serif", 13, true};
 const FontStyle kRowValueFont{"MS Sans Serif", 13, false};
 const FontStyle kRowHeadingFont{"Arial Narrow", 21, true};
 
+namespace {
+// Builds the headings and rows inside `parent`; returns the top of the row after the last.
 int addRowSheet(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout) {
     if (layout.headingTop >= 0) {
         FontStyle heading = kRowHeadingFont;
@@ -25,6 +27,7 @@ int addRowSheet(Form& form, HWND parent, std::span<const RowSheetRow> rows, cons
     }
     return top;
 }
+}  // namespace
 
 RowSheetView::RowSheetView(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout)
     : form_(form), rows_(rows.begin(), rows.end()), values_(rows_.size()) {
