@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     // Sets the value and repaints it at once, so that the user sees the rows fill.
     virtual void setValue(int row, const std::string& text) = 0;
 };
+
+// `values` into the rows from `first` on, one each; a nullptr leaves its row
+// alone (a row that holds a control of its own).
+void SetRowValues(RowSheet& sheet, int first, std::initializer_list<const std::string*> values);
 
 // A sheet held in memory, for tests.
 class MemoryRowSheet : public RowSheet {

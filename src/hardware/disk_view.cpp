@@ -69,18 +69,13 @@ const std::array<SheetRow, kSmartRowCount> kSmartRows = {{
 }};
 
 void ShowDriveRows(const DiskView& view, RowSheet& sheet) {
-    int row = 2;
-    for (const std::string* v : {&view.driveType, &view.unc, &view.serial, &view.capacity, &view.freeSpace,
-                                 &view.bytesPerSector, &view.sectorsPerCluster, &view.totalClusters,
-                                 &view.freeClusters})
-        sheet.setValue(row++, *v);
+    SetRowValues(sheet, 2,
+                 {&view.driveType, &view.unc, &view.serial, &view.capacity, &view.freeSpace, &view.bytesPerSector,
+                  &view.sectorsPerCluster, &view.totalClusters, &view.freeClusters});
 }
 
 void ShowSmartRows(const SmartSection& smart, RowSheet& sheet) {
-    int row = 1;
-    for (const std::string* v : {&smart.status, &smart.temperature, &smart.model, &smart.serial, &smart.firmware,
-                                 &smart.size})
-        sheet.setValue(row++, *v);
+    SetRowValues(sheet, 1, {&smart.status, &smart.temperature, &smart.model, &smart.serial, &smart.firmware, &smart.size});
 }
 
 }  // namespace halvix::hardware

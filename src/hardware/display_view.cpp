@@ -206,16 +206,13 @@ const std::array<SheetRow, kDisplayRowCount> kDisplayRows = {{
 }};
 
 void ShowAdapterRows(const AdapterRows& rows, RowSheet& sheet) {
-    sheet.setValue(2, rows.chipset);
-    sheet.setValue(3, rows.dac);
-    sheet.setValue(4, rows.memory);
+    SetRowValues(sheet, 2, {&rows.chipset, &rows.dac, &rows.memory});
 }
 
 void ShowScreenRows(const DisplayView& view, RowSheet& sheet) {
-    int row = 5;
-    for (const std::string* v : {&view.bios, &view.technology, &view.metrics, &view.fontResolution, &view.pixelWidth,
-                                 &view.pixelHeight, &view.pixelDiagonal})
-        sheet.setValue(row++, *v);
+    SetRowValues(sheet, 5,
+                 {&view.bios, &view.technology, &view.metrics, &view.fontResolution, &view.pixelWidth,
+                  &view.pixelHeight, &view.pixelDiagonal});
 }
 
 }  // namespace halvix::hardware

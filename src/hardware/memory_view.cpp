@@ -52,12 +52,9 @@ const std::array<SheetRow, kMemoryRowCount> kMemoryRows = {{
 }};
 
 void ShowMemoryRows(const MemoryView& view, RowSheet& sheet) {
-    const std::string* values[] = {&view.physicalTotal, &view.physicalFree,          &view.pageFileTotal,
-                                   &view.pageFileFree,  &view.virtualTotal,          &view.virtualFree,
-                                   nullptr,             &view.allocationGranularity, &view.addressRange,
-                                   &view.pageSize};
-    for (int row = 1; row <= kMemoryRowCount; ++row)
-        if (const std::string* v = values[row - 1]) sheet.setValue(row, *v);
+    SetRowValues(sheet, 1,
+                 {&view.physicalTotal, &view.physicalFree, &view.pageFileTotal, &view.pageFileFree, &view.virtualTotal,
+                  &view.virtualFree, nullptr, &view.allocationGranularity, &view.addressRange, &view.pageSize});
 }
 
 }  // namespace halvix::hardware

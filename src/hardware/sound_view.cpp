@@ -73,9 +73,7 @@ const std::array<SheetRow, kSoundRowCount> kSoundRows = {{
 }};
 
 void ShowSoundRows(const SoundView& view, RowSheet& sheet) {
-    sheet.setValue(1, view.soundCard);
-    sheet.setValue(2, view.mixers);
-    sheet.setValue(3, view.version);
+    SetRowValues(sheet, 1, {&view.soundCard, &view.mixers, &view.version});
 }
 
 }  // namespace halvix::hardware
