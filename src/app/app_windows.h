@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "common/value_filter.h"
 #include "hardware/cpu_window.h"
 #include "hardware/devices_window.h"
 #include "hardware/disk_window.h"
@@ -48,6 +49,12 @@ struct AppWindows {
     software::TfrmStartup& frmStartup() { return made(frmStartup_); }
     software::TfrmHelp& frmHelp() { return made(frmHelp_); }
     hardware::TfrmMeters& frmMeters() { return made(frmMeters_); }
+    // Hide Personal Data: every window that shows identifiers (the summary
+    // sheet, the personal and the drive windows) shows them through a fresh
+    // filter of `hiding`, at once and after each of its Refreshes; empty: as gathered.
+    void showPersonalData(ValueFilterMaker hiding);
+    const ValueFilterMaker& hiding() const { return hiding_; }
+
     // The personal window when it exists; nullptr before its first use.
     const software::TfrmPersonal* personalIfMade() const { return frmPersonal_.hwnd() ? &frmPersonal_ : nullptr; }
 
@@ -62,6 +69,8 @@ private:
         return window;
     }
     void createHidden(ui::DetailForm& window);
+
+    ValueFilterMaker hiding_;  // before the windows, which keep a reference to it
 
     software::TAboutBox aboutBox_;
     report::TQuickReport4 quickReport4_;

@@ -3,7 +3,6 @@
 #include <exception>
 #include <map>
 
-#include "common/config.h"
 #include "capture/capture_log.h"
 #include "capture/capture_privacy.h"
 #include "capture/recording_platform.h"
@@ -13,14 +12,13 @@
 #include "hardware/display_view.h"
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
-#include "platform/windows_version.h"
 #include "privacy/privacy_filter.h"
 #include "app/json_report.h"
 #include "software/installed_apps.h"
 #include "software/personal_info.h"
 #include "software/startup_programs.h"
-#include "summary/summary_formats.h"
 #include "summary/summary_refresh.h"
+#include "summary/summary_writer.h"
 
 namespace halvix::capture {
 
@@ -43,9 +41,7 @@ private:
 std::vector<std::string> RefreshSummaryRows(platform::Platform& platform, summary::MemorySheet& sheet) {
     std::vector<std::string> errors;
     summary::RefreshOptions options;
-    options.onRowError = [&](int row, const std::string& error) {
-        errors.push_back("Row " + std::to_string(row) + ": " + error);
-    };
+    options.onRowError = [&](int row, const std::string& error) { errors.push_back(app::RowErrorText(row, error)); };
     summary::RefreshSummary(platform, sheet, options);
     return errors;
 }
@@ -90,14 +86,17 @@ std::vector<std::string> GatherEverything(platform::Platform& platform) {
     Guarded(errors, "Installed applications", [&] { software::InstalledApps(platform).Refresh(); });
     Guarded(errors, "Sound", [&] { hardware::ReadSoundView(platform.multimedia); });
     Guarded(errors, "Startup programs", [&] { software::StartupPrograms(platform).Refresh(); });
+    // What the replay's --private asks: the owner, organisation and domain are
+    // read by the privacy filter alone, and a replay without them would show them.
+    Guarded(errors, "Privacy filter", [&] { privacy::FindIdentifiers(platform); });
     return errors;
 }
 
 app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const Codec& codec,
                                  bool hidePersonalData) {
     app::UnattendedResult result;
-    if (platform::classifyWindows(real.system.version()).isWindows95OrWin32s()) {
-        result.errors.emplace_back(app::kWindows95Refusal);
+    if (auto refusal = app::RefusalOf(real.system)) {
+        result.errors.push_back(*refusal);
         result.exitCode = 1;
         return result;
     }
@@ -107,60 +106,11 @@ app::UnattendedResult RunCapture(platform::Platform& real, const std::string& fi
         result.errors = GatherEverything(recording.platform());
     }
     OrderedJson document = log.document();
-    // Found outside the recording, so that the capture holds the gathering's questions only.
+    // Found over the system itself: the recording already holds these questions once.
     if (hidePersonalData) FilterCapture(document, privacy::FindIdentifiers(real));
-    const std::string bytes = document.dump(1) + "\n";
-    platform::FileError error;
-    auto out = real.devices.createFile(file, error);
-    if (!out) {
-        result.errors.push_back(summary::CannotCreateFileMessage(error));
-    } else if (auto writeError = out->write(bytes)) {
-        result.errors.push_back(summary::CannotCreateFileMessage(*writeError));
-    }
+    if (auto error = summary::WriteSummaryFile(real.devices, file, document.dump(1) + "\n")) result.errors.push_back(*error);
     if (!result.errors.empty()) result.exitCode = 1;
     return result;
-}
-
-ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format, bool hidePersonalData) {
-    ReportOutput out;
-    if (platform::classifyWindows(platform.system.version()).isWindows95OrWin32s()) {
-        out.errors.emplace_back(app::kWindows95Refusal);
-        out.exitCode = 1;
-        return out;
-    }
-    if (format == ReportFormat::Json) {
-        // In the order /JSON asks, so that readings asked again come back in turn.
-        report::ReportOptions options;
-        options.hidePersonalData = hidePersonalData;
-        options.onRowError = [&](int row, const std::string& error) {
-            out.errors.push_back("Row " + std::to_string(row) + ": " + error);
-        };
-        out.bytes = report::JsonReportBytes(report::BuildJsonReport(platform, options));
-        if (!out.errors.empty()) out.exitCode = 1;
-        return out;
-    }
-    summary::MemorySheet sheet;
-    out.errors = RefreshSummaryRows(platform, sheet);
-    const auto rows = summary::readRows(sheet);
-    switch (format) {
-        case ReportFormat::Text: out.bytes = summary::SummaryTextFormat(rows); break;
-        case ReportFormat::Csv: out.bytes = summary::SummaryCsvFormat(rows); break;
-        case ReportFormat::Html: {
-            // The page names the computer as the personal window shows it after its Refresh.
-            software::MemoryPersonalSheet personal;
-            software::RefreshPersonal(platform, personal);
-            const platform::LocalTime now = platform.system.localTime();
-            const std::string dateTime = platform.locale.shortDate(now) + " " + platform.locale.longTime(now);
-            out.bytes = summary::SummaryHtmlPage(rows, personal.value(1), dateTime, config::kProductPageUrl,
-                                                 config::kHomePageUrl);
-            break;
-        }
-        case ReportFormat::Json: break;
-    }
-    // As /PRIVATE /AUTO: the identifiers found after the outputs were made.
-    if (hidePersonalData) out.bytes = privacy::FindIdentifiers(platform).apply(out.bytes);
-    if (!out.errors.empty()) out.exitCode = 1;
-    return out;
 }
 
 }  // namespace halvix::capture

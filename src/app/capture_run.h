@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "app/summary_output.h"
 #include "capture/capture_codec.h"
 #include "platform/platform.h"
 
@@ -23,17 +24,10 @@ std::vector<std::string> GatherEverything(platform::Platform& platform);
 app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const Codec& codec,
                                  bool hidePersonalData = false);
 
-enum class ReportFormat { Text, Csv, Html, Json };
-
-struct ReportOutput {
-    std::string bytes;
-    std::vector<std::string> errors;
-    int exitCode = 0;
-};
-
-// The file of the given format, as /AUTO (text), Save to CSV, Export to HTML
-// and /JSON write it on the machine the platform answers for; with
-// `hidePersonalData`, as /PRIVATE writes it.
-ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format, bool hidePersonalData = false);
+// The summary's outputs as the Windows program writes them, over any platform
+// (a replaying one): the one producer of every output.
+using app::ReportFormat;
+using app::ReportOutput;
+using app::SummaryReport;
 
 }  // namespace halvix::capture

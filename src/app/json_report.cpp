@@ -36,18 +36,26 @@ std::optional<std::string> ReadProductName(platform::Platform& p) {
 
 namespace {
 
-// Every text goes out through here: filtered in the system's code page, then converted.
+// Every text goes out through here, converted from the system's code page.
+// What the system gave (a name, a path, a serial) is filtered first, in the
+// order the document holds it; the program's own words (labels, captions,
+// fixed texts, figures it formatted) never are.
 class Texts {
 public:
-    Texts(const privacy::PrivacyFilter* filter, platform::Locale& locale)
-        : filter_(filter), locale_(locale), codePage_(locale.ansiCodePage()) {}
-    json operator()(std::string_view text) const {
-        return platform::SystemTextToUtf8(locale_, codePage_, filter_ ? filter_->apply(text) : std::string(text));
+    Texts(const privacy::PrivacyFilter* identifiers, platform::Locale& locale)
+        : locale_(locale), codePage_(locale.ansiCodePage()) {
+        if (identifiers) filter_.emplace(*identifiers);
     }
-    json orNull(const std::optional<std::string>& text) const { return text ? (*this)(*text) : json(nullptr); }
+    // A gathered value.
+    json operator()(std::string_view text) {
+        return platform::SystemTextToUtf8(locale_, codePage_, filter_ ? filter_->value(text) : std::string(text));
+    }
+    json orNull(const std::optional<std::string>& text) { return text ? (*this)(*text) : json(nullptr); }
+    // The program's own words.
+    json own(std::string_view text) const { return platform::SystemTextToUtf8(locale_, codePage_, std::string(text)); }
 
 private:
-    const privacy::PrivacyFilter* filter_;
+    std::optional<privacy::OutputFilter> filter_;
     platform::Locale& locale_;
     std::uint32_t codePage_;
 };
@@ -75,8 +83,8 @@ json leadingDecimal(std::string_view text, char decimalSeparator) {
     return std::strtod(s.c_str(), nullptr);
 }
 
-json textAndNumber(const Texts& t, const std::string& shown, json number) {
-    return json{{"text", t(shown)}, {"value", std::move(number)}};
+json textAndNumber(Texts& t, const std::string& shown, json number) {
+    return json{{"text", t.own(shown)}, {"value", std::move(number)}};
 }
 
 std::string rowLabel(Language language, int row, const std::string& english) {
@@ -87,7 +95,7 @@ std::string rowLabel(Language language, int row, const std::string& english) {
     return english;
 }
 
-json summarySection(platform::Platform& p, const ReportOptions& o, const Texts& t, std::vector<std::string>& values) {
+json summarySection(platform::Platform& p, const ReportOptions& o, Texts& t, std::vector<std::string>& values) {
     summary::MemorySheet sheet;
     summary::RefreshOptions refresh;
     refresh.onRowError = o.onRowError;
@@ -97,13 +105,14 @@ json summarySection(platform::Platform& p, const ReportOptions& o, const Texts& 
     const std::vector<summary::RowText> texts = summary::readRows(sheet);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
-        rows.push_back({{"row", row}, {"label", t(rowLabel(o.language, row, texts[i].label))}, {"value", t(texts[i].value)}});
+        rows.push_back({{"row", row}, {"label", t.own(rowLabel(o.language, row, texts[i].label))},
+                        {"value", summary::ShowsOwnWordsOnly(row) ? t.own(texts[i].value) : t(texts[i].value)}});
     }
     for (const summary::RowText& r : texts) values.push_back(r.value);
     return rows;
 }
 
-json operatingSystem(platform::Platform& p, const Texts& t, const std::string& rowText) {
+json operatingSystem(platform::Platform& p, Texts& t, const std::string& rowText) {
     const platform::VersionInfo v = p.system.version();
     const bool nt = v.platformId == static_cast<std::uint32_t>(platform::PlatformId::WindowsNT);
     json servicePackNumber = nullptr;
@@ -111,13 +120,13 @@ json operatingSystem(platform::Platform& p, const Texts& t, const std::string& r
     if (sp.rfind("Service Pack ", 0) == 0) servicePackNumber = wholeNumber(sp.substr(13));
     const std::optional<std::string> productName = ReadProductName(p);
     return {
-        {"text", t(rowText)},
+        {"text", t.own(rowText)},  // row 1: the version in the program's words
         {"platformId", v.platformId},
         {"major", v.major},
         {"minor", v.minor},
         // 9x keeps the version in the build's high word.
         {"build", nt ? v.build : (v.build & 0xFFFFu)},
-        {"servicePack", t(v.servicePack)},
+        {"servicePack", t.own(v.servicePack)},
         {"servicePackNumber", servicePackNumber},
         {"productName", t.orNull(productName)},
     };
@@ -137,14 +146,14 @@ public:
 
 json kilobytesOrNull(std::int32_t kb) { return kb > 0 ? json(kb) : json(nullptr); }
 
-json processor(platform::Platform& p, const Texts& t, const std::string& clockRow) {
+json processor(platform::Platform& p, Texts& t, const std::string& clockRow) {
     CpuRows window;
     hardware::RefreshCpuWindow(p, window);
     json rows = json::array();
     for (const hardware::CpuRow& r : hardware::kCpuRows)
-        rows.push_back({{"label", t(r.caption)}, {"value", t(window.text(r.valueName))}});
+        rows.push_back({{"label", t.own(r.caption)}, {"value", t(window.text(r.valueName))}});
     json features = json::array();
-    for (const hardware::FeatureItem& f : window.features) features.push_back({{"name", t(f.caption)}, {"present", f.checked}});
+    for (const hardware::FeatureItem& f : window.features) features.push_back({{"name", t.own(f.caption)}, {"present", f.checked}});
 
     const hardware::CpuidRecord record = hardware::ReadCpuidRecord(p);
     const hardware::CpuIdentification id = hardware::IdentifyProcessor(record);
@@ -156,15 +165,15 @@ json processor(platform::Platform& p, const Texts& t, const std::string& clockRo
     if (id.hasCpuid) {
         identification = {
             {"vendorString", t(id.vendor.vendorString)},
-            {"vendorName", id.vendor.name.empty() ? json(nullptr) : t(id.vendor.name)},
+            {"vendorName", id.vendor.name.empty() ? json(nullptr) : t.own(id.vendor.name)},
             {"family", id.signature.family},
             {"model", id.signature.model},
             {"stepping", id.signature.stepping},
             {"processorType", id.signature.processorType},
             {"brandIndex", id.signature.brandIndex},
             {"brand", t(id.brand)},
-            {"chip", id.chip.chip.empty() ? json(nullptr) : t(id.chip.chip)},
-            {"codeName", id.chip.codeName.empty() ? json(nullptr) : t(id.chip.codeName)},
+            {"chip", id.chip.chip.empty() ? json(nullptr) : t.own(id.chip.chip)},
+            {"codeName", id.chip.codeName.empty() ? json(nullptr) : t.own(id.chip.codeName)},
             {"transistors", id.chip.transistors > 0 ? json(id.chip.transistors) : json(nullptr)},
             {"caches",
              {{"l1DataKB", kilobytesOrNull(id.cache.L1Data)},
@@ -186,7 +195,7 @@ json processor(platform::Platform& p, const Texts& t, const std::string& clockRo
     };
 }
 
-json memory(platform::Platform& p, const Texts& t) {
+json memory(platform::Platform& p, Texts& t) {
     const hardware::MemoryView v = hardware::ReadMemoryView(p);
     const platform::MemoryStatus m = p.system.memoryStatus();
     const platform::SystemInfo si = p.system.systemInfo();
@@ -200,14 +209,14 @@ json memory(platform::Platform& p, const Texts& t) {
         {"memoryLoadPercent", v.memoryLoad},
         {"allocationGranularity", textAndNumber(t, v.allocationGranularity, si.allocationGranularity)},
         {"addressRange",
-         {{"text", t(v.addressRange)},
+         {{"text", t.own(v.addressRange)},
           {"minimum", si.minimumApplicationAddress},
           {"maximum", si.maximumApplicationAddress}}},
         {"pageSize", textAndNumber(t, v.pageSize, si.pageSize)},
     };
 }
 
-json display(platform::Platform& p, const Texts& t) {
+json display(platform::Platform& p, Texts& t) {
     const hardware::DisplayView v = hardware::ReadDisplayView(p);
     json adapters = json::array();
     for (std::size_t i = 0; i < v.adapters.size(); ++i) {
@@ -222,9 +231,9 @@ json display(platform::Platform& p, const Texts& t) {
     return {
         {"adapters", adapters},
         {"bios", t(v.bios)},
-        {"technology", t(v.technology)},
+        {"technology", t.own(v.technology)},
         {"screen",
-         {{"text", t(v.metrics)},
+         {{"text", t.own(v.metrics)},
           {"width", p.display.screenCaps(DeviceCap::HorzRes)},
           {"height", p.display.screenCaps(DeviceCap::VertRes)},
           {"bitsPerPixel", p.display.screenCaps(DeviceCap::BitsPixel)}}},
@@ -235,7 +244,7 @@ json display(platform::Platform& p, const Texts& t) {
     };
 }
 
-json sound(platform::Platform& p, const Texts& t) {
+json sound(platform::Platform& p, Texts& t) {
     const hardware::SoundView v = hardware::ReadSoundView(p.multimedia);
     json devices = json::array();
     const std::uint32_t count = p.multimedia.waveOutDeviceCount();
@@ -248,42 +257,42 @@ json sound(platform::Platform& p, const Texts& t) {
     };
 }
 
-json drives(platform::Platform& p, const Texts& t) {
+json drives(platform::Platform& p, Texts& t) {
     json out = json::array();
     const char sep = p.locale.thousandSeparator();
     for (const std::string& entry : hardware::ListDrives(p.system).entries) {
         const hardware::DiskView v = hardware::ShowDrive(p, entry);
         json flags = json::array();
-        for (const hardware::FlagItem& f : v.flags) flags.push_back({{"name", t(f.text)}, {"set", f.checked}});
+        for (const hardware::FlagItem& f : v.flags) flags.push_back({{"name", t.own(f.text)}, {"set", f.checked}});
         json attributes = json::array();
         static const char* const kColumns[10] = {"attribute", "name",  "state",    "current", "worst",
                                                   "threshold", "raw",   "preFail", "events",  "errorRate"};
         for (const hardware::AttributeRow& a : v.smart.attributes) {
             json row = json::object();
-            for (std::size_t c = 0; c < a.size(); ++c) row[kColumns[c]] = t(a[c]);
+            for (std::size_t c = 0; c < a.size(); ++c) row[kColumns[c]] = t.own(a[c]);
             row["id"] = wholeNumber(a[0]);
             attributes.push_back(row);
         }
         const auto number = [&](const std::string& s) { return textAndNumber(t, s, wholeNumber(s, sep)); };
         out.push_back({
             {"entry", t(v.entry.empty() ? entry : v.entry)},
-            {"root", t(v.root)},
+            {"root", t.own(v.root)},
             {"gathered", v.gathered},
             {"ready", v.ready},
-            {"driveType", t(v.driveType)},
+            {"driveType", t.own(v.driveType)},  // the type's word and the file system's name
             {"unc", t(v.unc)},
             {"serial", t(v.serial)},
             {"capacity", textAndNumber(t, v.capacity, wholeNumber(v.capacity.substr(0, v.capacity.find(' ')), sep))},
             {"freeSpace", textAndNumber(t, v.freeSpace, wholeNumber(v.freeSpace.substr(0, v.freeSpace.find(' ')), sep))},
-            {"used", {{"text", t(v.gauge.caption)}, {"percent", v.gauge.position}}},
+            {"used", {{"text", t.own(v.gauge.caption)}, {"percent", v.gauge.position}}},
             {"bytesPerSector", number(v.bytesPerSector)},
             {"sectorsPerCluster", number(v.sectorsPerCluster)},
             {"totalClusters", number(v.totalClusters)},
             {"freeClusters", number(v.freeClusters)},
             {"flags", flags},
             {"smart",
-             {{"status", t(v.smart.status)},
-              {"temperature", t(v.smart.temperature)},
+             {{"status", t.own(v.smart.status)},
+              {"temperature", t.own(v.smart.temperature)},
               {"model", t(v.smart.model)},
               {"serial", t(v.smart.serial)},
               {"firmware", t(v.smart.firmware)},
@@ -294,9 +303,9 @@ json drives(platform::Platform& p, const Texts& t) {
     return out;
 }
 
-json table(const TableModel& model, const Texts& t) {
+json table(const TableModel& model, Texts& t) {
     json columns = json::array();
-    for (const TableColumn& c : model.columns()) columns.push_back(t(c.caption));
+    for (const TableColumn& c : model.columns()) columns.push_back(t.own(c.caption));
     json rows = json::array();
     for (const TableRow& r : model.rows()) {
         json cells = json::array();
@@ -306,13 +315,14 @@ json table(const TableModel& model, const Texts& t) {
     return {{"count", model.rowCount()}, {"columns", columns}, {"rows", rows}};
 }
 
-json personal(platform::Platform& p, const Texts& t) {
+json personal(platform::Platform& p, Texts& t) {
     software::MemoryPersonalSheet sheet;
     software::RefreshPersonal(p, sheet);
     software::UpdateUptime(p, sheet);
     json rows = json::array();
     for (const software::PersonalRow& r : software::kPersonalRows)
-        rows.push_back({{"label", t(sheet.label(r.row))}, {"value", t(sheet.value(r.row))}});
+        rows.push_back({{"label", t.own(sheet.label(r.row))},
+                        {"value", r.gathered ? t(sheet.value(r.row)) : t.own(sheet.value(r.row))}});
     json administrator = nullptr;
     try {
         administrator = software::IsAdministrator(p);
@@ -330,7 +340,7 @@ json BuildJsonReport(platform::Platform& platform, const ReportOptions& options)
         if (!options.filter) found = privacy::FindIdentifiers(platform);
         filter = options.filter ? options.filter : &*found;
     }
-    const Texts t(filter, platform.locale);
+    Texts t(filter, platform.locale);
     json doc = json::object();
     doc["format"] = kJsonReportFormat;
     doc["version"] = kJsonReportVersion;
@@ -367,31 +377,6 @@ std::string JsonReportBytes(const json& document) {
     }
     out += "\r\n";
     return out;
-}
-
-namespace {
-void filterInPlace(json& node, const privacy::PrivacyFilter& filter) {
-    if (node.is_string()) {
-        node = filter.apply(node.get_ref<const std::string&>());
-    } else if (node.is_array()) {
-        for (json& item : node) filterInPlace(item, filter);
-    } else if (node.is_object()) {
-        json renamed = json::object();
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            json value = it.value();
-            filterInPlace(value, filter);
-            renamed[filter.apply(it.key())] = std::move(value);
-        }
-        node = std::move(renamed);
-    }
-}
-}  // namespace
-
-void FilterJson(json& document, const privacy::PrivacyFilter& filter,
-                const std::function<std::string(std::string_view)>& toUtf8) {
-    privacy::PrivacyFilter utf8;
-    for (const privacy::PrivacyFilter::Entry& e : filter.entries()) utf8.add(e.kind, toUtf8(e.value));
-    filterInPlace(document, utf8);
 }
 
 }  // namespace halvix::report

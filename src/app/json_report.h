@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -41,11 +40,5 @@ nlohmann::ordered_json BuildJsonReport(platform::Platform& platform, const Repor
 // The document as written to a file: two-space indents, CR LF line ends as
 // every file of the program, the last line included.
 std::string JsonReportBytes(const nlohmann::ordered_json& document);
-
-// Every text of a document (keys included) through the filter, in place.
-// Texts are UTF-8 there; the identifiers, found in the system's code page,
-// are converted by `toUtf8` (as the document's texts were) before they are looked for.
-void FilterJson(nlohmann::ordered_json& document, const privacy::PrivacyFilter& filter,
-                const std::function<std::string(std::string_view)>& toUtf8);
 
 }  // namespace halvix::report

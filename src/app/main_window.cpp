@@ -91,8 +91,8 @@ summary::SummarySheet& TForm1::sheet() { return *sheet_; }
 
 void TForm1::FormCreate() {
     // Windows 95 and Win32s are refused; every later system passes.
-    if (platform::classifyWindows(platform_.system.version()).isWindows95OrWin32s()) {
-        ui::Application::instance().messageBox(kWindows95Refusal, MB_OK | MB_ICONWARNING);
+    if (auto refusal = RefusalOf(platform_.system)) {
+        ui::Application::instance().messageBox(*refusal, MB_OK | MB_ICONWARNING);
         ui::Application::instance().terminate();
     }
 
@@ -138,8 +138,11 @@ void TForm1::buildSheet() {
     ui::RowSheetLayout layout;
     layout.valueWidth = valueWidthFor(hwnd());  // as FormResize makes it: no move after creation
     shownSheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, layout);
-    sheet_ = std::make_unique<FilteredSheet>(*shownSheet_, summary::kRowCount);
-    ui::LinkLabel::make(*this, parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont, commandOf(kMainLinkLabel));
+    sheet_ = std::make_unique<FilteredSheet>(*shownSheet_, summary::kRowCount, [](int row, const std::string&) {
+        return !summary::ShowsOwnWordsOnly(row);
+    });
+    ui::LinkLabel::make(*this, parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont,
+                        commandOf(kMainLinkLabel));
     box->onMouseDown = [this] {
         // Drag the whole window by the sheet's background.
         ReleaseCapture();
@@ -188,13 +191,13 @@ void TForm1::Save1Click() {
     Refresh1Click();
     const auto format = summary::SaveFormatForFilterIndex(SaveDialog1.filterIndex);
     const std::string bytes =
-        summary::FormatSummary(format.value_or(summary::SaveFormat::Text), outputRows());
+        outputBytes(format == summary::SaveFormat::Csv ? SummaryFormat::Csv : SummaryFormat::Text);
     if (auto error = summary::WriteSummaryFile(platform_.devices, SaveDialog1.fileName, bytes)) throw Error(*error);
 }
 
 void TForm1::CopytoClipboard1Click() {
     Refresh1Click();
-    switch (ui::setClipboardText(hwnd(), summary::ClipboardText(outputRows()))) {
+    switch (ui::setClipboardText(hwnd(), outputBytes(SummaryFormat::Clipboard))) {
         case ui::ClipboardResult::Copied: break;
         case ui::ClipboardResult::Busy: throw Error(summary::kClipboardBusyMessage);
         case ui::ClipboardResult::Failed: throw Error(summary::kClipboardFailedMessage);
@@ -208,11 +211,7 @@ void TForm1::ExporttoHTML1Click() {
     // The personal window holds the name only after its own Refresh; one not
     // made yet has had none.
     const software::TfrmPersonal* personal = windows_.personalIfMade();
-    const std::string computerName = personal ? outputText(personal->textOf("Info1")) : std::string();
-    const platform::LocalTime now = platform_.system.localTime();
-    const std::string dateTime = platform_.locale.shortDate(now) + " " + platform_.locale.longTime(now);
-    const std::string page = summary::SummaryHtmlPage(outputRows(), computerName, dateTime,
-                                                      config::kProductPageUrl, config::kHomePageUrl);
+    const std::string page = outputBytes(SummaryFormat::Html, PageExtrasNow(platform_, personal ? &personal->sheet() : nullptr));
     if (auto error = summary::WriteHtmlFile(platform_.devices, SaveDialog2.fileName, page)) throw Error(*error);
 }
 
@@ -231,33 +230,35 @@ void TForm1::ExporttoJSON1Click() {
 
 // The screen (and so Quick Print's picture) is filtered like every output;
 // unchecked, the rows show the values gathered, without a new Refresh.
+// Every window that shows identifiers (this sheet, the personal and the
+// drive windows) shows it too.
 void TForm1::HidePersonalData1Click() {
     hidePersonalData_ = toggleCheck("HidePersonalData1");
-    sheet_->show(hidePersonalData_ ? std::optional(privacy::FindIdentifiers(platform_)) : std::nullopt);
+    windows_.showPersonalData(hidePersonalData_ ? privacy::HidingFilter(platform_) : ValueFilterMaker());
 }
 
-std::vector<summary::RowText> TForm1::outputRows() {
-    std::vector<summary::RowText> rows = summary::readRows(sheet());
-    if (!hidePersonalData_) return rows;
-    // One filter for the whole output, so that each identifier keeps one placeholder.
-    const privacy::PrivacyFilter filter = privacy::FindIdentifiers(platform_);
-    for (summary::RowText& r : rows) {
-        r.label = filter.apply(r.label);
-        r.value = filter.apply(r.value);
-    }
-    return rows;
+// Found after the output's Refresh, as the unattended runs find them.
+std::optional<privacy::PrivacyFilter> TForm1::identifiersToHide() {
+    if (!hidePersonalData_) return std::nullopt;
+    return privacy::FindIdentifiers(platform_);
 }
 
-std::string TForm1::outputText(const std::string& text) {
-    return hidePersonalData_ ? privacy::FindIdentifiers(platform_).apply(text) : text;
+std::string TForm1::outputBytes(SummaryFormat format, const PageExtras& page) {
+    const std::optional<privacy::PrivacyFilter> identifiers = identifiersToHide();
+    return SummaryBytes(format, summary::readRows(sheet()), identifiers ? &*identifiers : nullptr, page);
 }
+
+void TForm1::showSheet(const ValueFilterMaker& hiding) { sheet_->show(hiding); }
 
 // Fresh values into the report's boxes, in the labels of the language last
 // chosen, then the preview (one, brought forward when already open).
 void TForm1::Print1Click() {
     Refresh1Click();
     auto& report = windows_.QuickReport4();
-    report.report().fill(outputRows());
+    const std::optional<privacy::PrivacyFilter> identifiers = identifiersToHide();
+    std::optional<privacy::OutputFilter> filter;
+    if (identifiers) filter.emplace(*identifiers);
+    report.report().fill(ShownRows(summary::readRows(sheet()), filter ? &*filter : nullptr));
     const platform::LocalTime now = platform_.system.localTime();
     report.Preview(platform_.locale.shortDate(now) + " " + platform_.locale.longTime(now));
 }
@@ -349,8 +350,8 @@ void TForm1::Refresh1Click() {
     options.noCom = commandLine_.noCom();
     summary::RefreshSummary(platform_, sheet(), options,
                             ui::busyCursorSwitch());
-    // The identifiers found again, as every output finds them after its Refresh.
-    if (hidePersonalData_) sheet_->show(privacy::FindIdentifiers(platform_));
+    // The identifiers found again and numbered from 1, as every output finds them after its Refresh.
+    if (hidePersonalData_) sheet_->show(windows_.hiding());
 }
 
 void TForm1::Timer1Timer() {

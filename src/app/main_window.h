@@ -5,15 +5,18 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
-#include "app/filtered_sheet.h"
 #include "app/launcher.h"
 #include "app/main_commands.h"
 #include "app/status_panels.h"
+#include "app/summary_output.h"
+#include "common/filtered_sheet.h"
 #include "common/language.h"
 #include "platform/platform.h"
+#include "privacy/privacy_filter.h"
 #include "summary/summary_sheet.h"
 #include "ui/command_window.h"
 #include "ui/dialogs.h"
@@ -35,6 +38,8 @@ public:
     // The summary sheet over the row edits, as the outputs read it: the real
     // values, also while Hide Personal Data shows them filtered.
     summary::SummarySheet& sheet();
+    // The sheet on screen shown again through a fresh filter of `hiding`, or as gathered.
+    void showSheet(const ValueFilterMaker& hiding);
 
     // Handlers.
     void Refresh1Click() override;
@@ -95,10 +100,10 @@ private:
     void layout();
     void layoutForPrint();
     bool toggleCheck(const char* itemName);
-    // The sheet's rows as the outputs write them: through the privacy filter
-    // while Hide Personal Data is checked.
-    std::vector<summary::RowText> outputRows();
-    std::string outputText(const std::string& text);
+    // One output of the sheet's rows, through the privacy filter while Hide
+    // Personal Data is checked.
+    std::string outputBytes(SummaryFormat format, const PageExtras& page = {});
+    std::optional<privacy::PrivacyFilter> identifiersToHide();
 
     platform::Platform& platform_;
     const CommandLine& commandLine_;

@@ -11,8 +11,6 @@
 
 namespace halvix::app {
 
-constexpr const char* kWindows95Refusal = "Halvix will not run on Windows 95.";
-
 struct UnattendedResult {
     int exitCode = 0;                 // 0, or 1 when anything went wrong
     std::vector<std::string> errors;  // one line each, for the error output

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,15 +15,15 @@ namespace halvix::capture {
 
 namespace {
 
+// One numbering of placeholders over the whole file, whichever form of an
+// identifier (its bytes, its UTF-8, a user folder in a question) comes first.
 struct Filters {
-    const privacy::PrivacyFilter& bytes;  // over the code page's bytes
-    privacy::PrivacyFilter utf8;          // over the file's UTF-8 texts
-    privacy::PrivacyFilter folders;       // the user folders only, over UTF-8
-    const Codec& codec;
-    std::set<std::string> macHex;         // "02fc00000001"
-    std::set<std::string> serials;        // as shown: "1A2B-3C4D"
-    // Serials with their placeholders, looked for in raw device answers.
-    std::vector<std::pair<std::string, std::string>> serialBytes;
+    privacy::OutputFilter& bytes;  // over the code page's bytes
+    privacy::OutputFilter& utf8;   // over the file's UTF-8 texts
+    std::set<std::string> macHex;  // "02fc00000001"
+    std::set<std::string> serials; // as shown: "1A2B-3C4D"
+    // Serials with their entries in the filter, looked for in raw device answers.
+    std::vector<std::pair<std::string, std::size_t>> serialBytes;
 };
 
 bool isWordByte(std::uint8_t b) { return std::isalnum(b) != 0 || b >= 0x80; }
@@ -38,7 +39,8 @@ void swapWords(std::vector<std::uint8_t>& bytes, std::size_t first) {
 // word alignment. It becomes its placeholder, as long as the serial and the
 // blanks beside it that it needs, so that every field keeps its place and the replay shows
 // the placeholder where the serial was.
-void hideSerialInBytes(std::vector<std::uint8_t>& bytes, const std::string& serial, const std::string& placeholder) {
+void hideSerialInBytes(std::vector<std::uint8_t>& bytes, const std::string& serial,
+                       const std::function<std::string()>& placeholderOf) {
     if (serial.empty() || serial.size() > bytes.size()) return;
     for (int view = 0; view < 3; ++view) {
         if (view > 0) swapWords(bytes, static_cast<std::size_t>(view - 1));
@@ -48,6 +50,7 @@ void hideSerialInBytes(std::vector<std::uint8_t>& bytes, const std::string& seri
                 continue;
             std::size_t end = i + serial.size();
             if ((i > 0 && isWordByte(bytes[i - 1])) || (end < bytes.size() && isWordByte(bytes[end]))) continue;
+            const std::string placeholder = placeholderOf();
             std::size_t start = i;
             while (end < bytes.size() && end - start < placeholder.size() && bytes[end] == ' ') ++end;
             while (start > 0 && end - start < placeholder.size() && bytes[start - 1] == ' ') --start;
@@ -85,9 +88,9 @@ std::string wideOf(const std::string& bytes) {
     return out;
 }
 
-void walk(OrderedJson& node, const Filters& f) {
+void walk(OrderedJson& node, Filters& f) {
     if (node.is_string()) {
-        node = f.utf8.apply(node.get_ref<const std::string&>());
+        node = f.utf8.value(node.get_ref<const std::string&>());
         return;
     }
     if (node.is_array()) {
@@ -98,12 +101,12 @@ void walk(OrderedJson& node, const Filters& f) {
     // A text with its raw bytes beside it: both changed together.
     if (node.contains("text") && node.at("text").is_string() && (node.contains("hex") || node.contains("exact"))) {
         const std::string before = node.at("text").get<std::string>();
-        const std::string after = f.utf8.apply(before);
+        const std::string after = f.utf8.value(before);
         if (after != before) {
             node["text"] = after;
             if (node.contains("hex") && node.at("hex").is_string()) {
                 const auto raw = BytesOfHex(node.at("hex").get<std::string>());
-                node["hex"] = HexOf(f.bytes.apply(std::string(raw.begin(), raw.end())));
+                node["hex"] = HexOf(f.bytes.value(std::string(raw.begin(), raw.end())));
             }
             if (node.contains("exact")) {
                 const auto codePage = Utf8ToCp1252(after);
@@ -125,7 +128,8 @@ void walk(OrderedJson& node, const Filters& f) {
                 walk(value, f);
                 continue;
             }
-            for (const auto& [serial, placeholder] : f.serialBytes) hideSerialInBytes(bytes, serial, placeholder);
+            for (const auto& [serial, entry] : f.serialBytes)
+                hideSerialInBytes(bytes, serial, [&f, entry = entry] { return f.bytes.placeholderOf(entry); });
             value = HexOf(bytes);
         } else if (it.key() == "serialNumber" && value.is_number_unsigned() &&
                    f.serials.count(hardware::VolumeSerialText(value.get<std::uint32_t>()))) {
@@ -140,20 +144,27 @@ void walk(OrderedJson& node, const Filters& f) {
 
 void FilterCapture(OrderedJson& document, const privacy::PrivacyFilter& filter) {
     const Codec codec(document.value("codePage", 1252u));
-    Filters f{filter, {}, {}, codec, {}, {}, {}};
-    for (const privacy::PrivacyFilter::Entry& e : filter.entries()) {
-        f.utf8.add(e.kind, utf8Of(codec, e.value));
-        if (e.kind == privacy::IdentifierKind::UserFolder) f.folders.add(e.kind, utf8Of(codec, e.value));
+    using Entry = privacy::PrivacyFilter::Entry;
+    const privacy::PrivacyFilter utf8 = filter.converted([&codec](const Entry& e) { return utf8Of(codec, e.value); });
+    const privacy::PrivacyFilter folders = filter.converted([&codec](const Entry& e) {
+        return e.kind == privacy::IdentifierKind::UserFolder ? utf8Of(codec, e.value) : std::string();
+    });
+    privacy::OutputFilter bytesOut(filter);
+    privacy::OutputFilter utf8Out(utf8, bytesOut);
+    privacy::OutputFilter foldersOut(folders, bytesOut);
+    Filters f{bytesOut, utf8Out, {}, {}, {}};
+    for (std::size_t i = 0; i < filter.entries().size(); ++i) {
+        const Entry& e = filter.entries()[i];
         if (e.kind == privacy::IdentifierKind::MacAddress) f.macHex.insert(hexDigitsOf(e.value));
         if (e.kind == privacy::IdentifierKind::Serial) {
             f.serials.insert(e.value);
-            f.serialBytes.emplace_back(e.value, filter.apply(e.value));
+            f.serialBytes.emplace_back(e.value, i);
         }
     }
     if (!document.contains("records")) return;
     // The questions are the program's own words ("root\\cimv2" stays, whoever the user
     // is), except for the paths it took from an answer: those change as the answer did.
-    Filters inQuestions{filter, f.folders, f.folders, codec, {}, {}, {}};
+    Filters inQuestions{bytesOut, foldersOut, {}, {}, {}};
     for (OrderedJson& record : document["records"]) {
         if (record.contains("args")) walk(record["args"], inQuestions);
         if (record.contains("answer")) walk(record["answer"], f);

@@ -36,10 +36,11 @@ HICON driveIcon(const std::string& root) {
 
 }  // namespace
 
-TfrmDisk::TfrmDisk(platform::Platform& platform)
+TfrmDisk::TfrmDisk(platform::Platform& platform, const ValueFilterMaker& hiding)
     : DetailWindow(DiskWindowCommands(), platform.shell, "TfrmDisk", "Drive Information",
                    ui::FormDesign{518, 746, ui::kFixedToolStyle, false}),
-      platform_(platform) {
+      platform_(platform),
+      hiding_(hiding) {
     attributes_.setColumns(kAttributeColumns);
 }
 
@@ -116,7 +117,21 @@ void TfrmDisk::cbDriveChange() {
     showView(ShowDrive(platform_, entry));
 }
 
-void TfrmDisk::showView(const DiskView& v) {
+void TfrmDisk::showValues() {
+    makeComponents();
+    showView(view_);
+}
+
+void TfrmDisk::showView(const DiskView& gathered) {
+    view_ = gathered;
+    // What the system gave that can name the machine or its user, in the
+    // order the window shows it, so that placeholders number from the top.
+    DiskView v = gathered;
+    if (hiding_) {
+        const ValueFilter hide = hiding_();
+        for (std::string* value : {&v.entry, &v.unc, &v.serial, &v.smart.model, &v.smart.serial, &v.smart.firmware})
+            *value = hide(*value);
+    }
     auto& bar1 = *findAs<ui::ProgressBar>("ProgressBar1");
     auto& bar2 = *findAs<ui::ProgressBar>("ProgressBar2");
     // What every pick starts from; a drive that is not gathered keeps it.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/table_model.h"
+#include "common/value_filter.h"
 #include "hardware/disk_view.h"
 #include "hardware/window_commands.h"
 #include "platform/platform.h"
@@ -20,11 +21,14 @@ namespace halvix::hardware {
 
 class TfrmDisk : public ui::DetailWindow<DiskWindowHandlers> {
 public:
-    explicit TfrmDisk(platform::Platform& platform);
+    // `hiding`: while it holds a maker, the serials, names and paths show through its filters.
+    TfrmDisk(platform::Platform& platform, const ValueFilterMaker& hiding);
 
     void Refresh1Click() override;
     void cbDriveChange() override;
     void cbDriveCloseUp() override;
+    // The drive last gathered shown again, through a fresh filter while hiding; no Refresh.
+    void showValues();
 
     // The attribute table as the list shows it.
     const TableModel& attributeTable() const { return attributes_; }
@@ -39,6 +43,8 @@ protected:
 private:
     void showView(const DiskView& view);
     platform::Platform& platform_;
+    const ValueFilterMaker& hiding_;
+    DiskView view_;  // as gathered
     // Set once the components exist; before that, messages find nothing to route.
     ui::DropDownList* cbDrive_ = nullptr;
     TableModel attributes_;

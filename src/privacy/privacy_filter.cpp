@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <optional>
 
 #include "common/text.h"
 #include "hardware/disk_info.h"
@@ -48,8 +50,14 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// One character repeated ("0", "00000000", "XXXX"): what an unset serial
+// holds. A single letter is a name, though ("b" may be a user).
 bool identifiesNothing(std::string_view value) {
-    return value.empty() || value.find_first_not_of(value.front()) == std::string_view::npos;
+    if (value.empty()) return true;
+    const unsigned char c = static_cast<unsigned char>(value.front());
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+    if (letter && value.size() == 1) return false;
+    return value.find_first_not_of(value.front()) == std::string_view::npos;
 }
 
 }  // namespace
@@ -57,45 +65,73 @@ bool identifiesNothing(std::string_view value) {
 void PrivacyFilter::add(IdentifierKind kind, std::string_view raw) {
     const std::string value = text::trim(raw);
     if (identifiesNothing(value)) return;
-    int sameKind = 0;
-    for (const Entry& e : entries_) {
+    for (const Entry& e : entries_)
         if (sameIgnoringCase(e.value, value)) return;  // the first kind it was found as stands
-        if (e.kind == kind) ++sameKind;
-    }
-    std::string placeholder = "<";
-    placeholder.append(PlaceholderWord(kind)).append(" ").append(std::to_string(sameKind + 1)).append(">");
-    entries_.push_back({kind, value, std::move(placeholder)});
+    entries_.push_back({kind, value});
     byLength_.push_back(entries_.size() - 1);
     std::stable_sort(byLength_.begin(), byLength_.end(), [this](std::size_t a, std::size_t b) {
         return entries_[a].value.size() > entries_[b].value.size();
     });
 }
 
-std::string PrivacyFilter::apply(std::string_view text) const {
-    if (entries_.empty()) return std::string(text);
+PrivacyFilter PrivacyFilter::converted(const std::function<std::string(const Entry&)>& convert) const {
+    PrivacyFilter out;
+    for (const Entry& e : entries_) out.entries_.push_back({e.kind, convert(e)});
+    out.byLength_.resize(out.entries_.size());
+    for (std::size_t i = 0; i < out.byLength_.size(); ++i) out.byLength_[i] = i;
+    std::stable_sort(out.byLength_.begin(), out.byLength_.end(), [&out](std::size_t a, std::size_t b) {
+        return out.entries_[a].value.size() > out.entries_[b].value.size();
+    });
+    return out;
+}
+
+OutputFilter::OutputFilter(const PrivacyFilter& identifiers)
+    : identifiers_(identifiers), numbering_(std::make_shared<Numbering>()) {}
+
+OutputFilter::OutputFilter(const PrivacyFilter& converted, const OutputFilter& numberedWith)
+    : identifiers_(converted), numbering_(numberedWith.numbering_) {}
+
+const std::string& OutputFilter::placeholderOf(std::size_t entry) {
+    std::vector<std::string>& placeholders = numbering_->placeholders;
+    if (placeholders.size() < identifiers_.entries_.size()) placeholders.resize(identifiers_.entries_.size());
+    std::string& placeholder = placeholders.at(entry);
+    if (placeholder.empty()) {
+        const IdentifierKind kind = identifiers_.entries_.at(entry).kind;
+        const int number = ++numbering_->shownOfKind.at(static_cast<std::size_t>(kind));
+        placeholder = std::string("<") + PlaceholderWord(kind) + " " + std::to_string(number) + ">";
+    }
+    return placeholder;
+}
+
+std::string OutputFilter::value(std::string_view text) {
+    const std::vector<PrivacyFilter::Entry>& entries = identifiers_.entries_;
+    if (entries.empty()) return std::string(text);
+    // What a probe gives when the system gave nothing is the program's own text.
+    for (const char* notFound : {"Not detected", "Not Detected", "Not Installed", "Unknown", "<info not available>"})
+        if (text == notFound) return std::string(text);
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const Entry* hit = nullptr;
+        std::optional<std::size_t> hit;
         // A value only matches where it is not glued to more of a word: the
         // byte before and after must not continue a word the value begins or ends with.
         const bool startsWord = i == 0 || !isWordByte(static_cast<unsigned char>(text[i - 1]));
-        for (std::size_t index : byLength_) {
-            const Entry& e = entries_[index];
+        for (std::size_t index : identifiers_.byLength_) {
+            const PrivacyFilter::Entry& e = entries[index];
             const std::size_t n = e.value.size();
-            if (n > text.size() - i) continue;
+            if (n == 0 || n > text.size() - i) continue;
             if (isWordByte(static_cast<unsigned char>(e.value.front())) && !startsWord) continue;
             if (!sameIgnoringCase(text.substr(i, n), e.value)) continue;
             if (isWordByte(static_cast<unsigned char>(e.value.back())) && i + n < text.size() &&
                 isWordByte(static_cast<unsigned char>(text[i + n])))
                 continue;
-            hit = &e;
+            hit = index;
             break;
         }
         if (hit) {
-            out += hit->placeholder;
-            i += hit->value.size();
+            out += placeholderOf(*hit);
+            i += entries[*hit].value.size();
         } else {
             out += text[i++];
         }
@@ -233,6 +269,14 @@ PrivacyFilter FindIdentifiers(platform::Platform& platform) {
         }
     }
     return filter;
+}
+
+ValueFilterMaker HidingFilter(platform::Platform& platform) {
+    return [&platform]() -> ValueFilter {
+        auto identifiers = std::make_shared<const PrivacyFilter>(FindIdentifiers(platform));
+        auto output = std::make_shared<OutputFilter>(*identifiers);
+        return [identifiers, output](std::string_view value) { return output->value(value); };
+    };
 }
 
 }  // namespace halvix::privacy

@@ -171,12 +171,12 @@ std::string UptimeTickText(std::uint32_t tickCount) {
 }
 
 const std::array<PersonalRow, kPersonalRowCount> kPersonalRows = {{
-    {1, "Desc1", "Info1", "Computer Name"},
-    {2, "Desc2", "Info2", "Username"},
-    {3, "Desc3", "Info3", "IP Addresses"},
-    {4, "Desc4", "Info4", "MAC Address"},
-    {5, "Desc6", "Info6", "Product ID"},
-    {6, "Desc21", "Info21", "HD Serial Number"},
+    {1, "Desc1", "Info1", "Computer Name", true},
+    {2, "Desc2", "Info2", "Username", true},
+    {3, "Desc3", "Info3", "IP Addresses", true},
+    {4, "Desc4", "Info4", "MAC Address", true},
+    {5, "Desc6", "Info6", "Product ID", true},
+    {6, "Desc21", "Info21", "HD Serial Number", true},
     {7, "Edit2", "Edit1", "Administrator"},
     {8, "Edit4", "Edit3", "System Uptime"},
 }};

@@ -45,6 +45,9 @@ struct PersonalRow {
     const char* labelName;  // component names of the caption and value edits
     const char* valueName;
     const char* caption;
+    // What the system gave about the machine or its user, which Hide Personal
+    // Data hides; the administrator and uptime rows are the program's own words.
+    bool gathered = false;
 };
 constexpr int kPersonalRowCount = 8;
 extern const std::array<PersonalRow, kPersonalRowCount> kPersonalRows;

@@ -9,10 +9,11 @@
 
 namespace halvix::software {
 
-TfrmPersonal::TfrmPersonal(platform::Platform& platform)
+TfrmPersonal::TfrmPersonal(platform::Platform& platform, const ValueFilterMaker& hiding)
     : DetailWindow(PersonalWindowCommands(), platform.shell, "TfrmPersonal", "Personal network and system information",
                    ui::FormDesign{589, 358, ui::kFixedToolStyle}),
-      platform_(platform) {}
+      platform_(platform),
+      hiding_(hiding) {}
 
 TfrmPersonal::~TfrmPersonal() = default;
 
@@ -33,8 +34,14 @@ void TfrmPersonal::CreateComponents() {
     ui::RowSheetLayout layout;
     layout.valueWidth = std::min(400, static_cast<int>(client.right) - 200);
     auto sheet = std::make_unique<ui::RowSheetView>(*this, box->hwnd(), ui::rowSheetRows(kPersonalRows), layout);
-    ui::LinkLabel::make(*this, box->hwnd(), "Label3", config::kHomePageUrl, 8, sheet->bottom() + 8, ui::kLinkLabelFont, commandOf("Label3"));
-    sheet_ = std::move(sheet);
+    ui::LinkLabel::make(*this, box->hwnd(), "Label3", config::kHomePageUrl, 8, sheet->bottom() + 8, ui::kLinkLabelFont,
+                        commandOf("Label3"));
+    shown_ = std::move(sheet);
+    sheet_ = std::make_unique<FilteredSheet>(*shown_, kPersonalRowCount, [](int row, const std::string&) {
+        return kPersonalRows[static_cast<std::size_t>(row - 1)].gathered;
+    });
+    // Made while hiding: no identifier shows even while the first Refresh fills the rows.
+    if (hiding_) sheet_->show(hiding_);
     box->updateRange();
 }
 
@@ -45,6 +52,12 @@ void TfrmPersonal::Refresh1Click() {
         setBusy(busy);
         if (busy) ui::Application::instance().processMessages();
     });
+    if (hiding_) showValues();  // the identifiers found again, numbered from 1
+}
+
+void TfrmPersonal::showValues() {
+    makeComponents();
+    sheet_->show(hiding_);
 }
 
 void TfrmPersonal::Timer1Timer() {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "common/filtered_sheet.h"
+#include "common/value_filter.h"
 #include "platform/platform.h"
 #include "software/personal_info.h"
 #include "software/window_commands.h"
@@ -13,11 +15,19 @@ namespace halvix::software {
 
 class TfrmPersonal : public ui::DetailWindow<DetailHandlers> {
 public:
-    explicit TfrmPersonal(platform::Platform& platform);
+    // `hiding`: while it holds a maker, the identifiers show through its filters.
+    TfrmPersonal(platform::Platform& platform, const ValueFilterMaker& hiding);
     ~TfrmPersonal() override;
 
     void Refresh1Click() override;
     void Timer1Timer();
+    // The rows shown again, through a fresh filter while hiding; no Refresh.
+    void showValues();
+    // The rows as gathered, whatever the screen shows.
+    const PersonalSheet& sheet() const {
+        makeComponents();
+        return *sheet_;
+    }
 
     ui::Timer* Timer1 = nullptr;  // runs from creation, also while hidden
 
@@ -27,7 +37,9 @@ protected:
 
 private:
     platform::Platform& platform_;
-    std::unique_ptr<PersonalSheet> sheet_;
+    const ValueFilterMaker& hiding_;
+    std::unique_ptr<PersonalSheet> shown_;    // the row edits
+    std::unique_ptr<FilteredSheet> sheet_;    // over them
 };
 
 }  // namespace halvix::software

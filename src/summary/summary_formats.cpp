@@ -60,7 +60,8 @@ std::string HtmlEscape(const std::string& s) {
 }
 
 std::string SummaryHtmlPage(const std::vector<RowText>& rows, const std::string& computerName,
-                            const std::string& dateTime, const std::string& productUrl, const std::string& homeUrl) {
+                            const std::string& dateTime, const std::string& productUrl, const std::string& homeUrl,
+                            const std::string& charset) {
     std::string out;
     auto line = [&out](const std::string& s) { out += s + kLineEnd; };
     const std::string cell(16, ' ');
@@ -69,7 +70,7 @@ std::string SummaryHtmlPage(const std::vector<RowText>& rows, const std::string&
     line("<html>");
     line("<head>");
     line("<meta http-equiv=\"Content-Language\" content=\"en-gb\">");
-    line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + charset + "\">");
     line("<title>Halvix for PC:" + HtmlEscape(computerName) + "</title>");
     line("</head>");
     line("<body>");
@@ -95,6 +96,21 @@ std::string SummaryHtmlPage(const std::vector<RowText>& rows, const std::string&
     line("</body>");
     line("</html>");
     return out;
+}
+
+std::string HtmlCharsetOf(std::uint32_t codePage) {
+    // The ANSI code pages of Windows and the names the WHATWG encoding list gives them.
+    switch (codePage) {
+        case 874: return "windows-874";
+        case 932: return "shift_jis";
+        case 936: return "gbk";
+        case 949: return "euc-kr";
+        case 950: return "big5";
+        case 65001: return "utf-8";
+        default:
+            if (codePage >= 1250 && codePage <= 1258) return "windows-" + std::to_string(codePage);
+            return "windows-1252";
+    }
 }
 
 std::optional<SaveFormat> SaveFormatForFilterIndex(int filterIndex) {

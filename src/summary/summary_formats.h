@@ -22,8 +22,14 @@ std::string ClipboardText(const std::vector<RowText>& rows);
 
 // The exported page: a one-row table per summary row. The computer name, the
 // date and time, labels and values are HTML-escaped; the addresses are ours.
+// `charset` names the code page the texts are in (HtmlCharsetOf).
 std::string SummaryHtmlPage(const std::vector<RowText>& rows, const std::string& computerName,
-                            const std::string& dateTime, const std::string& productUrl, const std::string& homeUrl);
+                            const std::string& dateTime, const std::string& productUrl, const std::string& homeUrl,
+                            const std::string& charset = "windows-1252");
+
+// The name a browser knows an ANSI code page by: "windows-1251", "shift_jis";
+// "windows-1252" for one without a name of its own.
+std::string HtmlCharsetOf(std::uint32_t codePage);
 
 // &amp; &lt; &gt; &quot;
 std::string HtmlEscape(const std::string& text);

@@ -45,6 +45,10 @@ struct SummaryRow {
     // The speed row: its probe waits out a clock measurement that the Refresh
     // starts first, and the rows after it are gathered during that wait.
     bool finishesClock = false;
+    // The value is made of the program's own words and figures (a version, a
+    // size, a count, "Network Present"), never of a text that could name the
+    // machine or its user: the privacy filter leaves it alone.
+    bool ownWords = false;
 };
 
 extern const std::array<SummaryRow, kRowCount> kSummaryRows;
@@ -52,6 +56,9 @@ extern const std::array<SummaryRow, kRowCount> kSummaryRows;
 // "Desc<n>" and "Info<n>"; row 29's value edit is "info29".
 std::string labelComponentName(int row);
 std::string valueComponentName(int row);
+
+// Whether the privacy filter leaves a row's value alone: a row of the program's own words.
+bool ShowsOwnWordsOnly(int row);
 
 // Removes the last " | " of a list text.
 std::string StripTrailingSeparator(const std::string& text);

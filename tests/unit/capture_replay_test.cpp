@@ -336,17 +336,14 @@ TEST(CaptureReplay, APrivateCaptureHidesTheDiskSerialInTheRawIdentifyBytes) {
     for (const auto& bytes : privateBytes) EXPECT_FALSE(holdsInAnyByteOrder(bytes, serial)) << HexOf(bytes);
     EXPECT_EQ(privateFile.find(serial), std::string::npos);
 
-    fakes::FakePlatform f;
-    machine(f);
-    const std::string placeholder = privacy::FindIdentifiers(f.platform).apply(serial);
-    ASSERT_NE(placeholder, serial);
     ReplayingPlatform replay(Json::parse(privateFile));
     bool shown = false;
     for (const std::string& entry : hardware::ListDrives(replay.platform().system).entries) {
         const hardware::DiskView v = hardware::ShowDrive(replay.platform(), entry);
         if (v.smart.model.empty()) continue;
         EXPECT_EQ(v.smart.model, "ST380011A");
-        EXPECT_EQ(v.smart.serial, placeholder);
+        // Numbered where it first appears in the capture.
+        EXPECT_TRUE(v.smart.serial.starts_with("<serial ") && v.smart.serial.ends_with(">")) << v.smart.serial;
         EXPECT_EQ(v.smart.status, "SMART Test Passed");
         shown = true;
     }

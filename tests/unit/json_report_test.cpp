@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "app/summary_output.h"
 #include "fakes/fake_platform.h"
 #include "privacy/privacy_filter.h"
 #include "app/json_report.h"
@@ -90,11 +91,12 @@ TEST(PrivacyFilter, NoIdentifierOfTheMachineIsLeftInAnyOutput) {
     ReportOptions options;
     options.hidePersonalData = true;
     options.filter = &filter;
+    const app::PageExtras page{"ALICE-PC", "20/12/2026 22:05:14", 1252};
     const std::string outputs[] = {
-        filter.apply(summary::SummaryTextFormat(rows)),
-        filter.apply(summary::SummaryCsvFormat(rows)),
-        filter.apply(summary::ClipboardText(rows)),
-        filter.apply(summary::SummaryHtmlPage(rows, "ALICE-PC", "20/12/2026 22:05:14", "http://p", "http://h")),
+        app::SummaryBytes(app::SummaryFormat::Text, rows, &filter),
+        app::SummaryBytes(app::SummaryFormat::Csv, rows, &filter),
+        app::SummaryBytes(app::SummaryFormat::Clipboard, rows, &filter),
+        app::SummaryBytes(app::SummaryFormat::Html, rows, &filter, page),
         JsonReportBytes(BuildJsonReport(m.fake.platform, options)),
     };
     // Without the filter the report does hold them: the check below can fail.
@@ -121,17 +123,21 @@ TEST(PrivacyFilter, NoIdentifierOfTheMachineIsLeftInAnyOutput) {
 TEST(PrivacyFilter, TheDriveSerialsFailureTextIsNoIdentifier) {
     fakes::FakePlatform fake;
     const privacy::PrivacyFilter filter = privacy::FindIdentifiers(fake.platform);
-    EXPECT_EQ(filter.apply("HD Serial Number: Error!"), "HD Serial Number: Error!");
+    EXPECT_EQ(privacy::OutputFilter(filter).value("Error!"), "Error!");
 }
 
-TEST(PrivacyFilter, NumbersEachValueOfAKindAndKeepsItsNumberEverywhere) {
+// Numbered in the order an output shows them, not in the order the sources
+// found them: a report that shows only the second serial found starts at 1.
+TEST(PrivacyFilter, NumbersEachValueOfAKindFromOneInTheOrderItFirstAppears) {
     privacy::PrivacyFilter f;
     f.add(privacy::IdentifierKind::Serial, "WD-111");
     f.add(privacy::IdentifierKind::Serial, "ST-222");
     f.add(privacy::IdentifierKind::Serial, "wd-111");  // the same value again
     f.add(privacy::IdentifierKind::MacAddress, "00-11-22-33-44-55");
-    EXPECT_EQ(f.apply("a WD-111 b ST-222 c wd-111 d 00-11-22-33-44-55"),
-              "a <serial 1> b <serial 2> c <serial 1> d <MAC 1>");
+    privacy::OutputFilter out(f);
+    EXPECT_EQ(out.value("a ST-222 b WD-111"), "a <serial 1> b <serial 2>");
+    EXPECT_EQ(out.value("c wd-111 d 00-11-22-33-44-55 ST-222"), "c <serial 2> d <MAC 1> <serial 1>");
+    EXPECT_EQ(privacy::OutputFilter(f).value("WD-111"), "<serial 1>");  // another output numbers anew
 }
 
 TEST(PrivacyFilter, ReplacesOnlyWholeWordsAndIgnoresValuesThatIdentifyNothing) {
@@ -142,7 +148,7 @@ TEST(PrivacyFilter, ReplacesOnlyWholeWordsAndIgnoresValuesThatIdentifyNothing) {
     f.add(privacy::IdentifierKind::Serial, "00000000");  // an unset one
     f.add(privacy::IdentifierKind::Serial, "   ");
     EXPECT_EQ(f.entries().size(), 2u);
-    EXPECT_EQ(f.apply("VMware on VM, vm; 10.0.0.50 10.0.0.5 | 0 MB 00000000"),
+    EXPECT_EQ(privacy::OutputFilter(f).value("VMware on VM, vm; 10.0.0.50 10.0.0.5 | 0 MB 00000000"),
               "VMware on <computer 1>, <computer 1>; 10.0.0.50 <IP 1> | 0 MB 00000000");
 }
 
@@ -150,7 +156,7 @@ TEST(PrivacyFilter, AUserFolderGoesWholeBeforeTheUserNameInsideIt) {
     privacy::PrivacyFilter f;
     f.add(privacy::IdentifierKind::UserName, "bob");
     f.add(privacy::IdentifierKind::UserFolder, "C:\\Users\\bob");
-    EXPECT_EQ(f.apply("C:\\Users\\bob\\x.exe by bob"), "<user folder 1>\\x.exe by <user 1>");
+    EXPECT_EQ(privacy::OutputFilter(f).value("C:\\Users\\bob\\x.exe by bob"), "<user folder 1>\\x.exe by <user 1>");
 }
 
 TEST(PrivacyFilter, WithoutTheFilterTheTextFileIsUnchangedByteForByte) {

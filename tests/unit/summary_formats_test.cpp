@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/summary_output.h"
 #include "common/config.h"
+#include "fakes/fake_platform.h"
 #include "summary/summary_formats.h"
 
 namespace halvix::summary {
@@ -115,6 +117,26 @@ TEST(SummaryHtmlPage, AlwaysTwoHundredFortySixLinesAndTwentyNineTables) {
     EXPECT_EQ(count(page, "</table>"), 29u);
     EXPECT_NE(page.find("<title>Halvix for PC:</title>\r\n"), std::string::npos);
     EXPECT_EQ(page.substr(page.size() - 9), "</html>\r\n");
+}
+
+// The page declares the code page its bytes are in: GetACP's, through the
+// locale, never 1252 whatever the system.
+TEST(SummaryHtmlPage, DeclaresTheSystemsCodePage) {
+    const std::pair<std::uint32_t, const char*> cases[] = {
+        {1252, "windows-1252"}, {1250, "windows-1250"}, {1251, "windows-1251"}, {1253, "windows-1253"},
+        {1254, "windows-1254"}, {1255, "windows-1255"}, {1256, "windows-1256"}, {1257, "windows-1257"},
+        {1258, "windows-1258"}, {874, "windows-874"},   {932, "shift_jis"},     {936, "gbk"},
+        {949, "euc-kr"},        {950, "big5"},          {65001, "utf-8"},       {437, "windows-1252"},
+    };
+    for (const auto& [codePage, charset] : cases) {
+        fakes::FakePlatform fake;
+        fake.locale.codePage = codePage;
+        const std::string page = app::SummaryBytes(app::SummaryFormat::Html, kFixture, nullptr,
+                                                   app::PageExtrasNow(fake.platform, nullptr));
+        const std::string meta = std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
+                                 charset + "\">\r\n";
+        EXPECT_NE(page.find(meta), std::string::npos) << codePage << ":\n" << page.substr(0, 200);
+    }
 }
 
 TEST(SaveFormatForFilterIndex, TheFilterDecidesNotTheExtension) {

@@ -15,12 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "app/capture_run.h"
+#include "app/summary_output.h"
 #include "app_fixture.h"
+#include "capture/replaying_platform.h"
+#include "fakes/sector_dump.h"
 #include "ui/clipboard.h"
 #include "command_watch.h"
 #include "real_input.h"
+#include "ui/drop_down_list.h"
 #include "ui/gdi_surface.h"
+#include "privacy/privacy_filter.h"
 #include "summary/summary_formats.h"
+#include "summary/summary_refresh.h"
 #include "summary/summary_rows.h"
 #include "summary/summary_sheet.h"
 
@@ -433,7 +440,29 @@ protected:
         fake.wmi.addInstance("Win32_BIOS", {{"Manufacturer", "Award"}, {"SerialNumber", "BSN-4711"}});
         fake.wmi.addInstance("Win32_BaseBoard", {{"Product", "P4P800"}, {"SerialNumber", "MB-998877"}});
         fake.wmi.addInstance("Win32_ComputerSystemProduct", {{"Name", "Tower"}, {"IdentifyingNumber", "SYS-123ABC"}});
+        fake.registry.load("REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion]\n"
+                           "\"ProductID\"=\"55274-640-1234567-23456\"\n");
+        // A fixed drive labelled with the user's name, on a disk that answers SMART.
+        fake.system.driveStrings = std::string("C:\\\0", 4);
+        fake.system.driveTypes = {{"C:\\", platform::DriveType::Fixed}};
+        fake.system.volumes = {{"C:\\", {"alice", 0x1A2B3C4D, 255, 0xA, "NTFS"}}};
+        fake.system.diskSpace = {{"C:\\", {10737418240ull, 5368709120ull, 5368709120ull}}};
+        fake.system.clusterSpace = {{"C:\\", {8, 512, 1310720, 2621440}}};
+        fake.devices.devices["\\\\.\\C:"].answer = [](std::uint32_t, const std::vector<std::uint8_t>&,
+                                                      std::vector<std::uint8_t>& out, std::vector<std::uint8_t>*) {
+            out = {7, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+            return true;
+        };
+        fake.devices.devices["\\\\.\\PhysicalDrive0"] = fakes::SmartDisk(fakes::LoadSmartFixture("healthy_disk.hex"));
         MainWindowInputTest::SetUp();
+    }
+    // A detail window opened by its main-window short-cut, in front.
+    ui::Form& openByKey(WORD key, ui::Form& window) {
+        bringToFront(form().hwnd());
+        typeKey(key);
+        EXPECT_TRUE(pumpUntil([&] { return window.visible(); }));
+        bringToFront(window.hwnd());
+        return window;
     }
     // The menu bar position of a command's item, counted as chooseMenuItem counts (separators skipped).
     void chooseCommandFromMenu(ui::CommandId id) {
@@ -534,6 +563,109 @@ TEST_F(MainWindowPrivacyTest, HidePersonalDataFiltersTheSheetOnScreenAndUnchecke
     EXPECT_FALSE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
     EXPECT_EQ(shownCells(form()), plain);
     EXPECT_FALSE(watch.saw(cmd::Refresh)) << "shown again without a new gathering";
+}
+
+// Every window that shows an identifier shows its placeholder while the item
+// is checked, numbered from 1 in that window (the BIOS serial, found first,
+// is in neither), also after the window's own Refresh; unchecked, the values
+// gathered come back without a new gathering.
+TEST_F(MainWindowPrivacyTest, HidePersonalDataCoversThePersonalAndDriveWindowsToo) {
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    ASSERT_TRUE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
+
+    ui::Form& personal = openByKey(VK_F6, windows->frmPersonal());
+    const std::map<std::string, std::string> hiddenRows = {
+        {"Info1", "<computer 1>"}, {"Info2", "<user 1>"}, {"Info3", "<IP 1> | 127.0.0.1 | "},
+        {"Info4", "<MAC 1>"}, {"Info6", "<product ID 1>"}};
+    for (const auto& [edit, text] : hiddenRows) EXPECT_EQ(personal.textOf(edit), text) << edit;
+    typeKey(VK_F5);  // the window's own Refresh
+    ASSERT_TRUE(pumpUntil([&] { return personal.textOf("Info1") != ""; }));
+    for (const auto& [edit, text] : hiddenRows) EXPECT_EQ(personal.textOf(edit), text) << edit << " after its Refresh";
+
+    hardware::TfrmDisk& disk = windows->frmDisk();
+    openByKey(VK_F9, disk);
+    EXPECT_EQ(disk.textOf("info3"), "<serial 1>");  // the volume's
+    EXPECT_EQ(disk.textOf("Edit6"), "<serial 2>");  // the disk's
+    EXPECT_EQ(disk.textOf("Edit12"), "ST380011A");   // the model identifies no one
+    auto* drives = disk.findAs<ui::DropDownList>("cbDrive");
+    EXPECT_EQ(drives->entry(drives->selection()), "C: [<user 1>]");
+
+    // A Refresh from here on would show this name: unchecking must not run one.
+    fake.system.computer = "BOB-PC";
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    ASSERT_FALSE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
+    const std::map<std::string, std::string> shownRows = {
+        {"Info1", "ALICE-PC"}, {"Info2", "alice"}, {"Info3", "192.168.7.42 | 127.0.0.1 | "},
+        {"Info4", "00-1A-2B-3C-4D-5E"}, {"Info6", "55274-640-1234567-23456"}};
+    for (const auto& [edit, text] : shownRows) EXPECT_EQ(personal.textOf(edit), text) << edit;
+    EXPECT_EQ(disk.textOf("info3"), "1A2B-3C4D");
+    EXPECT_EQ(disk.textOf("Edit6"), "5JV4ABCD");
+    EXPECT_EQ(drives->entry(drives->selection()), "C: [alice]");
+}
+
+// The window's own Save (both filters), Export to HTML and Copy, driven by
+// keys and menus, write what the unattended run and the replay of a capture
+// of the same machine write, byte for byte, and so with Hide Personal Data.
+TEST_F(MainWindowPrivacyTest, TheWindowsOutputsAreTheUnattendedAndReplayedOutputs) {
+    openByKey(VK_F6, windows->frmPersonal());  // the page's title names the computer once the window has gathered
+    const std::string captureFile = "C:\\capture.json";
+    ASSERT_EQ(capture::RunCapture(fake.platform, captureFile, capture::Codec(1252)).exitCode, 0);
+    const auto captured = capture::Json::parse(fake.devices.files.at(captureFile));
+
+    struct Saved {
+        std::string text, csv, html, clipboard;
+    };
+    auto saveEverything = [&] {
+        Saved out;
+        int filter = 1;
+        std::string path;
+        ui::SaveDialog::testAnswer = [&](ui::SaveDialog& d) {
+            d.fileName = path;
+            d.filterIndex = filter;
+            return true;
+        };
+        // F2, with the dialog's filter 1 ("Text File") or 2 ("Comma Seperated Variable").
+        for (std::string* saved : {&out.text, &out.csv}) {
+            filter = saved == &out.text ? 1 : 2;
+            path = filter == 1 ? "C:\\summary.txt" : "C:\\summary.csv";
+            watch.clear();
+            bringToFront(form().hwnd());
+            typeKey(VK_F2);
+            EXPECT_TRUE(waitFor(cmd::SaveSummary));
+            *saved = fake.devices.files[path];
+        }
+        path = "C:\\summary.htm";
+        chooseCommandFromMenu(cmd::ExportHtml);
+        out.html = fake.devices.files[path];
+        out.clipboard = copyByShortCut();
+        EXPECT_EQ(errors, std::vector<std::string>{});
+        return out;
+    };
+    for (const bool hide : {false, true}) {
+        if (hide) chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+        const Saved window = saveEverything();
+        const app::ReportOutput unattended = app::SummaryReport(fake.platform, app::ReportFormat::Text, hide);
+        EXPECT_EQ(window.text, unattended.bytes) << "hide " << hide;
+        capture::ReplayingPlatform replay(captured);
+        const std::pair<app::ReportFormat, const std::string*> formats[] = {
+            {app::ReportFormat::Text, &window.text}, {app::ReportFormat::Csv, &window.csv},
+            {app::ReportFormat::Html, &window.html}};
+        for (const auto& [format, bytes] : formats) {
+            const app::ReportOutput replayed = app::SummaryReport(replay.platform(), format, hide);
+            EXPECT_EQ(replayed.exitCode, 0) << ::testing::PrintToString(replayed.errors);
+            EXPECT_EQ(*bytes, replayed.bytes) << "format " << static_cast<int>(format) << ", hide " << hide;
+        }
+        // The clipboard of the replayed rows, through the same producer.
+        summary::MemorySheet rows;
+        summary::RefreshSummary(replay.platform(), rows, {});
+        const privacy::PrivacyFilter identifiers = privacy::FindIdentifiers(replay.platform());
+        EXPECT_EQ(window.clipboard, app::SummaryBytes(app::SummaryFormat::Clipboard, summary::readRows(rows),
+                                                      hide ? &identifiers : nullptr))
+            << "hide " << hide;
+        if (hide) {
+            EXPECT_EQ(window.text.find("ALICE-PC"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(MainWindowPrivacyTest, ExportToJsonWritesTheDocumentInTheLanguageLastChosen) {
