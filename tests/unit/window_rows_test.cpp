@@ -26,43 +26,17 @@ struct Case {
 };
 
 std::vector<Case> cases() {
-    MemoryView memory;
-    memory.physicalTotal = "pt";
-    memory.physicalFree = "pf";
-    memory.pageFileTotal = "ft";
-    memory.pageFileFree = "ff";
-    memory.virtualTotal = "vt";
-    memory.virtualFree = "vf";
-    memory.allocationGranularity = "ag";
-    memory.addressRange = "ar";
-    memory.pageSize = "ps";
-    DisplayView display;
-    display.bios = "bios";
-    display.technology = "tech";
-    display.metrics = "metrics";
-    display.fontResolution = "dpi";
-    display.pixelWidth = "w";
-    display.pixelHeight = "h";
-    display.pixelDiagonal = "d";
+    const MemoryView memory{.physicalTotal = "pt", .physicalFree = "pf", .pageFileTotal = "ft",
+                            .pageFileFree = "ff", .virtualTotal = "vt", .virtualFree = "vf",
+                            .allocationGranularity = "ag", .addressRange = "ar", .pageSize = "ps"};
+    const DisplayView display{.bios = "bios", .technology = "tech", .metrics = "metrics", .fontResolution = "dpi",
+                              .pixelWidth = "w", .pixelHeight = "h", .pixelDiagonal = "d"};
     const AdapterRows adapter{"chip", "dac", "mem"};
     const SoundView sound{"card", "mixers", "version"};
-    DiskView disk;
-    disk.driveType = "type";
-    disk.unc = "unc";
-    disk.serial = "serial";
-    disk.capacity = "capacity";
-    disk.freeSpace = "free";
-    disk.bytesPerSector = "bps";
-    disk.sectorsPerCluster = "spc";
-    disk.totalClusters = "tc";
-    disk.freeClusters = "fc";
-    SmartSection smart;
-    smart.status = "status";
-    smart.temperature = "temp";
-    smart.model = "model";
-    smart.serial = "sn";
-    smart.firmware = "fw";
-    smart.size = "size";
+    const DiskView disk{.driveType = "type", .unc = "unc", .serial = "serial", .capacity = "capacity",
+                        .freeSpace = "free", .bytesPerSector = "bps", .sectorsPerCluster = "spc",
+                        .totalClusters = "tc", .freeClusters = "fc"};
+    const SmartSection smart{"status", "temp", "model", "sn", "fw", "size", {}};
     return {
         {"memory", kMemoryRows, [=](RowSheet& s) { ShowMemoryRows(memory, s); },
          {{"Physical Total", "pt"}, {"Physical Free", "pf"}, {"Page File Total", "ft"}, {"Page File Free", "ff"},
