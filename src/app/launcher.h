@@ -32,6 +32,7 @@ constexpr int kMonitorOff = 2;
 
 class Launcher {
 public:
+    // Shows a failure that is not raised (the window passes its error box).
     using ShowMessage = std::function<void(const std::string&)>;
     Launcher(platform::Platform& platform, ShowMessage showMessage)
         : platform_(platform), showMessage_(std::move(showMessage)) {}

@@ -94,8 +94,8 @@ const MainCommand kCommands[] = {
 
 std::span<const MainCommand> MainCommands() { return kCommands; }
 
-bool RunMainCommand(MainWindowHandlers& handlers, CommandNumber id) {
-    const MainCommand* row = commandById(MainCommands(), id);
+bool runCommand(std::span<const MainCommand> table, MainWindowHandlers& handlers, CommandNumber id) {
+    const MainCommand* row = commandById(table, id);
     if (!row) return false;
     if (row->run)
         (handlers.*(row->run))();

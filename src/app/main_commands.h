@@ -89,7 +89,7 @@ struct MainCommand {
 std::span<const MainCommand> MainCommands();
 
 // Runs what the command's row says; false for a command the table lacks.
-bool RunMainCommand(MainWindowHandlers& handlers, CommandNumber id);
+bool runCommand(std::span<const MainCommand> table, MainWindowHandlers& handlers, CommandNumber id);
 
 // Where the components sit, by name (separators as in MenuLayout).
 struct ToolButtonLayout {

@@ -10,7 +10,6 @@
 #include "app/startup.h"
 #include "common/config.h"
 #include "common/error.h"
-#include "common/text.h"
 #include "platform/win32/exports.h"
 #include "platform/windows_version.h"
 #include "privacy/privacy_filter.h"
@@ -20,6 +19,7 @@
 #include "summary/summary_rows.h"
 #include "summary/summary_writer.h"
 #include "ui/application.h"
+#include "ui/clipboard.h"
 #include "ui/form_text_target.h"
 #include "ui/row_sheet_view.h"
 #include "ui/status_bar.h"
@@ -38,33 +38,6 @@ constexpr int kHintPanel = 6;
 constexpr int kHintPanelWidth = 400;
 
 const ui::FontStyle kLinkFont{"MS Sans Serif", 16, true, true};
-
-// A component's menu item: caption from the start-up texts, the command its
-// row names, and the short-cut where the component is the command's menu-bar item.
-const MainCommand& commandOf(const char* component) {
-    const MainCommand* row = commandSentBy(MainCommands(), component);
-    if (!row) throw Error(std::string("No command for ") + component);
-    return *row;
-}
-
-ui::MenuEntry item(const char* name) {
-    const MainCommand* row = &commandOf(name);
-    const bool showsShortcut = text::toUpper(row->info.components[0]) == text::toUpper(name);
-    return {name, MainWindowStartText(name), row->info.id, showsShortcut ? row->info.shortcut : nullptr};
-}
-
-std::vector<ui::MenuEntry> items(const std::vector<const char*>& names) {
-    std::vector<ui::MenuEntry> out;
-    for (const char* name : names) out.push_back(name[0] == '-' ? ui::MenuEntry{name + 1, "-"} : item(name));
-    return out;
-}
-
-std::vector<ui::MenuEntry> mainMenu() {
-    std::vector<ui::MenuEntry> out;
-    for (const MenuLayout& m : MainMenuBarLayout())
-        out.push_back({m.menu, MainWindowStartText(m.menu), ui::kNoCommand, nullptr, items(m.items)});
-    return out;
-}
 
 constexpr int kLinkTop = 976;  // below the last row
 
@@ -86,7 +59,7 @@ std::array<LONG, 4> sizesOf(HWND window) {
 }  // namespace
 
 TForm1::TForm1(platform::Platform& platform, const CommandLine& commandLine, AppWindows& windows)
-    : Form("TForm1", "Halvix"),
+    : CommandForm(MainCommands(), "TForm1", "Halvix"),
       SaveDialog1(summary::kSaveSummaryFilter, 1, summary::kSaveSummaryDefaultExtension),
       SaveDialog2(summary::kExportHtmlFilter, 1, summary::kExportHtmlDefaultExtension),
       SaveDialog3(summary::kExportJsonFilter, 1, summary::kExportJsonDefaultExtension),
@@ -95,7 +68,9 @@ TForm1::TForm1(platform::Platform& platform, const CommandLine& commandLine, App
       windows_(windows),
       ticker_(platform),
       panels_(InitialStatusPanels()),
-      launcher_(platform, [](const std::string& m) { ui::Application::instance().messageBox(m, MB_OK); }) {}
+      launcher_(platform, [](const std::string& m) { ui::Application::instance().showError(m); }) {
+    takeCaptionsFrom(MainWindowStartText);
+}
 
 TForm1::~TForm1() {
     launcher_.restoreTaskBar();
@@ -124,9 +99,11 @@ void TForm1::FormCreate() {
         ui::Application::instance().terminate();
     }
 
-    buildMenus();
+    buildMenus(MainMenuBarLayout());
+    findAs<ui::MenuItem>("English1")->setChecked(true);  // the start-up texts are English
+    popupMenu1_ = buildPopupMenu(MainSheetMenuLayout());
     buildCoolBar();
-    auto* box = addScrollBox("ScrollBox1", ui::kWhite);
+    auto* box = ui::ScrollBox::make(*this, "ScrollBox1", ui::kWhite);
     box->setScrollBarStyle(kPaleBlue);
     buildSheet();
     // "/PRIVATE" alone starts hiding, as if the item had been chosen.
@@ -140,18 +117,12 @@ void TForm1::FormCreate() {
     SendMessageA(status->hwnd(), SB_SETMINHEIGHT, kStatusBarHeight, 0);
     for (int i = 0; i < 6; ++i) setStatusText("StatusBar1", i, panels_[i]);
     setStatusText("StatusBar1", kHintPanel, FirstRefreshHint(language_));
-    auto* timer = addTimer("Timer1", 1000, true);
+    auto* timer = ui::Timer::make(*this, "Timer1", 1000, true);
     timer->onTimer = [this] { Timer1Timer(); };
     layout();
     box->updateRange();
     box->scroll(SB_PAGEUP);  // the sheet starts at its top
     resizedFor_ = sizesOf(hwnd());  // the rows exist now, laid out for this size
-}
-
-void TForm1::buildMenus() {
-    buildMenuBar(mainMenu());
-    findAs<ui::MenuItem>("English1")->setChecked(true);  // the start-up texts are English
-    popupMenu1_ = buildPopup(items(MainSheetMenuLayout()));
 }
 
 void TForm1::buildCoolBar() {
@@ -161,9 +132,9 @@ void TForm1::buildCoolBar() {
         ui::ToolButtonEntry b{d.name, nullptr, MainWindowToolHint(d.name), d.image, ui::kNoCommand};
         if (d.image >= 0) {
             b.caption = MainWindowStartText(d.name);
-            b.command = commandOf(d.name).info.id;
+            b.command = commandOf(d.name);
         }
-        if (!d.dropDown.empty()) b.dropDown = buildPopup(items(d.dropDown));
+        if (!d.dropDown.empty()) b.dropDown = buildPopupMenu(d.dropDown);
         buttons.push_back(b);
     }
     coolBar_ = std::make_unique<ui::CoolToolBar>(
@@ -182,9 +153,8 @@ void TForm1::buildSheet() {
     sheet_ = std::make_unique<FilteredSheet>(*shownSheet_, summary::kRowCount, [](int row, const std::string&) {
         return !summary::ShowsOwnWordsOnly(row);
     });
-    addLinkLabel(parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont, commandOf(kMainLinkLabel).info.id);
-    // A notch scrolls a whole page, not a line.
-    box->onWheel = [box](int notches) { box->scrollPages(notches); };
+    ui::LinkLabel::make(*this, parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont,
+                        commandOf(kMainLinkLabel));
     box->onMouseDown = [this] {
         // Drag the whole window by the sheet's background.
         ReleaseCapture();
@@ -227,9 +197,6 @@ void TForm1::FormShow() {
         SetWindowPlacement(hwnd(), &wp);
     }
 }
-
-// What the command's row runs; the commands the printed report brings are not ours.
-void TForm1::onCommand(ui::CommandId command) { RunMainCommand(*this, command); }
 
 void TForm1::Save1Click() {
     if (!SaveDialog1.execute(hwnd())) return;  // cancelled: nothing refreshed, nothing written
@@ -357,7 +324,7 @@ void TForm1::FormResize() {
     }
 }
 
-LRESULT TForm1::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
+LRESULT TForm1::handleMessage(UINT msg, WPARAM /*wp*/, LPARAM lp, bool& handled) {
     handled = false;
     switch (msg) {
         case WM_DESTROY:
@@ -367,13 +334,6 @@ LRESULT TForm1::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
         case WM_GETMINMAXINFO:
             reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize.y = 450;
             handled = true;
-            return 0;
-        case WM_MOUSEWHEEL:
-            // A wheel turned over the window but outside the sheet pages the sheet too.
-            if (auto* box = findAs<ui::Control>("ScrollBox1")) {
-                SendMessageA(box->hwnd(), WM_MOUSEWHEEL, wp, lp);
-                handled = true;
-            }
             return 0;
         case WM_NOTIFY: {
             // A click on the tool bar's empty area is a click on the cool bar.
@@ -387,6 +347,14 @@ LRESULT TForm1::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
         }
         default: return 0;
     }
+}
+
+// Wherever the focus is, a notch scrolls the sheet a whole page, not a line.
+bool TForm1::FormMouseWheel(HWND /*target*/, int notches) {
+    auto* box = findAs<ui::ScrollBox>("ScrollBox1");
+    if (!box) return false;
+    box->scrollPages(notches);
+    return true;
 }
 
 void TForm1::Refresh1Click() {

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "privacy/privacy_filter.h"
 #include "summary/summary_sheet.h"
+#include "ui/command_window.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/tool_bar.h"
@@ -26,7 +27,7 @@ namespace halvix::app {
 
 struct AppWindows;
 
-class TForm1 : public ui::Form, public MainWindowHandlers {
+class TForm1 : public ui::CommandForm<MainWindowHandlers, ui::Form, MainCommand> {
 public:
     TForm1(platform::Platform& platform, const CommandLine& commandLine, AppWindows& windows);
     ~TForm1() override;
@@ -88,14 +89,13 @@ protected:
     void FormCreate() override;
     void FormShow() override;
     void FormResize() override;
-    void onCommand(ui::CommandId command) override;
     bool hidesOnClose() const override { return false; }
     int showCommand() const override { return SW_SHOWMAXIMIZED; }
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
+    bool FormMouseWheel(HWND target, int notches) override;
 
 private:
     void buildCoolBar();
-    void buildMenus();
     void buildSheet();
     void layout();
     void layoutForPrint();

@@ -52,8 +52,7 @@ Json Codec::text(std::string_view bytes) const {
     if (isAscii(bytes)) return std::string(bytes);
     if (codePage_ == 1252) return Cp1252ToUtf8(bytes);
     Json both = Json::object();
-    if (toUtf8_) both["text"] = toUtf8_(bytes);
-    else if (auto utf8 = text::AnsiToUtf8(codePage_, bytes)) both["text"] = *std::move(utf8);
+    if (auto utf8 = text::AnsiToUtf8(codePage_, bytes, toUtf8_)) both["text"] = *std::move(utf8);
     both["hex"] = HexOf(bytes);
     return both;
 }

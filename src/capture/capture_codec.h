@@ -39,9 +39,9 @@ std::vector<std::uint8_t> BytesOfHex(std::string_view hex);
 
 class Codec {
 public:
-    // `toUtf8` converts a text of `codePage` to UTF-8 (the Windows side passes
-    // the system's conversion); without one, the code page's table converts it
-    // where there is one, else such texts are written as their bytes only.
+    // A text beside its bytes is in UTF-8 by the code page's table, else by
+    // `toUtf8` (the Windows side passes the system's conversion); with neither,
+    // such texts are written as their bytes only.
     explicit Codec(std::uint32_t codePage, std::function<std::string(std::string_view)> toUtf8 = {})
         : codePage_(codePage), toUtf8_(std::move(toUtf8)) {}
 

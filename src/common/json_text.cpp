@@ -274,4 +274,11 @@ std::optional<std::string> AnsiToUtf8(std::uint32_t codePage, std::string_view t
     return out;
 }
 
+std::optional<std::string> AnsiToUtf8(std::uint32_t codePage, std::string_view text,
+                                      const std::function<std::string(std::string_view)>& system) {
+    if (auto utf8 = AnsiToUtf8(codePage, text)) return utf8;
+    if (system) return system(text);
+    return std::nullopt;
+}
+
 }  // namespace halvix::text

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,13 @@ bool HasCodePageTable(std::uint32_t codePage);
 // text with other bytes in a code page without a table (the multi-byte ones):
 // only the system can convert those.
 std::optional<std::string> AnsiToUtf8(std::uint32_t codePage, std::string_view text);
+
+// The one rule for a text of the system: its code page's table where there is
+// one, so that it reads the same on every machine and in a replay of it; else
+// `system`, the system's own conversion (the multi-byte code pages); nullopt
+// when there is neither.
+std::optional<std::string> AnsiToUtf8(std::uint32_t codePage, std::string_view text,
+                                      const std::function<std::string(std::string_view)>& system);
 
 // One UTF-16 code unit sequence as UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);

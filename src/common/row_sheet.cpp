@@ -2,6 +2,14 @@
 
 namespace halvix {
 
+void SetRowValues(RowSheet& sheet, int first, std::initializer_list<const std::string*> values) {
+    int row = first;
+    for (const std::string* v : values) {
+        if (v) sheet.setValue(row, *v);
+        ++row;
+    }
+}
+
 MemoryRowSheet::MemoryRowSheet(std::vector<std::string> captions)
     : labels_(std::move(captions)), values_(labels_.size()) {}
 

@@ -4,10 +4,20 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace halvix {
+
+// A row of a label/value window as its portable table gives it: the component
+// names of the label and value edits and the label's text at start. No value
+// name (nullptr): the window puts a control of its own there.
+struct SheetRow {
+    const char* labelName;
+    const char* valueName;
+    const char* caption;
+};
 
 class RowSheet {
 public:
@@ -19,6 +29,10 @@ public:
     // Sets the value and repaints it at once, so that the user sees the rows fill.
     virtual void setValue(int row, const std::string& text) = 0;
 };
+
+// `values` into the rows from `first` on, one each; a nullptr leaves its row
+// alone (a row that holds a control of its own).
+void SetRowValues(RowSheet& sheet, int first, std::initializer_list<const std::string*> values);
 
 // A sheet held in memory, for tests.
 class MemoryRowSheet : public RowSheet {

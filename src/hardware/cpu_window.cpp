@@ -46,7 +46,7 @@ TfrmCPU::TfrmCPU(platform::Platform& platform, std::function<TfrmMeters&()> mete
 TfrmCPU::~TfrmCPU() = default;
 
 void TfrmCPU::FormCreate() {
-    Timer1 = addTimer("Timer1", 1000, false);
+    Timer1 = ui::Timer::make(*this, "Timer1", 1000, false);
     Timer1->onTimer = [this] { Timer1Timer(); };
     // The window's outer size as designed.
     SetWindowPos(hwnd(), nullptr, 0, 0, kOuterWidth, kOuterHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -54,42 +54,37 @@ void TfrmCPU::FormCreate() {
 
 void TfrmCPU::CreateComponents() {
     buildMenus(CpuWindowMenus());
-    box_ = addScrollBox("ScrollBox1", ui::kWhite);
+    box_ = ui::ScrollBox::make(*this, "ScrollBox1", ui::kWhite);
     HWND parent = box_->hwnd();
 
-    std::vector<ui::RowSheetRow> rows;
-    for (const CpuRow& row : kCpuRows) rows.push_back({row.labelName, row.valueName, row.caption});
-    sheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows,
+    sheet_ = std::make_unique<ui::RowSheetView>(*this, parent, ui::rowSheetRows(kCpuRows),
                                                 ui::RowSheetLayout{kRowTop, kRowPitch, 150, 330, 22});
 
     // The load panel: two aqua bars and the figure, on black.
-    addLabel(parent, "Label6", "CPU Usage", kPanelLeft, 20, kHeadingFont);
+    ui::Label::make(*this, parent, "Label6", "CPU Usage", kPanelLeft, 20, kHeadingFont);
     auto* panel1 = ui::Panel::make(*this, parent, "Panel1", {kPanelLeft, kPanelTop, 83, 534}, ui::kBlack);
     bar1_ = ui::ProgressBar::make(*this, panel1->hwnd(), "ProgressBar1", {12, 10, 24, 484}, true, false);
     bar2_ = ui::ProgressBar::make(*this, panel1->hwnd(), "ProgressBar2", {47, 10, 24, 484}, true, false);
-    loadLabel_ = addLabel(panel1->hwnd(), "Label5", "0 %", 8, 505, kFigureFont, ui::kAqua, 70, 20);
+    loadLabel_ = ui::Label::make(*this, panel1->hwnd(), "Label5", "0 %", 8, 505, kFigureFont, ui::kAqua, 70, 20);
     ui::Button::make(*this, parent, "BitBtn1", captionOf("BitBtn1"), {kPanelLeft, kPanelTop + 542, 83, 25},
                      commandOf("BitBtn1"), kButtonFont);
 
     // The clock and the counter in digit images.
-    addLabel(parent, "Label8", "CPU Speed", 8, kBelowRows, kHeadingFont);
+    ui::Label::make(*this, parent, "Label8", "CPU Speed", 8, kBelowRows, kHeadingFont);
     auto* panel6 = ui::Panel::make(*this, parent, "Panel6", {8, kBelowRows + 18, 124, 33}, ui::kBlack);
     clockBox_ = ui::PaintBox::make(*this, panel6->hwnd(), "ptBoxTotTracks", {4, 4, 80, 25});
-    addLabel(panel6->hwnd(), "Label9", "MHz", 90, 10, kUnitFont, ui::kAqua);
-    addLabel(parent, "Label10", "CPU clock cycles ", 150, kBelowRows, kHeadingFont);
+    ui::Label::make(*this, panel6->hwnd(), "Label9", "MHz", 90, 10, kUnitFont, ui::kAqua);
+    ui::Label::make(*this, parent, "Label10", "CPU clock cycles ", 150, kBelowRows, kHeadingFont);
     auto* panel2 = ui::Panel::make(*this, parent, "Panel2", {150, kBelowRows + 18, 410, 33}, ui::kBlack);
     counterBox_ = ui::PaintBox::make(*this, panel2->hwnd(), "PaintBox1", {4, 4, 322, 25});
-    addLabel(panel2->hwnd(), "Label7", " Clock cycles", 328, 10, kUnitFont, ui::kAqua);
+    ui::Label::make(*this, panel2->hwnd(), "Label7", " Clock cycles", 328, 10, kUnitFont, ui::kAqua);
 
     // The features, column by column.
     const int listTop = kBelowRows + 80;
-    addLabel(parent, "Label4", "Features", 8, listTop - 18, kHeadingFont);
+    ui::Label::make(*this, parent, "Label4", "Features", 8, listTop - 18, kHeadingFont);
     features_ = ui::CheckList::make(*this, parent, "clbCPU", {8, listTop, 607, kListRows * kListItemHeight + 4}, 2,
                                     kListFont);
-    addLinkLabel(parent, "Label3", config::kHomePageUrl, 8, listTop + kListRows * kListItemHeight + 16,
-                 ui::kLinkLabelFont, commandOf("Label3"));
-    // A notch scrolls a whole page.
-    box_->onWheel = [this](int notches) { box_->scrollPages(notches); };
+    ui::LinkLabel::make(*this, parent, "Label3", config::kHomePageUrl, 8, listTop + kListRows * kListItemHeight + 16, ui::kLinkLabelFont, commandOf("Label3"));
     box_->updateRange();
     scrollToTop();
 
@@ -110,22 +105,24 @@ void TfrmCPU::FormShow() {
 
 void TfrmCPU::FormClose() { Timer1->setEnabled(false); }
 
-LRESULT TfrmCPU::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
+LRESULT TfrmCPU::handleMessage(UINT msg, WPARAM /*wp*/, LPARAM /*lp*/, bool& handled) {
     handled = false;
     switch (msg) {
         case WM_CLOSE:
             // The close box, Exit and F12 all arrive here; the window is then hidden as usual.
             FormClose();
             return 0;
-        case WM_MOUSEWHEEL:
-            // The wheel goes to the focus; the scroll box fills the window and pages.
-            if (box_) {
-                SendMessageA(box_->hwnd(), WM_MOUSEWHEEL, wp, lp);
-                handled = true;
-            }
-            return 0;
         default: return 0;
     }
+}
+
+// The scroll box fills the window: a notch pages it, wherever the focus is,
+// except in the feature list, which scrolls its own lines.
+bool TfrmCPU::FormMouseWheel(HWND target, int notches) {
+    if (!box_) return false;
+    if (features_ && (target == features_->hwnd() || IsChild(features_->hwnd(), target))) return false;
+    box_->scrollPages(notches);
+    return true;
 }
 
 void TfrmCPU::Refresh1Click() {

@@ -37,6 +37,7 @@ protected:
     void CreateComponents() override;
     void FormShow() override;
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
+    bool FormMouseWheel(HWND target, int notches) override;
 
 private:
     void FormClose();

@@ -46,4 +46,36 @@ DiskView ShowDrive(platform::Platform& platform, const std::optional<std::string
     return v;
 }
 
+const std::array<SheetRow, kDriveRowCount> kDriveRows = {{
+    {"Desc1", nullptr, "Drive"},
+    {"Edit1", "info1", "Drive Type"},
+    {"Edit2", "info2", "UNC"},
+    {"Edit3", "info3", "Volume Serial No."},
+    {"Edit4", "info4", "Capacity"},
+    {"Edit5", "info5", "Free"},
+    {"Edit8", "info6", "Bytes Per Sector"},
+    {"Edit9", "Info7", "Sectors Per Cluster"},
+    {"Edit10", "Info8", "Total Clusters"},
+    {"Edit11", "Info9", "Free Clusters"},
+}};
+
+const std::array<SheetRow, kSmartRowCount> kSmartRows = {{
+    {"Edit17", "Edit18", "SMART Enabled"},
+    {"Edit16", "Edit15", "Temperature"},
+    {"Edit13", "Edit12", "Modal Number"},
+    {"Edit7", "Edit6", "Serial Number"},
+    {"Edit19", "Edit14", "Firmware Revision"},
+    {"Edit21", "Edit20", "Size"},
+}};
+
+void ShowDriveRows(const DiskView& view, RowSheet& sheet) {
+    SetRowValues(sheet, 2,
+                 {&view.driveType, &view.unc, &view.serial, &view.capacity, &view.freeSpace, &view.bytesPerSector,
+                  &view.sectorsPerCluster, &view.totalClusters, &view.freeClusters});
+}
+
+void ShowSmartRows(const SmartSection& smart, RowSheet& sheet) {
+    SetRowValues(sheet, 1, {&smart.status, &smart.temperature, &smart.model, &smart.serial, &smart.firmware, &smart.size});
+}
+
 }  // namespace halvix::hardware

@@ -3,10 +3,12 @@
 // these into its controls (and draws the drive's icon when the drive is ready).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/row_sheet.h"
 #include "hardware/disk_info.h"
 #include "hardware/disk_smart.h"
 #include "platform/platform.h"
@@ -48,5 +50,13 @@ std::vector<FlagItem> FlagItemsOf(const VolumeFlags& flags);
 // Gathers the entry (the drive is its first two characters); nothing at all
 // with no entry selected.
 DiskView ShowDrive(platform::Platform& platform, const std::optional<std::string>& selectedEntry);
+
+// The drive's rows, from 1 (row 1 holds the drive box), and the SMART rows below the flags.
+constexpr int kDriveRowCount = 10;
+extern const std::array<SheetRow, kDriveRowCount> kDriveRows;
+constexpr int kSmartRowCount = 6;
+extern const std::array<SheetRow, kSmartRowCount> kSmartRows;
+void ShowDriveRows(const DiskView& view, RowSheet& sheet);
+void ShowSmartRows(const SmartSection& smart, RowSheet& sheet);
 
 }  // namespace halvix::hardware

@@ -20,21 +20,6 @@ const ui::RowSheetLayout kLayout{48, 26, 150, 214, 22, 8, 162, 16};
 constexpr int kGaugeLeft = 392;
 constexpr int kFlagsHeight = 126;  // six rows: the twelve flags in two columns
 
-// Rows 1 to 10 (row 1's value is the drive box), then the SMART rows below the flags.
-const ui::RowSheetRow kDriveRows[] = {
-    {"Desc1", "", "Drive"},
-    {"Edit1", "info1", "Drive Type"},        {"Edit2", "info2", "UNC"},
-    {"Edit3", "info3", "Volume Serial No."}, {"Edit4", "info4", "Capacity"},
-    {"Edit5", "info5", "Free"},              {"Edit8", "info6", "Bytes Per Sector"},
-    {"Edit9", "Info7", "Sectors Per Cluster"}, {"Edit10", "Info8", "Total Clusters"},
-    {"Edit11", "Info9", "Free Clusters"},
-};
-const ui::RowSheetRow kSmartRows[] = {
-    {"Edit17", "Edit18", "SMART Enabled"}, {"Edit16", "Edit15", "Temperature"},
-    {"Edit13", "Edit12", "Modal Number"},  {"Edit7", "Edit6", "Serial Number"},
-    {"Edit19", "Edit14", "Firmware Revision"}, {"Edit21", "Edit20", "Size"},
-};
-
 const std::vector<TableColumn> kAttributeColumns = {
     {"Attribute", 58}, {"Name", 150}, {"State", 70},   {"Current", 52}, {"Worst", 48},
     {"Threshold", 62}, {"Raw Value", 80}, {"Pre-Fail", 56}, {"Events", 50}, {"Error Rate", 64},
@@ -65,39 +50,41 @@ TfrmDisk::TfrmDisk(platform::Platform& platform, const ValueFilterMaker& hiding)
 
 void TfrmDisk::CreateComponents() {
     buildMenus(DiskWindowMenus());
-    auto* box = addScrollBox("ScrollBox1", ui::kWhite);
+    auto* box = ui::ScrollBox::make(*this, "ScrollBox1", ui::kWhite);
     const HWND p = box->hwnd();
-    int top = ui::addRowSheet(*this, p, kDriveRows, kLayout);
+    // Row 1's value is the drive box; the SMART rows come below the flags.
+    driveSheet_ = std::make_unique<ui::RowSheetView>(*this, p, ui::rowSheetRows(kDriveRows), kLayout);
+    int top = driveSheet_->bottom();
     cbDrive_ = ui::DropDownList::make(*this, p, "cbDrive", kLayout.valueLeft, kLayout.rowTop, kLayout.valueWidth, 240,
                                       commandOf("cbDrive"), commandOf("cbDrive.OnCloseUp"));
 
     // Beside the rows: the drive's icon and the "% Used" gauge on its black panel.
     ui::IconBox::make(*this, p, "imgDrive", kGaugeLeft + 28, kLayout.rowTop);
-    addLabel(p, "Label7", "% Used", kGaugeLeft + 18, kLayout.rowTop + 44, ui::kRowLabelFont);
+    ui::Label::make(*this, p, "Label7", "% Used", kGaugeLeft + 18, kLayout.rowTop + 44, ui::kRowLabelFont);
     const HWND panel = ui::Panel::make(*this, p, "Panel1", {kGaugeLeft, kLayout.rowTop + 64, 96, 170}, ui::kBlack)->hwnd();
     ui::ProgressBar::make(*this, panel, "ProgressBar1", {20, 10, 24, 124}, true, true);
     ui::ProgressBar::make(*this, panel, "ProgressBar2", {52, 10, 24, 124}, true, true);
-    ui::Control* caption = addLabel(panel, "Label6", "0 %", 4, 142, ui::kRowLabelFont, ui::kAqua, 88, 18);
+    ui::Control* caption = ui::Label::make(*this, panel, "Label6", "0 %", 4, 142, ui::kRowLabelFont, ui::kAqua, 88, 18);
     SetWindowLongPtrA(caption->hwnd(), GWL_STYLE, GetWindowLongPtrA(caption->hwnd(), GWL_STYLE) | SS_CENTER);
 
     top += 12;
-    addLabel(p, "Label4", "File System Flags", kLayout.labelLeft, top, ui::kRowLabelFont);
+    ui::Label::make(*this, p, "Label4", "File System Flags", kLayout.labelLeft, top, ui::kRowLabelFont);
     ui::CheckList::make(*this, p, "clbFlags", {kLayout.labelLeft, top + 20, 476, kFlagsHeight}, 2, ui::kRowValueFont);
 
     top += 20 + kFlagsHeight + 16;
-    const ui::Control* smartHeading = addLabel(p, "Label5", "SMART Information ", kLayout.labelLeft, top, ui::kRowLabelFont);
-    addLabel(p, "Label8", "(for SMART enabled hard disks) ", smartHeading->bounds().right + 4, top, ui::kRowValueFont);
+    const ui::Control* smartHeading = ui::Label::make(*this, p, "Label5", "SMART Information ", kLayout.labelLeft, top, ui::kRowLabelFont);
+    ui::Label::make(*this, p, "Label8", "(for SMART enabled hard disks) ", smartHeading->bounds().right + 4, top, ui::kRowValueFont);
     ui::RowSheetLayout smart = kLayout;
     smart.rowTop = top + 26;
     smart.headingTop = -1;
-    top = ui::addRowSheet(*this, p, kSmartRows, smart);
+    smartSheet_ = std::make_unique<ui::RowSheetView>(*this, p, ui::rowSheetRows(kSmartRows), smart);
+    top = smartSheet_->bottom();
 
     top += 8;
     const RECT table{kLayout.labelLeft, top, kLayout.labelLeft + 476, top + 220};
-    listView_ = std::make_unique<ui::ListView>(p, nextId(), table, ui::ListView::Style{});
-    add(std::make_unique<ui::Control>(*this, "ListView", listView_->hwnd()));
+    listView_ = ui::ListView::make(*this, p, "ListView", table, ui::ListView::Style{});
     listView_->show(attributes_);
-    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, table.bottom + 12, ui::kLinkLabelFont, commandOf("Label3"));
+    ui::LinkLabel::make(*this, p, "Label3", config::kHomePageUrl, kLayout.labelLeft, table.bottom + 12, ui::kLinkLabelFont, commandOf("Label3"));
     box->updateRange();
 }
 
@@ -155,38 +142,25 @@ void TfrmDisk::showView(const DiskView& gathered) {
     bar1.setPosition(0);
     bar2.setPosition(0);
     setTextOf("Label6", "0%");
-    for (const char* name : {"Edit18", "Edit15", "Edit12", "Edit6", "Edit14", "Edit20"}) setTextOf(name, "");
+    ShowSmartRows(SmartSection{}, *smartSheet_);
     attributes_.clear();
 
     // With nothing selected the view is empty, and so is every field: no
     // drive's figures, flags or icon stay beside an empty drive box.
-    setTextOf("info1", v.driveType);
+    ShowDriveRows(v, *driveSheet_);
     findAs<ui::IconBox>("imgDrive")->setIcon(v.ready ? driveIcon(v.root) : nullptr);
-    setTextOf("info2", v.unc);
-    setTextOf("info3", v.serial);
     const int selected = cbDrive_->selection();
     if (v.gathered && selected >= 0 && cbDrive_->entry(selected) != text::shownText(v.entry))
         cbDrive_->replaceEntry(selected, v.entry);
-    setTextOf("info4", v.capacity);
-    setTextOf("info5", v.freeSpace);
     bar1.setPosition(v.gauge.position);
     bar2.setPosition(v.gauge.position);
     setTextOf("Label6", v.gauge.caption);
-    setTextOf("info6", v.bytesPerSector);
-    setTextOf("Info7", v.sectorsPerCluster);
-    setTextOf("Info8", v.totalClusters);
-    setTextOf("Info9", v.freeClusters);
     std::vector<ui::CheckItem> flags;
     for (const FlagItem& f : v.flags) flags.push_back({f.text, f.checked});
     findAs<ui::CheckList>("clbFlags")->setItems(flags);
 
     const SmartSection& s = v.smart;
-    setTextOf("Edit18", s.status);
-    setTextOf("Edit15", s.temperature);
-    setTextOf("Edit12", s.model);
-    setTextOf("Edit6", s.serial);
-    setTextOf("Edit14", s.firmware);
-    setTextOf("Edit20", s.size);
+    ShowSmartRows(s, *smartSheet_);
     const bool health = !s.health.empty();
     if (health != showsHealth_) {
         attributes_.setColumns(health ? kHealthColumns : kAttributeColumns);

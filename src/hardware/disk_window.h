@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "ui/command_window.h"
 #include "ui/list_view.h"
+#include "ui/row_sheet_view.h"
 
 namespace halvix::ui {
 class DropDownList;
@@ -49,6 +50,7 @@ private:
     TableModel attributes_;
     bool showsHealth_ = false;  // the list's columns are the health log's
     std::unique_ptr<ui::ListView> listView_;
+    std::unique_ptr<ui::RowSheetView> driveSheet_, smartSheet_;
 };
 
 }  // namespace halvix::hardware

@@ -191,4 +191,28 @@ AdapterRows AdapterRowsOf(const DisplayView& view, std::optional<std::size_t> se
     return rows;
 }
 
+const std::array<SheetRow, kDisplayRowCount> kDisplayRows = {{
+    {"Desc1", nullptr, "Adapters"},
+    {"Desc3", "Info3", "Chipset"},
+    {"Desc4", "Info4", "DAC"},
+    {"Desc6", "Info5", "Memory"},
+    {"Desc21", "Info6", "BIOS"},
+    {"Edit3", "Info7", "Technology"},
+    {"Edit5", "Info8", "Metrics"},
+    {"Edit6", "Info9", "Font Resolution"},
+    {"Edit1", "Info10", "Pixel Width"},
+    {"Edit7", "Info11", "Pixel Height"},
+    {"Edit9", "Info12", "Pixel Diagonal"},
+}};
+
+void ShowAdapterRows(const AdapterRows& rows, RowSheet& sheet) {
+    SetRowValues(sheet, 2, {&rows.chipset, &rows.dac, &rows.memory});
+}
+
+void ShowScreenRows(const DisplayView& view, RowSheet& sheet) {
+    SetRowValues(sheet, 5,
+                 {&view.bios, &view.technology, &view.metrics, &view.fontResolution, &view.pixelWidth,
+                  &view.pixelHeight, &view.pixelDiagonal});
+}
+
 }  // namespace halvix::hardware

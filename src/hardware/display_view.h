@@ -3,12 +3,14 @@
 // device key, the video BIOS, and the screen's device capabilities.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "common/row_sheet.h"
 #include "platform/platform.h"
 
 namespace halvix::hardware {
@@ -60,5 +62,13 @@ struct AdapterRows {
     std::string chipset, dac, memory;
 };
 AdapterRows AdapterRowsOf(const DisplayView& view, std::optional<std::size_t> selected, bool afterRefresh);
+
+// The window's rows, from 1: the adapter box in row 1, the selected adapter's
+// rows after it, then the screen's.
+constexpr int kDisplayRowCount = 11;
+extern const std::array<SheetRow, kDisplayRowCount> kDisplayRows;
+void ShowAdapterRows(const AdapterRows& rows, RowSheet& sheet);
+// The rows after the adapter's.
+void ShowScreenRows(const DisplayView& view, RowSheet& sheet);
 
 }  // namespace halvix::hardware

@@ -10,26 +10,19 @@ namespace {
 
 const ui::RowSheetLayout kLayout{44, 32, 170, 286, 22, 8, 192, 12};
 
-// Row 1's value is the adapter box.
-const ui::RowSheetRow kRows[] = {
-    {"Desc1", "", "Adapters"},
-    {"Desc3", "Info3", "Chipset"},          {"Desc4", "Info4", "DAC"},            {"Desc6", "Info5", "Memory"},
-    {"Desc21", "Info6", "BIOS"},            {"Edit3", "Info7", "Technology"},     {"Edit5", "Info8", "Metrics"},
-    {"Edit6", "Info9", "Font Resolution"},  {"Edit1", "Info10", "Pixel Width"},   {"Edit7", "Info11", "Pixel Height"},
-    {"Edit9", "Info12", "Pixel Diagonal"},
-};
-
 }  // namespace
 
 void TfrmDisplay::CreateComponents() {
     buildMenus(DisplayWindowMenus());
-    auto* box = addScrollBox("ScrollBox1", ui::kWhite);
+    auto* box = ui::ScrollBox::make(*this, "ScrollBox1", ui::kWhite);
     scrollBox_ = box;
     const HWND p = box->hwnd();
-    const int bottom = ui::addRowSheet(*this, p, kRows, kLayout);
+    // Row 1's value is the adapter box.
+    sheet_ = std::make_unique<ui::RowSheetView>(*this, p, ui::rowSheetRows(kDisplayRows), kLayout);
+    const int bottom = sheet_->bottom();
     cbDisplay_ = ui::DropDownList::make(*this, p, "cbDisplay", kLayout.valueLeft, kLayout.rowTop, kLayout.valueWidth,
                                         160, commandOf("cbDisplay"));
-    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, commandOf("Label3"));
+    ui::LinkLabel::make(*this, p, "Label3", config::kHomePageUrl, kLayout.labelLeft, bottom + 4, ui::kLinkLabelFont, commandOf("Label3"));
     box->updateRange();
 }
 
@@ -48,13 +41,7 @@ void TfrmDisplay::Refresh1Click() {
     cbDisplay_->setEntries(view_.adapters);
     cbDisplay_->select(view_.adapters.empty() ? -1 : 0);
     showAdapterRows(true);
-    setTextOf("Info6", view_.bios);
-    setTextOf("Info7", view_.technology);
-    setTextOf("Info8", view_.metrics);
-    setTextOf("Info9", view_.fontResolution);
-    setTextOf("Info10", view_.pixelWidth);
-    setTextOf("Info11", view_.pixelHeight);
-    setTextOf("Info12", view_.pixelDiagonal);
+    ShowScreenRows(view_, *sheet_);
 }
 
 void TfrmDisplay::cbDisplayChange() {
@@ -67,9 +54,7 @@ void TfrmDisplay::showAdapterRows(bool afterRefresh) {
     const AdapterRows rows = AdapterRowsOf(
         view_, selected >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(selected)) : std::nullopt,
         afterRefresh);
-    findAs<ui::Control>("Info3")->setText(rows.chipset);
-    findAs<ui::Control>("Info4")->setText(rows.dac);
-    findAs<ui::Control>("Info5")->setText(rows.memory);
+    ShowAdapterRows(rows, *sheet_);
 }
 
 }  // namespace halvix::hardware

@@ -6,6 +6,7 @@
 #include "hardware/window_commands.h"
 #include "platform/platform.h"
 #include "ui/command_window.h"
+#include "ui/row_sheet_view.h"
 
 namespace halvix::ui {
 class DropDownList;
@@ -35,6 +36,7 @@ private:
     ui::DropDownList* cbDisplay_ = nullptr;  // set once the components exist
     ui::Control* scrollBox_ = nullptr;
     DisplayView view_;  // the lists of the last Refresh, read by each pick
+    std::unique_ptr<ui::RowSheetView> sheet_;
 };
 
 }  // namespace halvix::hardware

@@ -38,4 +38,23 @@ MemoryView ReadMemoryView(platform::Platform& platform) {
     return v;
 }
 
+const std::array<SheetRow, kMemoryRowCount> kMemoryRows = {{
+    {"Desc1", "Info1", "Physical Total"},
+    {"Desc2", "Info2", "Physical Free"},
+    {"Desc3", "Info3", "Page File Total"},
+    {"Desc4", "Info4", "Page File Free"},
+    {"Desc6", "Info5", "Virtual Total"},
+    {"Desc21", "Info6", "Virtual Free"},
+    {"Edit1", nullptr, "Memory Utilization"},
+    {"Edit3", "Info7", "Allocation Granularity"},
+    {"Edit5", "Info8", "Application Address Range"},
+    {"Edit6", "Info9", "Page Size"},
+}};
+
+void ShowMemoryRows(const MemoryView& view, RowSheet& sheet) {
+    SetRowValues(sheet, 1,
+                 {&view.physicalTotal, &view.physicalFree, &view.pageFileTotal, &view.pageFileFree, &view.virtualTotal,
+                  &view.virtualFree, nullptr, &view.allocationGranularity, &view.addressRange, &view.pageSize});
+}
+
 }  // namespace halvix::hardware

@@ -2,9 +2,11 @@
 // information records.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "common/row_sheet.h"
 #include "platform/platform.h"
 
 namespace halvix::hardware {
@@ -29,5 +31,12 @@ struct MemoryView {
 
 // The figures in 64 bits: the extended memory status where the system has it.
 MemoryView ReadMemoryView(platform::Platform& platform);
+
+// The window's rows, from 1; the memory load's row shows a gauge instead of a value.
+constexpr int kMemoryRowCount = 10;
+constexpr int kMemoryGaugeRow = 7;
+extern const std::array<SheetRow, kMemoryRowCount> kMemoryRows;
+// The figures into their rows.
+void ShowMemoryRows(const MemoryView& view, RowSheet& sheet);
 
 }  // namespace halvix::hardware

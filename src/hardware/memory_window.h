@@ -6,6 +6,7 @@
 #include "hardware/window_commands.h"
 #include "platform/platform.h"
 #include "ui/command_window.h"
+#include "ui/row_sheet_view.h"
 
 namespace halvix::hardware {
 
@@ -24,6 +25,7 @@ protected:
 
 private:
     platform::Platform& platform_;
+    std::unique_ptr<ui::RowSheetView> sheet_;  // once the components exist
 };
 
 }  // namespace halvix::hardware

@@ -20,24 +20,24 @@ TfrmMeters::TfrmMeters(platform::Platform& platform)
       model_(platform) {}
 
 void TfrmMeters::FormCreate() {
-    Timer1 = addTimer("Timer1", 1000, false);
+    Timer1 = ui::Timer::make(*this, "Timer1", 1000, false);
     Timer1->onTimer = [this] { Timer1Timer(); };
     SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TfrmMeters::CreateComponents() {
     buildMenus(MetersWindowMenus());
-    auto* box = addScrollBox("ScrollBox1", ui::kWhite);
+    auto* box = ui::ScrollBox::make(*this, "ScrollBox1", ui::kWhite);
     HWND parent = box->hwnd();
-    addLabel(parent, "Label11", "CPU usage and history", 8, 6, kHeadingFont);
+    ui::Label::make(*this, parent, "Label11", "CPU usage and history", 8, 6, kHeadingFont);
     auto* barPanel = ui::Panel::make(*this, parent, "Panel4", {8, 36, 72, 113}, ui::kBlack);
     bar_ = ui::ProgressBar::make(*this, barPanel->hwnd(), "ProgressBar1", {20, 4, 32, 105}, true, true);
     bar_->setPosition(kMetersInitialBar);
     auto* graphPanel = ui::Panel::make(*this, parent, "Panel3", {96, 36, 428, 113}, ui::kBlack);
     image_ = ui::PaintBox::make(*this, graphPanel->hwnd(), "Image1", {4, 4, kGraphWidth, kGraphHeight});
     model_.DrawEmptyGrid(image_->surface());
-    figure_ = addLabel(parent, "Label5", kMetersInitialFigure, 8, 156, kFigureFont, ui::kBlack, 72, 16);
-    addLabel(parent, "Label3", config::kHomePageUrl, 96, 156, ui::kLinkLabelFont, ui::kBlue);
+    figure_ = ui::Label::make(*this, parent, "Label5", kMetersInitialFigure, 8, 156, kFigureFont, ui::kBlack, 72, 16);
+    ui::Label::make(*this, parent, "Label3", config::kHomePageUrl, 96, 156, ui::kLinkLabelFont, ui::kBlue);
     box->updateRange();
     // Centred on the main window as it is when first shown.
     if (ui::Form* main = ui::Application::instance().mainForm()) centreOn(main->hwnd());

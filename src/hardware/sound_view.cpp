@@ -66,4 +66,14 @@ Tone ParseTone(std::string_view frequency, std::string_view duration) {
     return t;
 }
 
+const std::array<SheetRow, kSoundRowCount> kSoundRows = {{
+    {"Desc6", "Info6", "Sound card"},
+    {"Edit6", "Info5", "Mixer Devices"},
+    {"Edit8", "info4", "Version"},
+}};
+
+void ShowSoundRows(const SoundView& view, RowSheet& sheet) {
+    SetRowValues(sheet, 1, {&view.soundCard, &view.mixers, &view.version});
+}
+
 }  // namespace halvix::hardware

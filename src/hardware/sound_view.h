@@ -3,11 +3,13 @@
 // tone's frequency and duration as typed.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "common/row_sheet.h"
 #include "platform/platform.h"
 
 namespace halvix::hardware {
@@ -32,6 +34,10 @@ struct SoundView {
     std::string version;    // info4: "Version : 3.10" of device 0's driver, "Version : 0.0" without one
 };
 SoundView ReadSoundView(platform::Multimedia& multimedia);
+// The window's rows, from 1.
+constexpr int kSoundRowCount = 3;
+extern const std::array<SheetRow, kSoundRowCount> kSoundRows;
+void ShowSoundRows(const SoundView& view, RowSheet& sheet);
 
 // An entry as a message quotes it: in single quotes, at most its first
 // kQuotedEntryLength characters, then "..." when there were more. Another

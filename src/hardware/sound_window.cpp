@@ -12,8 +12,6 @@ namespace halvix::hardware {
 namespace {
 
 const ui::RowSheetLayout kLayout{44, 28, 116, 226, 22, 8, 130, 10};
-const ui::RowSheetRow kRows[] = {
-    {"Desc6", "Info6", "Sound card"}, {"Edit6", "Info5", "Mixer Devices"}, {"Edit8", "info4", "Version"}};
 const ui::FontStyle kButtonFont{"MS Sans Serif", 13, true};
 
 // The system's edit procedure under the tone fields.
@@ -40,24 +38,22 @@ LRESULT CALLBACK toneFieldProcedure(HWND field, UINT msg, WPARAM wp, LPARAM lp) 
 void TfrmSound::CreateComponents() {
     buildMenus(SoundWindowMenus());
     // The window is white: its controls sit on a white area that fills it.
-    auto* area = addScrollBox("ClientArea", ui::kWhite);
+    auto* area = ui::ScrollBox::make(*this, "ClientArea", ui::kWhite);
     const HWND p = area->hwnd();
     // Each button's caption and command come from the table.
     auto button = [&](const char* name, const ui::Place& bounds) {
         ui::Button::make(*this, p, name, captionOf(name), bounds, commandOf(name), kButtonFont);
     };
-    ui::addRowSheet(*this, p, kRows, kLayout);
-    findAs<ui::Control>("Info6")->setText(view_.soundCard);
-    findAs<ui::Control>("Info5")->setText(view_.mixers);
-    findAs<ui::Control>("info4")->setText(view_.version);
+    sheet_ = std::make_unique<ui::RowSheetView>(*this, p, ui::rowSheetRows(kSoundRows), kLayout);
+    ShowSoundRows(view_, *sheet_);
 
     button("BitBtn1", {8, 136, 170, 30});
     button("BitBtn2", {186, 136, 170, 30});
     ui::GroupBox::make(*this, p, "GroupBox1", "Tone", {8, 176, 348, 96}, kButtonFont, ui::kBlack, ui::kWhite);
-    addEdit(p, "Edit3", 20, 200, 100, 22, ui::kRowLabelFont, ui::kSkyBlue, false)->setText("Frequency");
-    addEdit(p, "Edit1", 124, 200, 120, 22, ui::kRowValueFont, ui::kWhite, false)->setText("1000");
-    addEdit(p, "Edit4", 20, 234, 100, 22, ui::kRowLabelFont, ui::kSkyBlue, false)->setText("Duration");
-    addEdit(p, "Edit2", 124, 234, 120, 22, ui::kRowValueFont, ui::kWhite, false)->setText("1000");
+    ui::Edit::make(*this, p, "Edit3", {20, 200, 100, 22}, ui::kRowLabelFont, ui::kSkyBlue, false)->setText("Frequency");
+    ui::Edit::make(*this, p, "Edit1", {124, 200, 120, 22}, ui::kRowValueFont, ui::kWhite, false)->setText("1000");
+    ui::Edit::make(*this, p, "Edit4", {20, 234, 100, 22}, ui::kRowLabelFont, ui::kSkyBlue, false)->setText("Duration");
+    ui::Edit::make(*this, p, "Edit2", {124, 234, 120, 22}, ui::kRowValueFont, ui::kWhite, false)->setText("1000");
     // Typing and pasting stop at a length that holds any valid value.
     for (const char* field : {"Edit1", "Edit2"}) {
         const HWND h = findAs<ui::Control>(field)->hwnd();
@@ -68,7 +64,7 @@ void TfrmSound::CreateComponents() {
     button("SpeedButton1", {272, 198, 65, 53});
     button("BitBtn3", {8, 286, 170, 30});
     button("BitBtn4", {186, 286, 170, 30});
-    addLinkLabel(p, "Label3", config::kHomePageUrl, kLayout.labelLeft, 336, ui::kLinkLabelFont, commandOf("Label3"));
+    ui::LinkLabel::make(*this, p, "Label3", config::kHomePageUrl, kLayout.labelLeft, 336, ui::kLinkLabelFont, commandOf("Label3"));
     area->updateRange();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "ui/command_window.h"
 #include "ui/dialogs.h"
+#include "ui/row_sheet_view.h"
 
 namespace halvix::hardware {
 
@@ -33,6 +34,7 @@ protected:
 private:
     platform::Platform& platform_;
     SoundView view_;
+    std::unique_ptr<ui::RowSheetView> sheet_;
 };
 
 }  // namespace halvix::hardware

@@ -5,8 +5,7 @@
 namespace halvix::platform {
 
 std::string SystemTextToUtf8(Locale& locale, std::uint32_t codePage, std::string_view text) {
-    if (auto utf8 = text::AnsiToUtf8(codePage, text)) return *std::move(utf8);
-    return locale.ansiToUtf8(text);
+    return *text::AnsiToUtf8(codePage, text, [&locale](std::string_view t) { return locale.ansiToUtf8(t); });
 }
 
 }  // namespace halvix::platform

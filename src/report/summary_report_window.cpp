@@ -42,7 +42,7 @@ void TQuickReport4::CreateComponents() {
         ui::Button::make(*this, hwnd(), b.name, captionOf(b.name), {left, 4, b.width, 24}, commandOf(b.name));
         left += b.width + 4;
         if (commandOf(b.name) == cmd::NextPage) {
-            addLabel(hwnd(), "PageLabel", "Page 1 of 1", left + 2, 9, ui::FontStyle{}, ui::kBlack, 70, 16);
+            ui::Label::make(*this, hwnd(), "PageLabel", "Page 1 of 1", left + 2, 9, ui::FontStyle{}, ui::kBlack, 70, 16);
             left += 76;
         }
     }
@@ -188,12 +188,14 @@ LRESULT TQuickReport4::handleMessage(UINT msg, WPARAM wp, LPARAM /*lp*/, bool& h
         }
         case WM_VSCROLL: scroll(SB_VERT, LOWORD(wp)); return 0;
         case WM_HSCROLL: scroll(SB_HORZ, LOWORD(wp)); return 0;
-        case WM_MOUSEWHEEL:
-            // A line per wheel message, whatever its turn.
-            scroll(SB_VERT, ui::wheelNotches(wp) < 0 ? SB_LINEUP : SB_LINEDOWN);
-            return 0;
         default: handled = false; return 0;
     }
+}
+
+// A line per wheel message, whatever its turn.
+bool TQuickReport4::FormMouseWheel(HWND /*target*/, int notches) {
+    scroll(SB_VERT, notches < 0 ? SB_LINEUP : SB_LINEDOWN);
+    return true;
 }
 
 }  // namespace halvix::report

@@ -53,6 +53,7 @@ protected:
     void CreateComponents() override;
     void FormResize() override;
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
+    bool FormMouseWheel(HWND target, int notches) override;
 
 private:
     void zoomChanged();

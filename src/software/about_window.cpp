@@ -20,9 +20,9 @@ TAboutBox::TAboutBox(platform::Platform& platform)
 
 void TAboutBox::CreateComponents() {
     const int x = kPanel1.left, y = kPanel1.top;  // the panel's labels, in its coordinates
-    addLabel(hwnd(), "ProductName", kAboutProductName, x + 80, y + 8, kProductFont)->setColours(ui::kBlack, ui::kWhite);
-    addLabel(hwnd(), "Version", AboutVersion(), x + 104, y + 40, kDefaultFont)->setColours(ui::kBlack, ui::kWhite);
-    addLinkLabel(hwnd(), "Label1", config::kHomePageUrl, x + 48, y + 96, ui::kLinkLabelFont, commandOf("Label1"))
+    ui::Label::make(*this, hwnd(), "ProductName", kAboutProductName, x + 80, y + 8, kProductFont)->setColours(ui::kBlack, ui::kWhite);
+    ui::Label::make(*this, hwnd(), "Version", AboutVersion(), x + 104, y + 40, kDefaultFont)->setColours(ui::kBlack, ui::kWhite);
+    ui::LinkLabel::make(*this, hwnd(), "Label1", config::kHomePageUrl, x + 48, y + 96, ui::kLinkLabelFont, commandOf("Label1"))
         ->setColours(ui::kBlue, ui::kWhite);
     ui::Button::make(*this, hwnd(), "OKButton", captionOf("OKButton"), {119, 220, 75, 25}, commandOf("OKButton"),
                      kDefaultFont, true);

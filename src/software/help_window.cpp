@@ -26,7 +26,7 @@ void TfrmHelp::CreateComponents() {
         // A line sized to its text reaches the right edge instead: a language's text may be longer.
         const bool line = l.width == 0 && l.font != HelpLabel::Font::Link;
         const ui::FontStyle font = fontOf(l.font);
-        auto* label = addLabel(hwnd(), l.name, l.text ? l.text : config::kHomePageUrl, l.left, l.top, font, colour,
+        auto* label = ui::Label::make(*this, hwnd(), l.name, l.text ? l.text : config::kHomePageUrl, l.left, l.top, font, colour,
                                line ? kClientWidth - l.left - 8 : l.width, line ? font.pixelHeight + 6 : l.height);
         label->setColours(colour, ui::kWhite);
     }

@@ -18,7 +18,7 @@ TfrmPersonal::TfrmPersonal(platform::Platform& platform, const ValueFilterMaker&
 TfrmPersonal::~TfrmPersonal() = default;
 
 void TfrmPersonal::FormCreate() {
-    Timer1 = addTimer("Timer1", 1000, true);
+    Timer1 = ui::Timer::make(*this, "Timer1", 1000, true);
     Timer1->onTimer = [this] { Timer1Timer(); };
     // Made on first use, the window is shown at once: the uptime cannot wait for the first tick.
     Timer1Timer();
@@ -27,16 +27,15 @@ void TfrmPersonal::FormCreate() {
 void TfrmPersonal::CreateComponents() {
     buildMenus(PersonalWindowMenus());
 
-    auto* box = addScrollBox("ScrollBox1", ui::kWhite);
+    auto* box = ui::ScrollBox::make(*this, "ScrollBox1", ui::kWhite);
     RECT client{};
     GetClientRect(hwnd(), &client);
     box->setBounds(0, 0, client.right, client.bottom);
-    std::vector<ui::RowSheetRow> rows;
-    for (const PersonalRow& row : kPersonalRows) rows.push_back({row.labelName, row.valueName, row.caption});
     ui::RowSheetLayout layout;
     layout.valueWidth = std::min(400, static_cast<int>(client.right) - 200);
-    auto sheet = std::make_unique<ui::RowSheetView>(*this, box->hwnd(), rows, layout);
-    addLinkLabel(box->hwnd(), "Label3", config::kHomePageUrl, 8, sheet->bottom() + 8, ui::kLinkLabelFont, commandOf("Label3"));
+    auto sheet = std::make_unique<ui::RowSheetView>(*this, box->hwnd(), ui::rowSheetRows(kPersonalRows), layout);
+    ui::LinkLabel::make(*this, box->hwnd(), "Label3", config::kHomePageUrl, 8, sheet->bottom() + 8, ui::kLinkLabelFont,
+                        commandOf("Label3"));
     shown_ = std::move(sheet);
     sheet_ = std::make_unique<FilteredSheet>(*shown_, kPersonalRowCount, [](int row, const std::string&) {
         return kPersonalRows[static_cast<std::size_t>(row - 1)].gathered;

@@ -9,11 +9,19 @@ namespace halvix::ui {
 
 namespace {
 
-MenuEntry itemOf(std::span<const CommandInfo> commands, const char* name, bool withShortcut) {
+// The table's caption, else the language tables' one, else none.
+const char* captionOf(const char* given, const char* component, ComponentCaptions captions) {
+    if (given) return given;
+    const char* found = captions ? captions(component) : nullptr;
+    return found ? found : "";
+}
+
+MenuEntry itemOf(std::span<const CommandInfo> commands, const char* name, bool withShortcut,
+                 ComponentCaptions captions) {
     if (name[0] == '-') return {name + 1, "-"};
     const CommandInfo& c = commandOfComponent(commands, name);
     const bool showsShortcut = withShortcut && text::toUpper(c.components[0]) == text::toUpper(name);
-    return {name, c.caption ? c.caption : "", c.id, showsShortcut ? c.shortcut : nullptr};
+    return {name, captionOf(c.caption, name, captions), c.id, showsShortcut ? c.shortcut : nullptr};
 }
 
 }  // namespace
@@ -23,19 +31,21 @@ const CommandInfo& commandOfComponent(std::span<const CommandInfo> commands, con
     throw Error(std::string("No command for ") + component);
 }
 
-std::vector<MenuEntry> menuEntries(std::span<const CommandInfo> commands, const std::vector<MenuLayout>& menus) {
+std::vector<MenuEntry> menuEntries(std::span<const CommandInfo> commands, const std::vector<MenuLayout>& menus,
+                                   ComponentCaptions captions) {
     std::vector<MenuEntry> out;
     for (const MenuLayout& m : menus) {
-        MenuEntry menu{m.menu, m.caption ? m.caption : "", kNoCommand};
-        for (const char* name : m.items) menu.children.push_back(itemOf(commands, name, true));
+        MenuEntry menu{m.menu, captionOf(m.caption, m.menu, captions), kNoCommand};
+        for (const char* name : m.items) menu.children.push_back(itemOf(commands, name, true, captions));
         out.push_back(std::move(menu));
     }
     return out;
 }
 
-std::vector<MenuEntry> popupEntries(std::span<const CommandInfo> commands, const std::vector<const char*>& items) {
+std::vector<MenuEntry> popupEntries(std::span<const CommandInfo> commands, const std::vector<const char*>& items,
+                                    ComponentCaptions captions) {
     std::vector<MenuEntry> out;
-    for (const char* name : items) out.push_back(itemOf(commands, name, false));
+    for (const char* name : items) out.push_back(itemOf(commands, name, false, captions));
     return out;
 }
 

@@ -15,26 +15,38 @@
 
 namespace halvix::ui {
 
+// Where a window's captions come from when its tables give none: the
+// component's text in the language tables (nullptr: no caption).
+using ComponentCaptions = const char* (*)(const char* component);
+
 // The menu bar laid out as `menus`, each item with its command's identifier,
 // caption and (beside the command's first component) short-cut.
-std::vector<MenuEntry> menuEntries(std::span<const CommandInfo> commands, const std::vector<MenuLayout>& menus);
+std::vector<MenuEntry> menuEntries(std::span<const CommandInfo> commands, const std::vector<MenuLayout>& menus,
+                                   ComponentCaptions captions = nullptr);
 // A pop-up menu's items; pop-ups show no short-cuts.
-std::vector<MenuEntry> popupEntries(std::span<const CommandInfo> commands, const std::vector<const char*>& items);
+std::vector<MenuEntry> popupEntries(std::span<const CommandInfo> commands, const std::vector<const char*>& items,
+                                    ComponentCaptions captions = nullptr);
 // The command `component` sends; halvix::Error when the table has none.
 const CommandInfo& commandOfComponent(std::span<const CommandInfo> commands, const char* component);
 
-template <class Handlers, class Base = DetailForm>
+// `Row` is a row of the table: a Command, or a row of the window's own that
+// runCommand(table, handlers, id) runs (found beside the row's type).
+template <class Handlers, class Base = DetailForm, class Row = Command<Handlers>>
 class CommandForm : public Base, public Handlers {
 public:
-    using Table = std::span<const Command<Handlers>>;
+    using Table = std::span<const Row>;
     template <class... BaseArgs>
     explicit CommandForm(Table commands, BaseArgs&&... args)
         : Base(std::forward<BaseArgs>(args)...), commands_(commands), infos_(commandInfos(commands)) {}
 
 protected:
-    void onCommand(CommandId command) override { halvix::runCommand(commands_, static_cast<Handlers&>(*this), command); }
-    void buildMenus(const std::vector<MenuLayout>& menus) { this->buildMenuBar(menuEntries(infos_, menus)); }
-    HMENU buildPopupMenu(const std::vector<const char*>& items) { return this->buildPopup(popupEntries(infos_, items)); }
+    void onCommand(CommandId command) override { runCommand(commands_, static_cast<Handlers&>(*this), command); }
+    void buildMenus(const std::vector<MenuLayout>& menus) { this->buildMenuBar(menuEntries(infos_, menus, captions_)); }
+    HMENU buildPopupMenu(const std::vector<const char*>& items) {
+        return this->buildPopup(popupEntries(infos_, items, captions_));
+    }
+    // Captions from the language tables where the command table has none.
+    void takeCaptionsFrom(ComponentCaptions captions) { captions_ = captions; }
     // What a button or link sends, and its caption.
     CommandId commandOf(const char* component) const { return commandOfComponent(infos_, component).id; }
     const char* captionOf(const char* component) const { return commandOfComponent(infos_, component).caption; }
@@ -42,6 +54,7 @@ protected:
 private:
     Table commands_;
     std::vector<CommandInfo> infos_;
+    ComponentCaptions captions_ = nullptr;
 };
 
 // A detail window: the shared commands run the same way in every one.

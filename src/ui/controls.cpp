@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "common/error.h"
@@ -219,6 +220,58 @@ LRESULT handleContainerMessage(Control& container, UINT msg, WPARAM wp, LPARAM l
     }
     handled = false;
     return 0;
+}
+
+Edit* Edit::make(Form& form, HWND parent, const std::string& name, const Place& place, const FontStyle& font,
+                 COLORREF background, bool readOnly) {
+    const DWORD style = ES_AUTOHSCROLL | (readOnly ? ES_READONLY : 0);
+    HWND h = createChildWindow(name, {"EDIT", style}, parent, place, form.nextId());
+    SendMessageA(h, EM_LIMITTEXT, text::kEditTextLimit, 0);
+    auto* edit = form.adopt(std::make_unique<Edit>(form, name, h));
+    printsItself(*edit);
+    edit->setFont(font);
+    edit->setColours(kBlack, background);
+    return edit;
+}
+
+namespace {
+template <class T>
+T* makeStatic(Form& form, HWND parent, const std::string& name, const std::string& caption, int left, int top,
+              const FontStyle& font, COLORREF textColour, int width, int height, UINT id) {
+    const bool autoSize = width == 0;
+    HWND h = createChildWindow(name, {"STATIC", SS_NOTIFY | SS_NOPREFIX, 0, caption}, parent,
+                               {left, top, autoSize ? 10 : width, autoSize ? 10 : height}, id);
+    T* control = form.adopt(std::make_unique<T>(form, name, h));
+    control->setFont(font);
+    if (autoSize) {
+        // Sized to its text, as a label that sizes itself.
+        HDC dc = GetDC(h);
+        HGDIOBJ old = SelectObject(dc, fontFor(font));
+        SIZE size{};
+        GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+        SelectObject(dc, old);
+        ReleaseDC(h, dc);
+        control->setBounds(left, top, size.cx + 2, size.cy + 2);
+    }
+    // Labels are transparent over their parent's colour.
+    COLORREF back = buttonFace();
+    if (Control* parentControl = Control::of(parent); parentControl && parentControl->hasColours())
+        back = parentControl->backgroundColour();
+    control->setColours(textColour, back);
+    return control;
+}
+}  // namespace
+
+Label* Label::make(Form& form, HWND parent, const std::string& name, const std::string& caption, int left, int top,
+                   const FontStyle& font, COLORREF textColour, int width, int height) {
+    return makeStatic<Label>(form, parent, name, caption, left, top, font, textColour, width, height, form.nextId());
+}
+
+LinkLabel* LinkLabel::make(Form& form, HWND parent, const std::string& name, const std::string& url, int left,
+                           int top, const FontStyle& font, CommandId command) {
+    LinkLabel* link = makeStatic<LinkLabel>(form, parent, name, url, left, top, font, kBlue, 0, 0, command);
+    link->url = url;
+    return link;
 }
 
 }  // namespace halvix::ui

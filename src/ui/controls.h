@@ -128,10 +128,21 @@ void printsItself(Control& control);
 class Edit : public Control {
 public:
     using Control::Control;
+    // Flat, in black on `background`; a read-only text can still be selected and copied.
+    static Edit* make(Form& form, HWND parent, const std::string& name, const Place& place, const FontStyle& font,
+                      COLORREF background, bool readOnly = true);
     void setText(const std::string& text) override;
     // A single-line edit's text from its first visible character, in the
     // colours its parent gives; a multi-line edit is left to the system.
     bool printClient(HDC dc) override;
+};
+
+// A static text, transparent over its parent's colour. A width of 0 sizes it to its text.
+class Label : public Control {
+public:
+    using Control::Control;
+    static Label* make(Form& form, HWND parent, const std::string& name, const std::string& caption, int left,
+                       int top, const FontStyle& font, COLORREF textColour = kBlack, int width = 0, int height = 0);
 };
 
 extern const FontStyle kLinkLabelFont;  // bold and underlined
@@ -140,6 +151,9 @@ extern const FontStyle kLinkLabelFont;  // bold and underlined
 class LinkLabel : public Control {
 public:
     using Control::Control;
+    // Blue, sized to the address; a click sends `command`.
+    static LinkLabel* make(Form& form, HWND parent, const std::string& name, const std::string& url, int left,
+                           int top, const FontStyle& font, CommandId command);
     std::string url;
 };
 

@@ -2,7 +2,6 @@
 
 #include <cderr.h>
 #include <commdlg.h>
-#include <winspool.h>
 
 #include <cstring>
 #include <optional>
@@ -11,7 +10,7 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "platform/win32/system_win32.h"
-#include "ui/gdi_surface.h"
+#include "ui/printer_job.h"
 
 namespace halvix::ui {
 
@@ -68,58 +67,6 @@ bool SaveDialog::execute(HWND owner) {
     return runFileDialog(GetSaveFileNameA, owner, filter_, 0,
                          defaultExtension_.empty() ? nullptr : defaultExtension_.c_str(), fileName, filterIndex);
 }
-
-namespace {
-// Another program (under Wine, the clipboard's bridge to X) may hold the
-// clipboard open for a moment, and may be waiting for this thread to answer a
-// message meanwhile: answer sent messages while trying again, for up to half a second.
-bool openClipboard(HWND owner) {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (OpenClipboard(owner)) return true;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_SENDMESSAGE);
-        MSG msg;
-        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    }
-    return false;
-}
-}  // namespace
-
-ClipboardResult setClipboardText(HWND owner, const std::string& text) {
-    if (!openClipboard(owner)) return ClipboardResult::Busy;
-    if (!EmptyClipboard()) {
-        CloseClipboard();
-        return ClipboardResult::Failed;
-    }
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    bool ok = false;
-    if (memory) {
-        if (void* p = GlobalLock(memory)) {
-            std::memcpy(p, text.c_str(), text.size() + 1);
-            GlobalUnlock(memory);
-            ok = SetClipboardData(CF_TEXT, memory) != nullptr;
-        }
-        if (!ok) GlobalFree(memory);  // the clipboard owns it only on success
-    }
-    CloseClipboard();
-    return ok ? ClipboardResult::Copied : ClipboardResult::Failed;
-}
-
-std::string clipboardText(HWND owner) {
-    if (!openClipboard(owner)) return {};
-    std::string out;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
-            out = p;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return out;
-}
-
-}  // namespace halvix::ui
-
-namespace halvix::ui {
 
 std::function<bool(PrintDialog&)> PrintDialog::testAnswer;
 
@@ -196,18 +143,6 @@ DWORD runPrintDialog(PRINTDLGA& pd, HWND owner, const std::optional<PrinterChoic
 }  // namespace
 
 void PrintDialog::forgetLastChoice() { lastChoice.reset(); }
-
-bool anyPrinterInstalled() {
-    if (!defaultPrinterName().empty()) return true;
-    // Level 5 is the one every named system lists; local covers the 9x family's whole list.
-    DWORD needed = 0, count = 0;
-    EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 5, nullptr, 0, &needed, &count);
-    if (needed == 0) return false;
-    std::vector<BYTE> buffer(needed);
-    return EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 5, buffer.data(), needed, &needed,
-                         &count) &&
-           count > 0;
-}
 
 bool PrintDialog::execute(HWND owner) {
     if (testAnswer) return testAnswer(*this);

@@ -1,4 +1,4 @@
-// Common dialogs and the clipboard.
+// Common dialogs: save, open and print.
 #pragma once
 
 #include <windows.h>
@@ -72,17 +72,5 @@ public:
 // The OPENFILENAME size that the save dialog of the system `version` accepts: the
 // record grew in Windows 2000, and the 9x family and NT4 refuse the larger one.
 DWORD openFileNameSize(const platform::WindowsVersion& version);
-
-enum class ClipboardResult {
-    Copied,
-    Busy,    // another program holds the clipboard open; nothing changed
-    Failed,  // opened, but the text could not be placed there
-};
-// Places the text on the clipboard as CF_TEXT, replacing what was there.
-ClipboardResult setClipboardText(HWND owner, const std::string& text);
-std::string clipboardText(HWND owner);
-
-// Whether the system has any printer at all.
-bool anyPrinterInstalled();
 
 }  // namespace halvix::ui

@@ -153,68 +153,6 @@ void Form::runCommand(CommandId command) {
     onCommand(command);
 }
 
-Control* Form::addEdit(HWND parent, const std::string& name, int left, int top, int width, int height,
-                       const FontStyle& font, COLORREF background, bool readOnly) {
-    // Flat: no 3-D frame; read-only text can still be selected and copied.
-    const DWORD style = ES_AUTOHSCROLL | (readOnly ? ES_READONLY : 0);
-    HWND h = createChildWindow(name, {"EDIT", style}, parent, {left, top, width, height}, nextId());
-    SendMessageA(h, EM_LIMITTEXT, text::kEditTextLimit, 0);
-    auto* edit = adopt(std::make_unique<Edit>(*this, name, h));
-    printsItself(*edit);
-    edit->setFont(font);
-    edit->setColours(kBlack, background);
-    return edit;
-}
-
-template <class T>
-T* Form::addStatic(HWND parent, const std::string& name, const std::string& caption, int left, int top,
-                   const FontStyle& font, COLORREF textColour, int width, int height, UINT id) {
-    const bool autoSize = width == 0;
-    HWND h = createChildWindow(name, {"STATIC", SS_NOTIFY | SS_NOPREFIX, 0, caption}, parent,
-                               {left, top, autoSize ? 10 : width, autoSize ? 10 : height}, id);
-    auto control = std::make_unique<T>(*this, name, h);
-    control->setFont(font);
-    if (autoSize) {
-        // Sized to its text, as a label that sizes itself.
-        HDC dc = GetDC(h);
-        HGDIOBJ old = SelectObject(dc, fontFor(font));
-        SIZE size{};
-        GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-        SelectObject(dc, old);
-        ReleaseDC(h, dc);
-        control->setBounds(left, top, size.cx + 2, size.cy + 2);
-    }
-    // Labels are transparent over their parent's colour.
-    COLORREF back = buttonFace();
-    if (Control* parentControl = Control::of(parent); parentControl && parentControl->hasColours())
-        back = parentControl->backgroundColour();
-    control->setColours(textColour, back);
-    T* raw = control.get();
-    add(std::move(control));
-    return raw;
-}
-
-Control* Form::addLabel(HWND parent, const std::string& name, const std::string& caption, int left, int top,
-                        const FontStyle& font, COLORREF textColour, int width, int height) {
-    return addStatic<Control>(parent, name, caption, left, top, font, textColour, width, height, nextId());
-}
-
-LinkLabel* Form::addLinkLabel(HWND parent, const std::string& name, const std::string& url, int left, int top,
-                              const FontStyle& font, CommandId command) {
-    LinkLabel* link = addStatic<LinkLabel>(parent, name, url, left, top, font, kBlue, 0, 0, command);
-    link->url = url;
-    return link;
-}
-
-ScrollBox* Form::addScrollBox(const std::string& name, COLORREF background) {
-    RECT client{};
-    GetClientRect(hwnd_, &client);
-    HWND h = createChildWindow(name, ScrollBox::kind(), hwnd_, {0, 0, client.right, client.bottom}, 0);
-    auto* box = adopt(std::make_unique<ScrollBox>(*this, name, h));
-    box->setColours(kBlack, background);
-    return box;
-}
-
 void Form::setStatusText(const std::string& statusBarName, int panel, const std::string& text) {
     if (auto* bar = findAs<StatusBar>(statusBarName)) bar->setPanelText(panel, text);
 }
@@ -224,12 +162,10 @@ std::string Form::statusText(const std::string& statusBarName, int panel) const 
     return bar ? bar->panelText(panel) : std::string();
 }
 
-Timer* Form::addTimer(const std::string& name, UINT interval, bool enabled) {
-    auto timer = std::make_unique<Timer>(*this, name, nextId(), interval);
-    Timer* raw = timer.get();
-    add(std::move(timer));
-    raw->setEnabled(enabled);
-    return raw;
+Timer* Timer::make(Form& form, const std::string& name, UINT interval, bool enabled) {
+    Timer* timer = form.adopt(std::make_unique<Timer>(form, name, form.nextId(), interval));
+    timer->setEnabled(enabled);
+    return timer;
 }
 
 HMENU Form::buildMenuBar(const std::vector<MenuEntry>& menus) {

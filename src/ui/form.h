@@ -21,6 +21,8 @@ namespace halvix::ui {
 class Timer : public Component {
 public:
     Timer(Form& owner, std::string name, UINT id, UINT interval) : Component(owner, std::move(name)), id_(id), interval_(interval) {}
+    // Every `interval` milliseconds while enabled.
+    static Timer* make(Form& form, const std::string& name, UINT interval, bool enabled);
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     UINT id() const { return id_; }
@@ -91,17 +93,6 @@ public:
         return raw;
     }
 
-    // Component factories. `parent` is the form or a scroll box's window.
-    Control* addEdit(HWND parent, const std::string& name, int left, int top, int width, int height,
-                     const FontStyle& font, COLORREF background, bool readOnly = true);
-    Control* addLabel(HWND parent, const std::string& name, const std::string& caption, int left, int top,
-                      const FontStyle& font, COLORREF textColour = kBlack, int width = 0, int height = 0);
-    // A click sends `command`.
-    LinkLabel* addLinkLabel(HWND parent, const std::string& name, const std::string& url, int left, int top,
-                            const FontStyle& font, CommandId command);
-    // Fills the form's client area.
-    ScrollBox* addScrollBox(const std::string& name, COLORREF background);
-    Timer* addTimer(const std::string& name, UINT interval, bool enabled);
     HMENU buildMenuBar(const std::vector<MenuEntry>& menus);
     HMENU buildPopup(const std::vector<MenuEntry>& items);
     void add(std::unique_ptr<Component> component);
@@ -138,9 +129,6 @@ private:
     static LRESULT CALLBACK windowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT dispatch(UINT msg, WPARAM wp, LPARAM lp);
     void onWmCommand(UINT id, UINT code, HWND control);
-    template <class T>
-    T* addStatic(HWND parent, const std::string& name, const std::string& caption, int left, int top,
-                 const FontStyle& font, COLORREF textColour, int width, int height, UINT id);
 
     std::string className_;
     std::string caption_;

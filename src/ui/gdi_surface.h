@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw/surface.h"
+#include "ui/printer_job.h"
 
 namespace halvix::ui {
 
@@ -85,38 +86,6 @@ public:
     // Copies the whole picture into `to` on `dc`, stretched, as
     // device-independent bits (which every printer driver takes); false when refused.
     bool stretchTo(HDC dc, const draw::Rect& to) const;
-};
-
-// What every printing command shows when the system has no printer.
-constexpr const char* kNoPrinterMessage = "No printer is installed.";
-
-enum class PageOrientation { AsSet, Portrait, Landscape };
-
-struct PrintJob {
-    std::string printer;     // empty: the default printer
-    std::string title;       // the job's name in the print queue
-    std::string outputFile;  // empty: the printer's own port
-    // The print dialog's device settings (a DEVMODE with its driver's part);
-    // empty: the printer's defaults. Orientation and paper below win over them.
-    std::vector<char> settings;
-    PageOrientation orientation = PageOrientation::AsSet;
-    short paperSize = 0;  // a DMPAPER_ value; 0: as the settings say
-    int copies = 1;
-};
-
-// The default printer's name from the [windows] "device" entry
-// ("name,driver,port"), which every named system keeps; empty when none.
-std::string defaultPrinterName();
-
-// Opens the printer and its device context for the job. Carries the printer's
-// driver name too, which the 9x family needs to create the context.
-struct PrinterContext {
-    explicit PrinterContext(const PrintJob& job);
-    ~PrinterContext();
-    PrinterContext(const PrinterContext&) = delete;
-    PrinterContext& operator=(const PrinterContext&) = delete;
-    HDC printerDc = nullptr;
-    std::string printerName;
 };
 
 // One print job: the document and its first page start when it is made;

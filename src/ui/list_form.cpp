@@ -14,8 +14,7 @@ ListForm::~ListForm() {
 void ListForm::makeList(const char* listName, TableModel& model, ListView::Style style, const char* statusName,
                         int panelWidth) {
     status_ = StatusBar::make(*this, statusName, {panelWidth}, GetSysColor(COLOR_BTNFACE))->hwnd();
-    list_ = std::make_unique<ListView>(hwnd(), nextId(), RECT{0, 0, 10, 10}, style);
-    add(std::make_unique<Control>(*this, listName, list_->hwnd()));
+    list_ = ListView::make(*this, hwnd(), listName, RECT{0, 0, 10, 10}, style);
     list_->show(model);
     layout();
 }

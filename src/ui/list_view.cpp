@@ -6,20 +6,26 @@
 
 #include "common/error.h"
 #include "common/text.h"
+#include "ui/form.h"
 
 namespace halvix::ui {
 
 ListView::ListView(HWND parent, UINT id, const RECT& bounds, Style style) {
     // The list shows the model's order; it never sorts or edits on its own.
-    hwnd_ = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
-                            bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
-                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-    if (!hwnd_) throw Error("Cannot create the list view.");
+    const ChildWindow kind{WC_LISTVIEWA, WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL, WS_EX_CLIENTEDGE};
+    hwnd_ = createChildWindow("list view", kind, parent,
+                              {bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top}, id);
     DWORD extended = LVS_EX_FULLROWSELECT;
     if (style.gridLines) extended |= LVS_EX_GRIDLINES;
     if (style.flatScrollBars) extended |= LVS_EX_FLATSB;
     SendMessageA(hwnd_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+}
+
+std::unique_ptr<ListView> ListView::make(Form& form, HWND parent, const std::string& name, const RECT& bounds,
+                                         Style style) {
+    auto list = std::make_unique<ListView>(parent, form.nextId(), bounds, style);
+    form.add(std::make_unique<Control>(form, name, list->hwnd()));
+    return list;
 }
 
 ListView::~ListView() {

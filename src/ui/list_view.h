@@ -6,12 +6,16 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/table_model.h"
 
 namespace halvix::ui {
+
+class Form;
 
 class ListView {
 public:
@@ -21,6 +25,9 @@ public:
     };
     // A child of `parent` with the control identifier `id`; shown, empty.
     ListView(HWND parent, UINT id, const RECT& bounds, Style style);
+    // One for `form`'s components: the form finds its window by `name`; the caller owns the view.
+    static std::unique_ptr<ListView> make(Form& form, HWND parent, const std::string& name, const RECT& bounds,
+                                          Style style);
     ~ListView();
     ListView(const ListView&) = delete;
     ListView& operator=(const ListView&) = delete;

@@ -8,29 +8,30 @@ const FontStyle kRowLabelFont{"MS Sans Serif", 13, true};
 const FontStyle kRowValueFont{"MS Sans Serif", 13, false};
 const FontStyle kRowHeadingFont{"Arial Narrow", 21, true};
 
+namespace {
+// Builds the headings and rows inside `parent`; returns the top of the row after the last.
 int addRowSheet(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout) {
     if (layout.headingTop >= 0) {
         FontStyle heading = kRowHeadingFont;
         heading.italic = layout.italicHeadings;
         // As wide as their columns: a language's heading may be longer than "Item".
         constexpr int kHeadingHeight = 26;
-        form.addLabel(parent, "Label1", "Item", layout.labelLeft, layout.headingTop, heading, kBlack,
+        Label::make(form, parent, "Label1", "Item", layout.labelLeft, layout.headingTop, heading, kBlack,
                       layout.valueLeft - layout.labelLeft - 8, kHeadingHeight);
-        form.addLabel(parent, "Label2", "Details", layout.valueLeft, layout.headingTop, heading, kBlack,
+        Label::make(form, parent, "Label2", "Details", layout.valueLeft, layout.headingTop, heading, kBlack,
                       layout.valueWidth, kHeadingHeight);
     }
     int top = layout.rowTop;
     for (const RowSheetRow& r : rows) {
-        form.addEdit(parent, r.labelName, layout.labelLeft, top, layout.labelWidth, layout.rowHeight, kRowLabelFont,
-                     kSkyBlue)
+        Edit::make(form, parent, r.labelName, {layout.labelLeft, top, layout.labelWidth, layout.rowHeight}, kRowLabelFont, kSkyBlue)
             ->setText(r.caption);
         if (!r.valueName.empty())
-            form.addEdit(parent, r.valueName, layout.valueLeft, top, layout.valueWidth, layout.rowHeight,
-                         kRowValueFont, infoBackground());
+            Edit::make(form, parent, r.valueName, {layout.valueLeft, top, layout.valueWidth, layout.rowHeight}, kRowValueFont, infoBackground());
         top += layout.rowPitch;
     }
     return top;
 }
+}  // namespace
 
 RowSheetView::RowSheetView(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout)
     : form_(form), rows_(rows.begin(), rows.end()), values_(rows_.size()) {

@@ -1,7 +1,6 @@
 // The row sheet of the main and detail windows: the "Item" and "Details"
 // headings, then one row per entry of a label edit (sky blue, bold) and a
-// value edit (tooltip yellow), read and written by row number. Windows that
-// write their rows by component name only build the sheet (addRowSheet).
+// value edit (tooltip yellow), read and written by row number.
 #pragma once
 
 #include <span>
@@ -35,9 +34,13 @@ struct RowSheetLayout {
     bool italicHeadings = false;
 };
 
-// Builds the headings and rows inside `parent` (a scroll box of `form`);
-// returns the top of the row after the last.
-int addRowSheet(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout);
+// The rows of a portable row table (its labelName, valueName and caption).
+template <class Table>
+std::vector<RowSheetRow> rowSheetRows(const Table& table) {
+    std::vector<RowSheetRow> rows;
+    for (const auto& r : table) rows.push_back({r.labelName, r.valueName ? r.valueName : "", r.caption});
+    return rows;
+}
 
 class RowSheetView : public RowSheet {
 public:

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "ui/application.h"
 #include "ui/form.h"
@@ -36,6 +37,15 @@ int scrollTarget(const SCROLLINFO& bar, int request, int line) {
 ChildWindow ScrollBox::kind() {
     registerControlClass(kScrollBoxClass, windowProc);
     return {kScrollBoxClass, WS_VSCROLL | WS_CLIPCHILDREN};
+}
+
+ScrollBox* ScrollBox::make(Form& form, const std::string& name, COLORREF background) {
+    RECT client{};
+    GetClientRect(form.hwnd(), &client);
+    HWND h = createChildWindow(name, kind(), form.hwnd(), {0, 0, client.right, client.bottom}, 0);
+    auto* box = form.adopt(std::make_unique<ScrollBox>(form, name, h));
+    box->setColours(kBlack, background);
+    return box;
 }
 
 void ScrollBox::updateRange() {
@@ -110,10 +120,6 @@ LRESULT ScrollBox::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_VSCROLL:
             scroll(LOWORD(wp));
-            return 0;
-        case WM_MOUSEWHEEL:
-            if (!onWheel) break;
-            onWheel(wheelNotches(wp));
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:

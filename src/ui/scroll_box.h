@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "ui/controls.h"
 
@@ -20,16 +21,17 @@ public:
     using Control::Control;
     // Its window's kind, registered on first use.
     static ChildWindow kind();
+    // Fills the form's client area, in `background`.
+    static ScrollBox* make(Form& form, const std::string& name, COLORREF background);
 
     // SB_PAGEUP, SB_PAGEDOWN, SB_LINEUP, ... as a WM_VSCROLL would.
     void scroll(int request);
-    // A page per notch: down for positive notches (a wheel handler for onWheel).
+    // A page per notch: down for positive notches (for the form's wheel handler).
     void scrollPages(int notches);
     int position() const { return position_; }
     void updateRange();  // after children were added or the box resized
     void setScrollBarStyle(COLORREF colour);
     std::function<void()> onMouseDown;          // on the background, any button
-    std::function<void(int notches)> onWheel;   // positive: down
     HMENU contextMenu = nullptr;
 
 private:

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
+#include "platform/win32/ansi_text.h"
 #include "ui/form.h"
 #include "ui/icons.h"
 
@@ -132,9 +134,10 @@ bool handleToolBarNotify(Form& form, NMHDR* header) {
         if (header->code == TTN_GETDISPINFOA) {
             reinterpret_cast<NMTTDISPINFOA*>(header)->lpszText = button->hint.data();
         } else {
-            static wchar_t wide[128];
-            MultiByteToWideChar(CP_ACP, 0, button->hint.c_str(), -1, wide, 128);
-            reinterpret_cast<NMTTDISPINFOW*>(header)->lpszText = wide;
+            // The tip reads the text after we return: it must outlive this call.
+            static std::wstring wide;
+            wide = platform::win32::AnsiToWide(button->hint);
+            reinterpret_cast<NMTTDISPINFOW*>(header)->lpszText = wide.data();
         }
         return true;
     }

@@ -521,10 +521,15 @@ TEST(CaptureCodec, EveryByteOfCodePage1252GoesToUtf8AndBack) {
     EXPECT_EQ(Utf8ToCp1252("\xc3"), std::nullopt);      // cut short
 }
 
+// The text beside the bytes: by the code page's table where there is one, as the
+// JSON report reads it; by the system's conversion only where there is none.
 TEST(CaptureCodec, AnotherCodePageKeepsItsBytesBesideTheText) {
-    const Codec c(1251, [](std::string_view) { return std::string("\xd0\x96"); });
+    const auto system = [](std::string_view) { return std::string("by the system"); };
+    const Codec c(1251, system);
     const Json j = c.text("\xc6");
-    EXPECT_EQ(j, (Json{{"text", "\xd0\x96"}, {"hex", "c6"}}));
+    EXPECT_EQ(j, (Json{{"text", "\xd0\x96"}, {"hex", "c6"}}));  // Cyrillic Zhe, by the table
+    EXPECT_EQ(Codec(932, system).text("\x83\x41"), (Json{{"text", "by the system"}, {"hex", "8341"}}));
+    EXPECT_EQ(Codec(932).text("\x83\x41"), (Json{{"hex", "8341"}}));
     EXPECT_EQ(c.textOf(j), "\xc6");
     EXPECT_EQ(c.textOf(Json("plain")), "plain");
     EXPECT_THROW(c.textOf(Json("\xd0\x96")), Error);  // no bytes and no table for 1251

@@ -147,7 +147,7 @@ TEST(MainCommands, EveryComponentRunsWhatItWasDesignedTo) {
         const MainCommand* row = commandSentBy(MainCommands(), component);
         ASSERT_NE(row, nullptr) << component << " sends no command";
         RecordingHandlers handlers;
-        EXPECT_TRUE(RunMainCommand(handlers, row->info.id));
+        EXPECT_TRUE(runCommand(MainCommands(), handlers, row->info.id));
         EXPECT_EQ(handlers.calls, run.empty() ? std::vector<std::string>{} : std::vector<std::string>{run})
             << component << " (" << row->info.name << ")";
     }
@@ -202,8 +202,8 @@ TEST(MainCommands, EveryPlacedComponentHasAStartText) {
 
 TEST(MainCommands, ACommandTheTableLacksRunsNothing) {
     RecordingHandlers handlers;
-    EXPECT_FALSE(RunMainCommand(handlers, 0));
-    EXPECT_FALSE(RunMainCommand(handlers, 99));
+    EXPECT_FALSE(runCommand(MainCommands(), handlers, 0));
+    EXPECT_FALSE(runCommand(MainCommands(), handlers, 99));
     EXPECT_TRUE(handlers.calls.empty());
 }
 

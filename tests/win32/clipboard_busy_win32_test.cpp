@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "ui/clipboard.h"
 #include "clipboard_holder.h"
 #include "real_input.h"
 #include "summary/summary_formats.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "ui/clipboard.h"
 
 namespace halvix::app {
 namespace {

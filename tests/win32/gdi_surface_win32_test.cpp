@@ -9,6 +9,7 @@
 
 #include "common/error.h"
 #include "file_printer.h"
+#include "platform/win32/network_win32.h"
 #include "ui/gdi_surface.h"
 
 namespace halvix::ui {
@@ -221,7 +222,7 @@ TEST(PrinterSurface, DefaultPrinterInLandscapeToANamedFile) {
     wintest::FilePrinter printer("Halvix Drawing Default", "FILE:");
     ASSERT_TRUE(printer.ok()) << GetLastError();
     printer.makeDefault();
-    EXPECT_EQ(defaultPrinterName(), printer.name());
+    EXPECT_EQ(platform::win32::defaultPrinterName(), printer.name());
     {
         PrintJob job;
         job.title = "Halvix landscape";

@@ -32,6 +32,7 @@
 #include "software/installed_apps.h"
 #include "summary/summary_formats.h"
 #include "ui/drop_down_list.h"
+#include "ui/clipboard.h"
 #include "ui/gdi_surface.h"
 
 namespace halvix::app {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "ui/clipboard.h"
 
 namespace halvix::app {
 namespace {

@@ -150,6 +150,30 @@ TEST_F(LauncherRealDesktopTest, HardwareItemsChosenUnderRealInputRunWithoutAnErr
     SystemParametersInfoA(SPI_SETBEEP, beep, nullptr, SPIF_UPDATEINIFILE);
 }
 
+// A mixer that refuses the microphone's mute is a failure: it is shown in the
+// error box, as every other failure, not in a plain message box.
+class LauncherMixerTest : public AppFixture {};
+
+TEST_F(LauncherMixerTest, AMuteTheMixerRefusesIsShownInTheErrorBox) {
+    const int hardwareMenu = 6, muteMicrophone = 5;
+    const struct {
+        std::uint32_t controlResult, setResult;
+        const char* error;
+    } cases[] = {{1025, 0, kGetLineInfoError}, {0, 11, kSetControlDetailsError}};
+    startShown();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        errors.clear();
+        fake.desktop.controlResult = c.controlResult;
+        fake.desktop.setResult = c.setResult;
+        bringToFront(form().hwnd());
+        chooseMenuItem(hardwareMenu, muteMicrophone);
+        ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+        EXPECT_EQ(errors, std::vector<std::string>{c.error});
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+}
+
 // Wine's shell object knows these methods but implements none of them: each
 // click shows the automation error's text in the error box, and the program goes on.
 TEST_F(LauncherRealDesktopTest, SystemMenuAutomationItemsShowTheAutomationErrorInTheErrorBox) {

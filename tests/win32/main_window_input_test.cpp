@@ -20,6 +20,7 @@
 #include "app_fixture.h"
 #include "capture/replaying_platform.h"
 #include "fakes/sector_dump.h"
+#include "ui/clipboard.h"
 #include "command_watch.h"
 #include "real_input.h"
 #include "ui/drop_down_list.h"

@@ -17,6 +17,8 @@
 namespace halvix::app {
 namespace {
 
+using namespace halvix::testing;
+
 class MainWindowTest : public AppFixture {
 protected:
     RECT boundsOf(const std::string& name) { return form().findAs<ui::Control>(name)->bounds(); }
@@ -152,22 +154,31 @@ TEST_F(MainWindowTest, TransparentBackgroundToggledTwiceIsOpaqueAgain) {
     EXPECT_FALSE(GetWindowLongPtrA(form().hwnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
 }
 
+// Turned by the user over the sheet with a row's edit focused, and over the status bar.
 TEST_F(MainWindowTest, OneWheelNotchScrollsAWholePage) {
-    start();
+    startShown();
     ShowWindow(form().hwnd(), SW_SHOWNORMAL);
     SetWindowPos(form().hwnd(), nullptr, 0, 0, 700, 500, SWP_NOZORDER | SWP_NOMOVE);
+    bringToFront(form().hwnd());
     auto* box = form().findAs<ui::ScrollBox>("ScrollBox1");
     RECT client{};
     GetClientRect(box->hwnd(), &client);
     ASSERT_EQ(box->position(), 0);
     const int before = boundsOf("Desc1").top;
-    SendMessageA(box->hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    const HWND edit = form().findAs<ui::Control>("Info1")->hwnd();
+    SetFocus(edit);
+    wheelAt(centreOf(box->hwnd()), 1);
+    ASSERT_TRUE(pumpUntil([&] { return box->position() != 0; }));
     EXPECT_EQ(box->position(), client.bottom);
     EXPECT_EQ(boundsOf("Desc1").top, before - client.bottom);
-    form().ScrollUp1Click();
-    EXPECT_EQ(box->position(), 0);
+    wheelAt(centreOf(box->hwnd()), -1);
+    ASSERT_TRUE(pumpUntil([&] { return box->position() == 0; }));
     // Over the window but outside the sheet, the wheel pages the sheet as well.
-    SendMessageA(form().hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    SetFocus(form().hwnd());
+    RECT status{};
+    GetWindowRect(form().findAs<ui::Control>("StatusBar1")->hwnd(), &status);
+    wheelAt({(status.left + status.right) / 2, (status.top + status.bottom) / 2}, 1);
+    ASSERT_TRUE(pumpUntil([&] { return box->position() != 0; }));
     EXPECT_EQ(box->position(), client.bottom);
 }
 

@@ -129,6 +129,23 @@ TEST_F(SummaryReportTest, ThePreviewsButtonsZoomAndItsPrintButtonPrintsThePage) 
     EXPECT_TRUE(pumpUntil([&] { return !preview().visible(); }));
 }
 
+// A wheel message scrolls the page one line, however far the wheel turned.
+TEST_F(SummaryReportTest, TheWheelScrollsThePreviewALinePerTurn) {
+    send(cmd::PrintReport);
+    ASSERT_TRUE(preview().visible());
+    bringToFront(preview().hwnd());
+    const HWND page = preview().hwnd();
+    ASSERT_EQ(GetScrollPos(page, SB_VERT), 0);
+    wheelAt(centreOf(page), 1);
+    ASSERT_TRUE(pumpUntil([&] { return GetScrollPos(page, SB_VERT) > 0; })) << "the wheel did not scroll";
+    const int line = GetScrollPos(page, SB_VERT);
+    wheelAt(centreOf(page), 3);
+    ASSERT_TRUE(pumpUntil([&] { return GetScrollPos(page, SB_VERT) != line; }));
+    EXPECT_EQ(GetScrollPos(page, SB_VERT), 2 * line);
+    wheelAt(centreOf(page), -1);
+    ASSERT_TRUE(pumpUntil([&] { return GetScrollPos(page, SB_VERT) == line; }));
+}
+
 // The printer and copies come from the dialog; the paper is A4 in portrait,
 // as the report is laid out, whatever the dialog's settings say.
 TEST_F(SummaryReportTest, ThePreviewPrintsOnThePrinterOfItsDialogOnA4Portrait) {

@@ -100,13 +100,13 @@ public:
 
 protected:
     void FormCreate() override {
-        turn_ = addTimer("Turn", 50, false);
+        turn_ = ui::Timer::make(*this, "Turn", 50, false);
         turn_->onTimer = [this] {
             turn_->setEnabled(false);
             SetForegroundWindow(hwnd());
             wheelAt(centreOf(hwnd()), 2);
         };
-        deadline_ = addTimer("Deadline", 10000, false);
+        deadline_ = ui::Timer::make(*this, "Deadline", 10000, false);
         deadline_->onTimer = [this] { hide(); };
     }
     void FormShow() override {

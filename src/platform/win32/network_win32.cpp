@@ -97,12 +97,15 @@ std::optional<std::string> Win32Network::universalName(std::string_view localPat
     return std::string(info->lpUniversalName);
 }
 
-std::optional<std::string> Win32Network::defaultPrinter() {
-    // "device=<printer>,<driver>,<port>" names the default printer on every system.
-    char device[256] = {};
+std::string defaultPrinterName() {
+    char device[512] = {};
     GetProfileStringA("windows", "device", "", device, sizeof device);
-    std::string name = device;
-    name = name.substr(0, name.find(','));
+    const std::string entry(device);
+    return text::trim(entry.substr(0, entry.find(',')));
+}
+
+std::optional<std::string> Win32Network::defaultPrinter() {
+    const std::string name = defaultPrinterName();
     if (name.empty()) return std::nullopt;
     for (const auto& e : printerList())
         if (text::equalsIgnoreCase(e.printer, name)) return e.entry;

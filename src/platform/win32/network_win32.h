@@ -1,9 +1,15 @@
 // Network over Win32.
 #pragma once
 
+#include <string>
+
 #include "platform/network.h"
 
 namespace halvix::platform::win32 {
+
+// The default printer's name from the [windows] "device" entry
+// ("name,driver,port"), which every named system keeps; empty when none.
+std::string defaultPrinterName();
 
 class Win32Network : public Network {
 public:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/ansi_text.h"
 #include "platform/win32/exports.h"
 
 namespace halvix::platform::win32 {
@@ -125,33 +126,18 @@ std::string exactOf(const WCHAR* name, std::size_t length) {
     return std::string(reinterpret_cast<const char*>(name), length * sizeof(WCHAR));
 }
 
-std::wstring widen(std::string_view text) {
-    if (text.empty()) return {};
-    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring w(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0) MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), w.data(), n);
-    return w;
-}
-
-std::string narrow(const WCHAR* s, std::size_t length, DWORD flags) {
+// A text the system cannot put in the code page keeps its length, as question marks.
+std::string narrow(const WCHAR* s, std::size_t length, bool noLookAlikes) {
     if (length == 0) return {};
-    const int in = static_cast<int>(length);
-    int n = WideCharToMultiByte(CP_ACP, flags, s, in, nullptr, 0, nullptr, nullptr);
-    if (n <= 0 && flags != 0) {
-        flags = 0;  // Windows NT 4 knows no WC_NO_BEST_FIT_CHARS
-        n = WideCharToMultiByte(CP_ACP, 0, s, in, nullptr, 0, nullptr, nullptr);
-    }
-    if (n <= 0) return std::string(length, '?');
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, flags, s, in, out.data(), n, nullptr, nullptr);
-    return out;
+    std::string out = WideToAnsi(std::wstring_view(s, length), noLookAlikes);
+    return out.empty() ? std::string(length, '?') : out;
 }
 
 // A name as the program shows it: no look-alike letters (U+0100 is not "A",
 // which would pass for another key), "?" for what the code page lacks and
 // for a NUL, which would cut the shown name short.
 std::string shownName(const WCHAR* s, std::size_t length) {
-    std::string out = narrow(s, length, WC_NO_BEST_FIT_CHARS);
+    std::string out = narrow(s, length, true);
     for (char& c : out)
         if (c == '\0') c = '?';
     return out;
@@ -195,7 +181,7 @@ public:
     }
 
     std::optional<RegistryValue> value(std::string_view name) override {
-        if (wide()) return queryWide(widen(name));
+        if (wide()) return queryWide(AnsiToWide(name));
         return queryAnsi(std::string(name));
     }
 
@@ -207,7 +193,7 @@ public:
     std::unique_ptr<RegistryKey> open(std::string_view path, RegistryAccess access) override {
         const std::string p = withoutLeadingSlash(path);
         HKEY key = nullptr;
-        const LONG rc = wide() ? wideRegistry().openKey(key_, widen(p).c_str(), 0, accessMask(access) | view_, &key)
+        const LONG rc = wide() ? wideRegistry().openKey(key_, AnsiToWide(p).c_str(), 0, accessMask(access) | view_, &key)
                                : RegOpenKeyExA(key_, p.c_str(), 0, accessMask(access) | view_, &key);
         if (rc != ERROR_SUCCESS) return nullptr;
         return std::make_unique<Win32Key>(key, view_);
@@ -345,7 +331,7 @@ private:
         if (v.type == RegistryType::String || v.type == RegistryType::ExpandString ||
             v.type == RegistryType::MultiString) {
             // As RegQueryValueExA gives text: in the code page, a stray odd byte dropped.
-            const std::string text = narrow(reinterpret_cast<const WCHAR*>(buffer_.data()), size / sizeof(WCHAR), 0);
+            const std::string text = narrow(reinterpret_cast<const WCHAR*>(buffer_.data()), size / sizeof(WCHAR), false);
             v.data.assign(text.begin(), text.end());
         } else {
             v.data.assign(buffer_.begin(), buffer_.begin() + size);
@@ -425,7 +411,7 @@ std::unique_ptr<RegistryKey> Win32Registry::open(RootKey root, std::string_view 
     const REGSAM sam = accessMask(access) | viewFlag(view);
     HKEY key = nullptr;
     const std::string p = withoutLeadingSlash(path);
-    const LONG rc = wide() ? wideRegistry().openKey(rootHandle(root), widen(p).c_str(), 0, sam, &key)
+    const LONG rc = wide() ? wideRegistry().openKey(rootHandle(root), AnsiToWide(p).c_str(), 0, sam, &key)
                            : RegOpenKeyExA(rootHandle(root), p.c_str(), 0, sam, &key);
     if (rc != ERROR_SUCCESS) return nullptr;
     return std::make_unique<Win32Key>(key, viewFlag(view));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/error.h"
+#include "platform/win32/ansi_text.h"
 
 namespace halvix::platform::win32 {
 
@@ -125,9 +126,7 @@ void Win32Shell::automation(std::string_view method, const std::optional<std::st
         VariantInit(&value);
         DISPPARAMS params{};
         if (argument) {
-            const int size = MultiByteToWideChar(CP_ACP, 0, argument->c_str(), -1, nullptr, 0);
-            std::wstring wide(size > 0 ? static_cast<std::size_t>(size) : 1, L'\0');
-            if (size > 0) MultiByteToWideChar(CP_ACP, 0, argument->c_str(), -1, wide.data(), size);
+            const std::wstring wide = AnsiToWide(*argument);
             value.vt = VT_BSTR;
             value.bstrVal = SysAllocString(wide.c_str());
             params.rgvarg = &value;
@@ -139,13 +138,7 @@ void Win32Shell::automation(std::string_view method, const std::optional<std::st
         // The method's own failure: its description, else the text of its code.
         if (hr == DISP_E_EXCEPTION) {
             if (info.pfnDeferredFillIn) info.pfnDeferredFillIn(&info);
-            if (info.bstrDescription && *info.bstrDescription) {
-                const int size = WideCharToMultiByte(CP_ACP, 0, info.bstrDescription, -1, nullptr, 0, nullptr, nullptr);
-                description.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-                if (size > 0)
-                    WideCharToMultiByte(CP_ACP, 0, info.bstrDescription, -1, description.data(), size, nullptr, nullptr);
-                if (!description.empty()) description.pop_back();  // the terminating NUL
-            }
+            if (info.bstrDescription) description = WideToAnsi(info.bstrDescription);
             if (info.scode) hr = info.scode;
         }
         if (info.bstrSource) SysFreeString(info.bstrSource);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/win32/ansi_text.h"
 #include "platform/win32/exports.h"
 
 namespace halvix::platform::win32 {
@@ -69,14 +70,6 @@ public:
 private:
     NtQuerySystemInformationFn fn_;
 };
-
-std::string ansiFromWide(const wchar_t* text, int length) {
-    if (length <= 0) return {};
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, length, out.data(), bytes, nullptr, nullptr);
-    return out;
-}
 
 }  // namespace
 
@@ -157,7 +150,7 @@ std::optional<std::string> Win32System::timeZoneStandardName() {
     if (GetTimeZoneInformation(&tz) == TIME_ZONE_ID_INVALID) return std::nullopt;
     int length = 0;
     while (length < 32 && tz.StandardName[length] != 0) ++length;
-    return ansiFromWide(tz.StandardName, length);
+    return WideToAnsi(std::wstring_view(tz.StandardName, static_cast<std::size_t>(length)));
 }
 
 std::uint32_t Win32System::logicalDriveMask() { return GetLogicalDrives(); }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/win32/ansi_text.h"
+
 namespace halvix::platform::win32 {
 
 namespace {
@@ -44,23 +46,7 @@ private:
     BSTR b_;
 };
 
-std::wstring wideFromAnsi(std::string_view s) {
-    if (s.empty()) return {};
-    const int n = MultiByteToWideChar(CP_ACP, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, s.data(), static_cast<int>(s.size()), out.data(), n);
-    return out;
-}
-
-std::string ansiFromWide(const wchar_t* s, std::size_t length) {
-    if (!s || length == 0) return {};
-    const int n = WideCharToMultiByte(CP_ACP, 0, s, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, s, static_cast<int>(length), out.data(), n, nullptr, nullptr);
-    return out;
-}
-
-std::string ansiFromBstr(BSTR b) { return ansiFromWide(b, SysStringLen(b)); }
+std::string ansiFromBstr(BSTR b) { return b ? WideToAnsi(std::wstring_view(b, SysStringLen(b))) : std::string(); }
 
 // A date as WMI writes its own datetime strings (yyyymmddHHMMSS.mmmmmm+UUU), so
 // that both kinds of date read alike; automation dates carry no time zone.
@@ -176,8 +162,8 @@ std::string elementText(VARTYPE type, const void* p, CIMTYPE cimType) {
 // "\\server\namespace"; "" and "." are this computer, reached without a server name.
 std::wstring namespacePath(std::string_view server, std::string_view nameSpace) {
     std::wstring path;
-    if (!server.empty() && server != ".") path = L"\\\\" + wideFromAnsi(server) + L"\\";
-    return path + wideFromAnsi(nameSpace);
+    if (!server.empty() && server != ".") path = L"\\\\" + AnsiToWide(server) + L"\\";
+    return path + AnsiToWide(nameSpace);
 }
 
 // WMI refuses most calls at the default identify level; impersonate, as the
@@ -205,7 +191,7 @@ std::optional<WmiResult> Win32Wmi::query(std::string_view server, std::string_vi
 
     ComPtr<IEnumWbemClassObject> rows;
     const Bstr language(L"WQL");
-    const Bstr text(wideFromAnsi(wql));
+    const Bstr text(AnsiToWide(wql));
     if (FAILED(services->ExecQuery(language.get(), text.get(), WBEM_FLAG_FORWARD_ONLY | WBEM_FLAG_RETURN_IMMEDIATELY,
                                    nullptr, rows.out())))
         return std::nullopt;
