@@ -16,9 +16,9 @@ AppWindows::AppWindows(platform::Platform& p, const CommandLine& cl)
       frmDisplay_(p),
       frmDisk_(p, hiding_),
       frmDevices_(p),
-      frmUnistall_(p),
+      frmUnistall_(p, hiding_),
       frmSound_(p),
-      frmStartup_(p),
+      frmStartup_(p, hiding_),
       frmMeters_(p) {}
 
 AppWindows::~AppWindows() = default;
@@ -28,11 +28,13 @@ void AppWindows::createMainWindow() {
     Form1->createWindow();
 }
 
-void AppWindows::showPersonalData(ValueFilterMaker hiding) {
+void AppWindows::showPersonalData(ValueHiding hiding) {
     hiding_ = std::move(hiding);
-    Form1->showSheet(hiding_);
+    Form1->showSheet(hiding_.again);
     if (frmPersonal_.hwnd()) frmPersonal_.showValues();
     if (frmDisk_.hwnd()) frmDisk_.showValues();
+    if (frmUnistall_.hwnd()) frmUnistall_.showValues();
+    if (frmStartup_.hwnd()) frmStartup_.showValues();
 }
 
 void AppWindows::createHidden(ui::DetailForm& window) { window.createHidden(Form1 ? Form1->hwnd() : nullptr); }

@@ -50,10 +50,11 @@ struct AppWindows {
     software::TfrmHelp& frmHelp() { return made(frmHelp_); }
     hardware::TfrmMeters& frmMeters() { return made(frmMeters_); }
     // Hide Personal Data: every window that shows identifiers (the summary
-    // sheet, the personal and the drive windows) shows them through a fresh
-    // filter of `hiding`, at once and after each of its Refreshes; empty: as gathered.
-    void showPersonalData(ValueFilterMaker hiding);
-    const ValueFilterMaker& hiding() const { return hiding_; }
+    // sheet, the personal, drive, startup programs and installed applications
+    // windows) shows them through a fresh filter of `hiding`, at once and after
+    // each of its Refreshes; empty: as gathered.
+    void showPersonalData(ValueHiding hiding);
+    const ValueHiding& hiding() const { return hiding_; }
 
     // The personal window when it exists; nullptr before its first use.
     const software::TfrmPersonal* personalIfMade() const { return frmPersonal_.hwnd() ? &frmPersonal_ : nullptr; }
@@ -70,7 +71,7 @@ private:
     }
     void createHidden(ui::DetailForm& window);
 
-    ValueFilterMaker hiding_;  // before the windows, which keep a reference to it
+    ValueHiding hiding_;  // before the windows, which keep a reference to it
 
     software::TAboutBox aboutBox_;
     report::TQuickReport4 quickReport4_;
