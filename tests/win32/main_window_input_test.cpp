@@ -20,6 +20,7 @@
 #include "app_fixture.h"
 #include "capture/replaying_platform.h"
 #include "fakes/sector_dump.h"
+#include "file_printer.h"
 #include "list_window_helpers.h"
 #include "command_watch.h"
 #include "real_input.h"
@@ -675,6 +676,41 @@ TEST_F(MainWindowListsPrivacyTest, HidePersonalDataCoversTheStartupAndApplicatio
     EXPECT_EQ(shownApps, gatheredApps);
     ASSERT_EQ(shownApps.size(), 2u);
     EXPECT_EQ(shownApps[1], "Viewer||||||Alice Liddell|||Viewer");
+}
+
+// The installed applications printout, by Ctrl+P in the window while the
+// item is checked, prints the placeholders the list shows.
+TEST_F(MainWindowListsPrivacyTest, TheApplicationsPrintoutPrintsWhatTheListShows) {
+    wintest::PrintFolder folder;
+    wintest::FilePrinter printer("Halvix Private Printer", folder.unix + "/apps.ps");
+    ASSERT_TRUE(printer.ok());
+    int printed = 0;
+    ui::PrintDialog::testAnswer = [&](ui::PrintDialog& d) {
+        ++printed;
+        d.printerName = printer.name();
+        d.copies = 1;
+        return true;
+    };
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    software::TfrmUnistall& apps = windows->frmUnistall();
+    openByKey(VK_F10, apps);
+    ASSERT_TRUE(pumpUntil([&] { return apps.model().table().rowCount() == 2; }));
+    std::vector<ui::CommandId> ran;
+    apps.commandObserver = [&](ui::CommandId c) { ran.push_back(c); };
+    pressChord({VK_CONTROL, 'P'});
+    ASSERT_TRUE(pumpUntil([&] { return printed == 1 && !ran.empty(); }));
+    apps.commandObserver = nullptr;
+    const std::string ps = wintest::readWholeFile(folder.windows + "\\apps.ps");
+    ASSERT_NE(ps.find("%%EOF"), std::string::npos) << ps.substr(0, 200);
+
+    const auto reading = wintest::ghostscriptReading(folder, "apps.ps", true);
+    if (!reading || reading->rfind("GS", 0) != 0) GTEST_SKIP() << "Ghostscript not available";
+    const std::string letters = wintest::lettersOf(reading->substr(2));
+    EXPECT_NE(letters.find("InstalledApplications"), std::string::npos) << *reading;
+    EXPECT_NE(letters.find("Notesforuser1"), std::string::npos) << *reading;
+    EXPECT_NE(letters.find("owner1"), std::string::npos) << *reading;
+    EXPECT_FALSE(containsIgnoringCase(letters, "alice")) << *reading;
+    EXPECT_FALSE(containsIgnoringCase(letters, "Wonderland")) << *reading;
 }
 
 // The window's own Save (both filters), Export to HTML and Copy, driven by
