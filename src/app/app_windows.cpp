@@ -15,7 +15,7 @@ AppWindows::AppWindows(platform::Platform& p, const CommandLine& cl)
       frmCPU_(p, [this]() -> hardware::TfrmMeters& { return frmMeters(); }),
       frmDisplay_(p),
       frmDisk_(p, hiding_),
-      frmDevices_(p),
+      frmDevices_(p, hiding_),
       frmUnistall_(p, hiding_),
       frmSound_(p),
       frmStartup_(p, hiding_),
@@ -33,6 +33,7 @@ void AppWindows::showPersonalData(ValueHiding hiding) {
     Form1->showSheet(hiding_.again);
     if (frmPersonal_.hwnd()) frmPersonal_.showValues();
     if (frmDisk_.hwnd()) frmDisk_.showValues();
+    if (frmDevices_.hwnd()) frmDevices_.showValues();
     if (frmUnistall_.hwnd()) frmUnistall_.showValues();
     if (frmStartup_.hwnd()) frmStartup_.showValues();
 }

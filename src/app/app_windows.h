@@ -50,8 +50,8 @@ struct AppWindows {
     software::TfrmHelp& frmHelp() { return made(frmHelp_); }
     hardware::TfrmMeters& frmMeters() { return made(frmMeters_); }
     // Hide Personal Data: every window that shows identifiers (the summary
-    // sheet, the personal, drive, startup programs and installed applications
-    // windows) shows them through a fresh filter of `hiding`, at once and after
+    // sheet, the personal, drive, devices, startup programs and installed
+    // applications windows) shows them through a fresh filter of `hiding`, at once and after
     // each of its Refreshes; empty: as gathered.
     void showPersonalData(ValueHiding hiding);
     const ValueHiding& hiding() const { return hiding_; }

@@ -627,11 +627,11 @@ protected:
     }
 };
 
-// The startup programs and installed applications lists, read back from
+// The startup programs, installed applications and devices lists, read back from
 // their controls: placeholders numbered from 1 in each list in the order the
 // rows show them, also after each window's own Refresh, the program's own
 // labels untouched; unchecked, the rows gathered come back without a Refresh.
-TEST_F(MainWindowListsPrivacyTest, HidePersonalDataCoversTheStartupAndApplicationsLists) {
+TEST_F(MainWindowListsPrivacyTest, HidePersonalDataCoversTheStartupApplicationsAndDevicesLists) {
     chooseCommandFromMenu(cmd::ToggleHidePersonalData);
     ASSERT_TRUE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
 
@@ -659,6 +659,13 @@ TEST_F(MainWindowListsPrivacyTest, HidePersonalDataCoversTheStartupAndApplicatio
     EXPECT_EQ(wintest::controlRows(wintest::listOf(apps)), hiddenApps) << "after its Refresh";
     EXPECT_EQ(apps.statusText("StatusBar1", 0), "Count: 2");
 
+    hardware::TfrmDevices& devices = windows->frmDevices();
+    bringToFront(form().hwnd());
+    wintest::clickToolButton(form(), "ToolButton12");
+    ASSERT_TRUE(pumpUntil([&] { return devices.visible() && devices.model().table().rowCount() == 1; }));
+    EXPECT_EQ(wintest::controlRows(wintest::listOf(devices)),
+              std::vector<std::string>{"Wonderland adapter|<organisation 1>|2.0"});
+
     // A Refresh from here on would show another command: unchecking must not run one.
     const std::vector<std::string> gatheredStartup = wintest::modelRows(startup.model().table());
     const std::vector<std::string> gatheredApps = wintest::modelRows(apps.model().table());
@@ -676,6 +683,8 @@ TEST_F(MainWindowListsPrivacyTest, HidePersonalDataCoversTheStartupAndApplicatio
     EXPECT_EQ(shownApps, gatheredApps);
     ASSERT_EQ(shownApps.size(), 2u);
     EXPECT_EQ(shownApps[1], "Viewer||||||Alice Liddell|||Viewer");
+    EXPECT_EQ(wintest::controlRows(wintest::listOf(devices)),
+              std::vector<std::string>{"Wonderland adapter|Wonderland Ltd|2.0"});
 }
 
 // The installed applications printout, by Ctrl+P in the window while the
