@@ -135,14 +135,15 @@ int main(int argc, char** argv) {
     timeRuns("startup model, messages per row", runs,
              [&] { startupModel.Refresh([] { ui::Application::instance().processMessages(); }); });
 
-    software::TfrmUnistall apps(fake.platform);
+    const ValueHiding asGathered;  // Hide Personal Data unchecked
+    software::TfrmUnistall apps(fake.platform, asGathered);
     apps.createHidden(nullptr);
     apps.show();
     timeRuns(("applications, " + std::to_string(entries) + " entries").c_str(), runs, [&] { apps.Refresh1Click(); });
     std::printf("  %s\n", apps.statusText("StatusBar1", 0).c_str());
     apps.hide();
 
-    software::TfrmStartup startup(fake.platform);
+    software::TfrmStartup startup(fake.platform, asGathered);
     startup.createHidden(nullptr);
     startup.show();
     timeRuns(("startup, " + std::to_string(values) + " values").c_str(), runs, [&] { startup.Refresh1Click(); });
@@ -163,14 +164,14 @@ int main(int argc, char** argv) {
     std::printf("  %s\n", realApps.countText().c_str());
     software::StartupPrograms realStartup(system.platform);
     timeRuns("registry: startup model alone", runs, [&] { realStartup.Refresh(); });
-    software::TfrmUnistall realAppsWindow(system.platform);
+    software::TfrmUnistall realAppsWindow(system.platform, asGathered);
     realAppsWindow.createHidden(nullptr);
     realAppsWindow.show();
     timeRuns(("registry: applications, " + std::to_string(entries) + " entries").c_str(), runs,
              [&] { realAppsWindow.Refresh1Click(); });
     std::printf("  %s\n", realAppsWindow.statusText("StatusBar1", 0).c_str());
     realAppsWindow.hide();
-    software::TfrmStartup realStartupWindow(system.platform);
+    software::TfrmStartup realStartupWindow(system.platform, asGathered);
     realStartupWindow.createHidden(nullptr);
     realStartupWindow.show();
     timeRuns(("registry: startup, " + std::to_string(values) + " values").c_str(), runs,

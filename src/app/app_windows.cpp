@@ -16,10 +16,10 @@ AppWindows::AppWindows(platform::Platform& p, const CommandLine& cl)
       frmCPU_(p, [this]() -> hardware::TfrmMeters& { return frmMeters(); }),
       frmDisplay_(p),
       frmDisk_(p, hiding_),
-      frmDevices_(p),
-      frmUnistall_(p),
+      frmDevices_(p, hiding_),
+      frmUnistall_(p, hiding_),
       frmSound_(p),
-      frmStartup_(p),
+      frmStartup_(p, hiding_),
       frmMeters_(p) {}
 
 AppWindows::~AppWindows() = default;
@@ -29,11 +29,14 @@ void AppWindows::createMainWindow() {
     Form1->createWindow();
 }
 
-void AppWindows::showPersonalData(ValueFilterMaker hiding) {
+void AppWindows::showPersonalData(ValueHiding hiding) {
     hiding_ = std::move(hiding);
-    Form1->showSheet(hiding_);
+    Form1->showSheet(hiding_.again);
     if (frmPersonal_.hwnd()) frmPersonal_.showValues();
     if (frmDisk_.hwnd()) frmDisk_.showValues();
+    if (frmDevices_.hwnd()) frmDevices_.showValues();
+    if (frmUnistall_.hwnd()) frmUnistall_.showValues();
+    if (frmStartup_.hwnd()) frmStartup_.showValues();
 }
 
 void AppWindows::createHidden(ui::DetailForm& window) {

@@ -54,10 +54,11 @@ struct AppWindows {
     software::TfrmHelp& frmHelp() { return made(frmHelp_); }
     hardware::TfrmMeters& frmMeters() { return made(frmMeters_); }
     // Hide Personal Data: every window that shows identifiers (the summary
-    // sheet, the personal and the drive windows) shows them through a fresh
-    // filter of `hiding`, at once and after each of its Refreshes; empty: as gathered.
-    void showPersonalData(ValueFilterMaker hiding);
-    const ValueFilterMaker& hiding() const { return hiding_; }
+    // sheet, the personal, drive, devices, startup programs and installed
+    // applications windows) shows them through a fresh filter of `hiding`, at once and after
+    // each of its Refreshes; empty: as gathered.
+    void showPersonalData(ValueHiding hiding);
+    const ValueHiding& hiding() const { return hiding_; }
     // Writes the language's texts into every window made so far, and into
     // each made from now on.
     void useLanguage(Language language);
@@ -83,7 +84,7 @@ private:
     // Each window's texts as it was built, by component ("" its caption): what English writes back.
     std::map<const ui::Form*, std::map<std::string, std::string>> builtTexts_;
 
-    ValueFilterMaker hiding_;  // before the windows, which keep a reference to it
+    ValueHiding hiding_;  // before the windows, which keep a reference to it
 
     software::TAboutBox aboutBox_;
     report::TQuickReport4 quickReport4_;

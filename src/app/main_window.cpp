@@ -242,11 +242,10 @@ void TForm1::ExporttoJSON1Click() {
 
 // The screen (and so Quick Print's picture) is filtered like every output;
 // unchecked, the rows show the values gathered, without a new Refresh.
-// Every window that shows identifiers (this sheet, the personal and the
-// drive windows) shows it too.
+// Every window that shows identifiers (AppWindows::showPersonalData) shows it too.
 void TForm1::HidePersonalData1Click() {
     hidePersonalData_ = toggleCheck("HidePersonalData1");
-    windows_.showPersonalData(hidePersonalData_ ? privacy::HidingFilter(platform_) : ValueFilterMaker());
+    windows_.showPersonalData(hidePersonalData_ ? privacy::HidingFilter(platform_) : ValueHiding());
 }
 
 // Found after the output's Refresh, as the unattended runs find them.
@@ -365,7 +364,7 @@ void TForm1::Refresh1Click() {
     if (!refreshed_) setStatusText("StatusBar1", kHintPanel, "");
     refreshed_ = true;
     // The identifiers found again and numbered from 1, as every output finds them after its Refresh.
-    if (hidePersonalData_) sheet_->show(windows_.hiding());
+    if (hidePersonalData_) sheet_->show(windows_.hiding().afterGathering);
 }
 
 void TForm1::Timer1Timer() {

@@ -13,4 +13,14 @@ namespace halvix {
 using ValueFilter = std::function<std::string(std::string_view value)>;
 using ValueFilterMaker = std::function<ValueFilter()>;
 
+// Hide Personal Data as a window sees it. Looking for the identifiers reads
+// the disks and the network, so it is done once and again only after a
+// window gathered, whose values may hold new ones (a drive plugged in, an
+// address changed). Both makers are empty while the values show as gathered.
+struct ValueHiding {
+    ValueFilterMaker again;           // a showing of values already filtered once (the item checked, a re-sort)
+    ValueFilterMaker afterGathering;  // a showing of values just gathered: the identifiers looked for first
+    explicit operator bool() const { return static_cast<bool>(again); }
+};
+
 }  // namespace halvix

@@ -1,6 +1,8 @@
 // The devices window: the installed device drivers as a list.
 #pragma once
 
+#include "common/filtered_table.h"
+#include "common/value_filter.h"
 #include "hardware/device_drivers.h"
 #include "hardware/window_commands.h"
 #include "platform/platform.h"
@@ -12,12 +14,15 @@ namespace halvix::hardware {
 
 class TfrmDevices : public ui::DetailWindow<DevicesWindowHandlers, ui::ListForm> {
 public:
-    explicit TfrmDevices(platform::Platform& platform);
+    // `hiding`: while it holds a maker, every cell shows through its filters.
+    TfrmDevices(platform::Platform& platform, const ValueHiding& hiding);
 
     DeviceDrivers& model() { return drivers_; }
 
     void Refresh1Click() override;
     void Print1Click() override;
+    // The rows gathered last shown again, through a fresh filter while hiding; no Refresh.
+    void showValues();
 
     ui::PrintDialog PrintDialog1;
 
@@ -28,6 +33,8 @@ protected:
 private:
     platform::Platform& platform_;
     DeviceDrivers drivers_;
+    const ValueHiding& hiding_;
+    FilteredTable shown_;
 };
 
 }  // namespace halvix::hardware

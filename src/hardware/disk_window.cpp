@@ -40,7 +40,7 @@ HICON driveIcon(const std::string& root) {
 
 }  // namespace
 
-TfrmDisk::TfrmDisk(platform::Platform& platform, const ValueFilterMaker& hiding)
+TfrmDisk::TfrmDisk(platform::Platform& platform, const ValueHiding& hiding)
     : DetailWindow(DiskWindowCommands(), platform.shell, "TfrmDisk", "Drive Information",
                    ui::FormDesign{518, 746, ui::kFixedToolStyle, false}),
       platform_(platform),
@@ -118,21 +118,21 @@ void TfrmDisk::cbDriveChange() {
     const int selected = cbDrive_->selection();
     std::optional<std::string> entry;
     if (selected >= 0) entry = cbDrive_->entry(selected);
-    showView(ShowDrive(platform_, entry));
+    showView(ShowDrive(platform_, entry), hiding_.afterGathering);
 }
 
 void TfrmDisk::showValues() {
     makeComponents();
-    showView(view_);
+    showView(view_, hiding_.again);
 }
 
-void TfrmDisk::showView(const DiskView& gathered) {
+void TfrmDisk::showView(const DiskView& gathered, const ValueFilterMaker& hiding) {
     view_ = gathered;
     // What the system gave that can name the machine or its user, in the
     // order the window shows it, so that placeholders number from the top.
     DiskView v = gathered;
-    if (hiding_) {
-        const ValueFilter hide = hiding_();
+    if (hiding) {
+        const ValueFilter hide = hiding();
         for (std::string* value : {&v.entry, &v.unc, &v.serial, &v.smart.model, &v.smart.serial, &v.smart.firmware})
             *value = hide(*value);
     }

@@ -22,7 +22,7 @@ namespace halvix::hardware {
 class TfrmDisk : public ui::DetailWindow<DiskWindowHandlers> {
 public:
     // `hiding`: while it holds a maker, the serials, names and paths show through its filters.
-    TfrmDisk(platform::Platform& platform, const ValueFilterMaker& hiding);
+    TfrmDisk(platform::Platform& platform, const ValueHiding& hiding);
 
     void Refresh1Click() override;
     void cbDriveChange() override;
@@ -41,9 +41,10 @@ protected:
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
 
 private:
-    void showView(const DiskView& view);
+    // `hiding`: the maker of this showing's filter; empty: as gathered.
+    void showView(const DiskView& view, const ValueFilterMaker& hiding);
     platform::Platform& platform_;
-    const ValueFilterMaker& hiding_;
+    const ValueHiding& hiding_;
     DiskView view_;  // as gathered
     // Set once the components exist; before that, messages find nothing to route.
     ui::DropDownList* cbDrive_ = nullptr;

@@ -271,12 +271,27 @@ PrivacyFilter FindIdentifiers(platform::Platform& platform) {
     return filter;
 }
 
-ValueFilterMaker HidingFilter(platform::Platform& platform) {
-    return [&platform]() -> ValueFilter {
-        auto identifiers = std::make_shared<const PrivacyFilter>(FindIdentifiers(platform));
+ValueHiding HidingFilter(platform::Platform& platform) {
+    // Each showing keeps the identifiers it was made over, whatever is found later.
+    auto found = std::make_shared<std::shared_ptr<const PrivacyFilter>>();
+    auto over = [found]() -> ValueFilter {
+        std::shared_ptr<const PrivacyFilter> identifiers = *found;
         auto output = std::make_shared<OutputFilter>(*identifiers);
         return [identifiers, output](std::string_view value) { return output->value(value); };
     };
+    ValueHiding hiding;
+    hiding.again = [&platform, found, over] {
+        if (!*found) *found = std::make_shared<const PrivacyFilter>(FindIdentifiers(platform));
+        return over();
+    };
+    hiding.afterGathering = [&platform, found, over] {
+        PrivacyFilter all = *found ? **found : PrivacyFilter();
+        const PrivacyFilter now = FindIdentifiers(platform);
+        for (const PrivacyFilter::Entry& e : now.entries()) all.add(e.kind, e.value);
+        *found = std::make_shared<const PrivacyFilter>(std::move(all));
+        return over();
+    };
+    return hiding;
 }
 
 }  // namespace halvix::privacy

@@ -97,8 +97,10 @@ extern const std::vector<IdentifierSource> kIdentifierSources;
 // gives nothing.
 PrivacyFilter FindIdentifiers(platform::Platform& platform);
 
-// What a window shows while Hide Personal Data is checked: each showing finds
-// the identifiers again and numbers its placeholders from 1.
-ValueFilterMaker HidingFilter(platform::Platform& platform);
+// What the windows show while Hide Personal Data is checked: each showing
+// numbers its placeholders from 1. The identifiers are looked for at the
+// first showing and again after each gathering; what was found once stays
+// hidden, so values shown since an address changed keep their placeholder.
+ValueHiding HidingFilter(platform::Platform& platform);
 
 }  // namespace halvix::privacy

@@ -12,11 +12,14 @@ constexpr int kCoolBarHeight = 75;
 
 }  // namespace
 
-TfrmUnistall::TfrmUnistall(platform::Platform& platform)
+TfrmUnistall::TfrmUnistall(platform::Platform& platform, const ValueHiding& hiding)
     : DetailWindow(AppsWindowCommands(), platform.shell, "TfrmUnistall", "Application Install / Uninstall Information",
                    ui::FormDesign{608, 433, WS_OVERLAPPEDWINDOW}),
       platform_(platform),
-      apps_(platform) {}
+      apps_(platform),
+      hiding_(hiding),
+      // Every cell is what the registry gave (the owner may be the publisher, a path the user's folder).
+      shown_(apps_.table(), hiding, [](std::size_t) { return true; }) {}
 
 TfrmUnistall::~TfrmUnistall() {
     if (images_) ImageList_Destroy(images_);
@@ -34,7 +37,7 @@ void TfrmUnistall::CreateComponents() {
     setCoolBar(std::make_unique<ui::CoolToolBar>(
                    *this, ui::CoolToolBarDesign{"CoolBar1", "ToolBar1", kCoolBarHeight, {77, 52}, images_}, buttons),
                kCoolBarHeight);
-    makeList("ListView1", apps_.table(), {true, false}, "StatusBar1", 150);
+    makeList("ListView1", shown_.shown(), {true, false}, "StatusBar1", 150);
 }
 
 std::optional<std::size_t> TfrmUnistall::selectedRow() {
@@ -48,14 +51,22 @@ void TfrmUnistall::Refresh1Click() {
         const ui::BusyCursor busy;
         apps_.Refresh();
     }
+    showGathered();
+}
+
+// After the list was read again (a Refresh, an uninstaller started, an entry deleted).
+void TfrmUnistall::showGathered() {
+    if (hiding_) shown_.show(hiding_.afterGathering);  // numbered from 1 again
     setStatusText("StatusBar1", 0, apps_.countText());
 }
+
+void TfrmUnistall::showValues() { shown_.show(hiding_.again); }
 
 void TfrmUnistall::Sort1Click() { apps_.Sort(); }
 
 void TfrmUnistall::Print1Click() {
     makeComponents();
-    ui::PrintListView(hwnd(), apps_.table(), list()->columnWidths(), "Installed Applications", PrintDialog1, platform_);
+    ui::PrintListView(hwnd(), shown_.shown(), list()->columnWidths(), "Installed Applications", PrintDialog1, platform_);
 }
 
 void TfrmUnistall::oolbar1Click() {
@@ -66,7 +77,7 @@ void TfrmUnistall::oolbar1Click() {
 
 void TfrmUnistall::Uninstall1Click() {
     apps_.Uninstall(selectedRow(), [] { ui::Application::instance().processMessages(); });
-    setStatusText("StatusBar1", 0, apps_.countText());
+    showGathered();
 }
 
 void TfrmUnistall::BrowseHelpLink1Click() { apps_.Open(selectedRow(), kAppHelpLink); }
@@ -79,7 +90,7 @@ void TfrmUnistall::DeleteEntry1Click() {
     apps_.DeleteEntry(
         selectedRow(), [&](const std::string& question) { return app.messageBox(question, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK; },
         [&](const std::string& message) { app.messageBox(message, MB_OK); });
-    setStatusText("StatusBar1", 0, apps_.countText());
+    showGathered();
 }
 
 }  // namespace halvix::software

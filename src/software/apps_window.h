@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "common/filtered_table.h"
+#include "common/value_filter.h"
 #include "platform/platform.h"
 #include "software/installed_apps.h"
 #include "software/window_commands.h"
@@ -15,10 +17,15 @@ namespace halvix::software {
 
 class TfrmUnistall : public ui::DetailWindow<AppsWindowHandlers, ui::ListForm> {
 public:
-    explicit TfrmUnistall(platform::Platform& platform);
+    // `hiding`: while it holds a maker, every cell shows through its filters.
+    TfrmUnistall(platform::Platform& platform, const ValueHiding& hiding);
     ~TfrmUnistall() override;
 
     InstalledApps& model() { return apps_; }
+    // The rows as the list (and so its printout) shows them.
+    const TableModel& shownTable() const { return shown_.shown(); }
+    // The rows gathered last shown again, through a fresh filter while hiding; no Refresh.
+    void showValues();
 
     void Refresh1Click() override;
     void Sort1Click() override;
@@ -40,8 +47,11 @@ protected:
 
 private:
     std::optional<std::size_t> selectedRow();
+    void showGathered();
     platform::Platform& platform_;
     InstalledApps apps_;
+    const ValueHiding& hiding_;
+    FilteredTable shown_;
     HIMAGELIST images_ = nullptr;
 };
 

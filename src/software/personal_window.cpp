@@ -9,7 +9,7 @@
 
 namespace halvix::software {
 
-TfrmPersonal::TfrmPersonal(platform::Platform& platform, const ValueFilterMaker& hiding)
+TfrmPersonal::TfrmPersonal(platform::Platform& platform, const ValueHiding& hiding)
     : DetailWindow(PersonalWindowCommands(), platform.shell, "TfrmPersonal", "Personal network and system information",
                    ui::FormDesign{589, 358, ui::kFixedToolStyle}),
       platform_(platform),
@@ -41,7 +41,7 @@ void TfrmPersonal::CreateComponents() {
         return kPersonalRows[static_cast<std::size_t>(row - 1)].gathered;
     });
     // Made while hiding: no identifier shows even while the first Refresh fills the rows.
-    if (hiding_) sheet_->show(hiding_);
+    if (hiding_) sheet_->show(hiding_.again);
     box->updateRange();
 }
 
@@ -52,12 +52,12 @@ void TfrmPersonal::Refresh1Click() {
         setBusy(busy);
         if (busy) ui::Application::instance().processMessages();
     });
-    if (hiding_) showValues();  // the identifiers found again, numbered from 1
+    if (hiding_) sheet_->show(hiding_.afterGathering);  // numbered from 1 again
 }
 
 void TfrmPersonal::showValues() {
     makeComponents();
-    sheet_->show(hiding_);
+    sheet_->show(hiding_.again);
 }
 
 void TfrmPersonal::Timer1Timer() {

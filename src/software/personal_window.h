@@ -16,7 +16,7 @@ namespace halvix::software {
 class TfrmPersonal : public ui::DetailWindow<DetailHandlers> {
 public:
     // `hiding`: while it holds a maker, the identifiers show through its filters.
-    TfrmPersonal(platform::Platform& platform, const ValueFilterMaker& hiding);
+    TfrmPersonal(platform::Platform& platform, const ValueHiding& hiding);
     ~TfrmPersonal() override;
 
     void Refresh1Click() override;
@@ -37,7 +37,7 @@ protected:
 
 private:
     platform::Platform& platform_;
-    const ValueFilterMaker& hiding_;
+    const ValueHiding& hiding_;
     std::unique_ptr<PersonalSheet> shown_;    // the row edits
     std::unique_ptr<FilteredSheet> sheet_;    // over them
 };

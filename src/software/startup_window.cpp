@@ -15,14 +15,17 @@ struct ListViewHold {
 };
 }  // namespace
 
-TfrmStartup::TfrmStartup(platform::Platform& platform)
+TfrmStartup::TfrmStartup(platform::Platform& platform, const ValueHiding& hiding)
     : DetailWindow(StartupWindowCommands(), platform.shell, "TfrmStartup", "Startup",
                    ui::FormDesign{658, 524, WS_OVERLAPPEDWINDOW}),
-      startup_(platform) {}
+      startup_(platform),
+      hiding_(hiding),
+      // The location is the program's own label; the name and the command are the system's.
+      shown_(startup_.table(), hiding, [](std::size_t column) { return column != 0; }) {}
 
 void TfrmStartup::CreateComponents() {
     buildMenus(StartupWindowMenus());
-    makeList("ListView1", startup_.table(), {true, true}, "StatusBar1", 300);
+    makeList("ListView1", shown_.shown(), {true, true}, "StatusBar1", 300);
 }
 
 void TfrmStartup::Refresh1Click() {
@@ -45,7 +48,10 @@ void TfrmStartup::Refresh1Click() {
         }
         ui::Application::instance().processMessages();
     });
+    if (hiding_) shown_.show(hiding_.afterGathering);  // numbered from 1 again
     setStatusText("StatusBar1", 0, startup_.countText());
 }
+
+void TfrmStartup::showValues() { shown_.show(hiding_.again); }
 
 }  // namespace halvix::software

@@ -185,7 +185,7 @@ Outputs outputsOf(const Identity& id, bool hide) {
     summary::RefreshSummary(f.platform, sheet, {});
     const privacy::PrivacyFilter found = privacy::FindIdentifiers(f.platform);
     o.files["clipboard"] = app::SummaryBytes(app::SummaryFormat::Clipboard, summary::readRows(sheet), hide ? &found : nullptr);
-    sheet.show(hide ? privacy::HidingFilter(f.platform) : ValueFilterMaker());
+    sheet.show(hide ? privacy::HidingFilter(f.platform).again : ValueFilterMaker());
     o.files["main window"] = summary::SummaryTextFormat(summary::readRows(screen));
 
     software::MemoryPersonalSheet personalScreen;
@@ -193,7 +193,7 @@ Outputs outputsOf(const Identity& id, bool hide) {
         return software::kPersonalRows[static_cast<std::size_t>(row - 1)].gathered;
     });
     software::RefreshPersonal(f.platform, personal);
-    personal.show(hide ? privacy::HidingFilter(f.platform) : ValueFilterMaker());
+    personal.show(hide ? privacy::HidingFilter(f.platform).again : ValueFilterMaker());
     std::string rows;
     for (int row = 1; row <= software::kPersonalRowCount; ++row)
         rows += personalScreen.label(row) + ": " + personalScreen.value(row) + "\r\n";

@@ -20,6 +20,8 @@
 #include "app_fixture.h"
 #include "capture/replaying_platform.h"
 #include "fakes/sector_dump.h"
+#include "file_printer.h"
+#include "list_window_helpers.h"
 #include "ui/clipboard.h"
 #include "command_watch.h"
 #include "real_input.h"
@@ -601,6 +603,124 @@ TEST_F(MainWindowPrivacyTest, HidePersonalDataCoversThePersonalAndDriveWindowsTo
     EXPECT_EQ(disk.textOf("info3"), "1A2B-3C4D");
     EXPECT_EQ(disk.textOf("Edit6"), "5JV4ABCD");
     EXPECT_EQ(drives->entry(drives->selection()), "C: [alice]");
+}
+
+// The same machine with Run keys, a Startup folder and uninstall entries that
+// name the user, her folder, her computer and the registered owner.
+class MainWindowListsPrivacyTest : public MainWindowPrivacyTest {
+protected:
+    void SetUp() override {
+        fake.registry.loadFixture("user_entries");
+        fake.shell.shellFolders[platform::ShellFolder::Startup] =
+            "C:\\Documents and Settings\\alice\\Start Menu\\Programs\\Startup";
+        fake.system.folders["C:\\Documents and Settings\\alice\\Start Menu\\Programs\\Startup\\*.*"] = {".", "..",
+                                                                                                       "mail.lnk"};
+        MainWindowPrivacyTest::SetUp();
+    }
+    // Waits for a command of a detail window, chosen from its menu bar.
+    void chooseWindowMenuItem(ui::Form& window, int menu, int item, ui::CommandId id) {
+        std::vector<ui::CommandId> ran;
+        window.commandObserver = [&](ui::CommandId c) { ran.push_back(c); };
+        bringToFront(window.hwnd());
+        chooseMenuItem(menu, item);
+        EXPECT_TRUE(pumpUntil([&] { return std::find(ran.begin(), ran.end(), id) != ran.end(); }));
+        window.commandObserver = nullptr;
+    }
+};
+
+// The startup programs, installed applications and devices lists, read back from
+// their controls: placeholders numbered from 1 in each list in the order the
+// rows show them, also after each window's own Refresh, the program's own
+// labels untouched; unchecked, the rows gathered come back without a Refresh.
+TEST_F(MainWindowListsPrivacyTest, HidePersonalDataCoversTheStartupApplicationsAndDevicesLists) {
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    ASSERT_TRUE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
+
+    software::TfrmStartup& startup = windows->frmStartup();
+    bringToFront(form().hwnd());
+    wintest::clickToolButton(form(), "ToolButton3");
+    ASSERT_TRUE(pumpUntil([&] { return startup.visible() && startup.model().table().rowCount() == 4; }));
+    const std::vector<std::string> hiddenStartup = {
+        "Registry (HKLM) - Run|Sync|\"<user folder 1>\\Local Settings\\sync.exe\" /user <user 1>",
+        "Registry (HKLM) - Run|Tray|C:\\tray.exe /s",
+        "Registry (HKCU) - Run|Backup|\\\\<computer 1>\\backup\\run.exe",
+        "Current User - Startup folder|mail.lnk|<user folder 1>\\Start Menu\\Programs\\Startup\\mail.lnk"};
+    EXPECT_EQ(wintest::controlRows(wintest::listOf(startup)), hiddenStartup);
+    chooseWindowMenuItem(startup, 1, 0, detail_cmd::Refresh);
+    EXPECT_EQ(wintest::controlRows(wintest::listOf(startup)), hiddenStartup) << "after its Refresh";
+
+    software::TfrmUnistall& apps = windows->frmUnistall();
+    openByKey(VK_F10, apps);
+    ASSERT_TRUE(pumpUntil([&] { return apps.model().table().rowCount() == 2; }));
+    const std::vector<std::string> hiddenApps = {
+        "Notes for <user 1>|1.0|||<user folder 1>\\Notes||<organisation 1>||<user folder 1>\\Notes\\uninst.exe|Notes",
+        "Viewer||||||<owner 1>|||Viewer"};
+    EXPECT_EQ(wintest::controlRows(wintest::listOf(apps)), hiddenApps);
+    chooseWindowMenuItem(apps, 1, 0, detail_cmd::Refresh);
+    EXPECT_EQ(wintest::controlRows(wintest::listOf(apps)), hiddenApps) << "after its Refresh";
+    EXPECT_EQ(apps.statusText("StatusBar1", 0), "Count: 2");
+
+    hardware::TfrmDevices& devices = windows->frmDevices();
+    bringToFront(form().hwnd());
+    wintest::clickToolButton(form(), "ToolButton12");
+    ASSERT_TRUE(pumpUntil([&] { return devices.visible() && devices.model().table().rowCount() == 1; }));
+    EXPECT_EQ(wintest::controlRows(wintest::listOf(devices)),
+              std::vector<std::string>{"Wonderland adapter|<organisation 1>|2.0"});
+
+    // A Refresh from here on would show another command: unchecking must not run one.
+    const std::vector<std::string> gatheredStartup = wintest::modelRows(startup.model().table());
+    const std::vector<std::string> gatheredApps = wintest::modelRows(apps.model().table());
+    fake.registry.load("REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]\n"
+                       "\"Tray\"=\"C:\\\\other.exe\"\n");
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    ASSERT_FALSE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
+    const std::vector<std::string> shownStartup = wintest::controlRows(wintest::listOf(startup));
+    EXPECT_EQ(shownStartup, gatheredStartup);
+    ASSERT_EQ(shownStartup.size(), 4u);
+    EXPECT_EQ(shownStartup[0],
+              "Registry (HKLM) - Run|Sync|\"C:\\Documents and Settings\\alice\\Local Settings\\sync.exe\" /user alice");
+    EXPECT_EQ(shownStartup[1], "Registry (HKLM) - Run|Tray|C:\\tray.exe /s");
+    const std::vector<std::string> shownApps = wintest::controlRows(wintest::listOf(apps));
+    EXPECT_EQ(shownApps, gatheredApps);
+    ASSERT_EQ(shownApps.size(), 2u);
+    EXPECT_EQ(shownApps[1], "Viewer||||||Alice Liddell|||Viewer");
+    EXPECT_EQ(wintest::controlRows(wintest::listOf(devices)),
+              std::vector<std::string>{"Wonderland adapter|Wonderland Ltd|2.0"});
+}
+
+// The installed applications printout, by Ctrl+P in the window while the
+// item is checked, prints the placeholders the list shows.
+TEST_F(MainWindowListsPrivacyTest, TheApplicationsPrintoutPrintsWhatTheListShows) {
+    wintest::PrintFolder folder;
+    wintest::FilePrinter printer("Halvix Private Printer", folder.unix + "/apps.ps");
+    ASSERT_TRUE(printer.ok());
+    int printed = 0;
+    ui::PrintDialog::testAnswer = [&](ui::PrintDialog& d) {
+        ++printed;
+        d.printerName = printer.name();
+        d.copies = 1;
+        return true;
+    };
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    software::TfrmUnistall& apps = windows->frmUnistall();
+    openByKey(VK_F10, apps);
+    ASSERT_TRUE(pumpUntil([&] { return apps.model().table().rowCount() == 2; }));
+    std::vector<ui::CommandId> ran;
+    apps.commandObserver = [&](ui::CommandId c) { ran.push_back(c); };
+    pressChord({VK_CONTROL, 'P'});
+    ASSERT_TRUE(pumpUntil([&] { return printed == 1 && !ran.empty(); }));
+    apps.commandObserver = nullptr;
+    const std::string ps = wintest::readWholeFile(folder.windows + "\\apps.ps");
+    ASSERT_NE(ps.find("%%EOF"), std::string::npos) << ps.substr(0, 200);
+
+    const auto reading = wintest::ghostscriptReading(folder, "apps.ps", true);
+    if (!reading || reading->rfind("GS", 0) != 0) GTEST_SKIP() << "Ghostscript not available";
+    const std::string letters = wintest::lettersOf(reading->substr(2));
+    EXPECT_NE(letters.find("InstalledApplications"), std::string::npos) << *reading;
+    EXPECT_NE(letters.find("Notesforuser1"), std::string::npos) << *reading;
+    EXPECT_NE(letters.find("owner1"), std::string::npos) << *reading;
+    EXPECT_FALSE(containsIgnoringCase(letters, "alice")) << *reading;
+    EXPECT_FALSE(containsIgnoringCase(letters, "Wonderland")) << *reading;
 }
 
 // The window's own Save (both filters), Export to HTML and Copy, driven by
