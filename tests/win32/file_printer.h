@@ -114,6 +114,8 @@ inline std::string readWholeFile(const std::string& path) {
 // Wine starts a Unix program but gives back no process handle to wait on, so
 // the script writes its output and then a marker file, which this waits for.
 // Nothing when there is no /bin/sh (not under Wine) or it takes too long.
+// The handles CreateProcess gives back for a Unix program are stale stack
+// contents, not the program's: closing them can close one of ours.
 inline std::optional<std::string> runUnixScript(const std::string& script, const std::string& workDirUnix,
                                                 const std::string& workDirWindows, DWORD timeoutMs = 30000) {
     const std::string outputWin = workDirWindows + "\\script-output.txt";
@@ -128,8 +130,6 @@ inline std::optional<std::string> runUnixScript(const std::string& script, const
     PROCESS_INFORMATION pi{};
     if (!CreateProcessA("Z:\\bin\\sh", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return std::nullopt;
-    if (pi.hProcess) CloseHandle(pi.hProcess);
-    if (pi.hThread) CloseHandle(pi.hThread);
     for (DWORD waited = 0; GetFileAttributesA(doneWin.c_str()) == INVALID_FILE_ATTRIBUTES; waited += 50) {
         if (waited >= timeoutMs) return std::nullopt;
         Sleep(50);
