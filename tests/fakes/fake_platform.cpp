@@ -181,11 +181,6 @@ std::optional<std::string> FakeMultimedia::waveOutProductName(std::uint32_t devi
     return waveOut[device];
 }
 
-std::uint32_t FakeMultimedia::mciCommand(std::string_view command) {
-    mciCommands.emplace_back(command);
-    return 0;
-}
-
 namespace {
 std::string hex(std::uint64_t v) {
     char b[32];
@@ -211,11 +206,6 @@ bool FakeDesktop::setBeep(bool on) {
 bool FakeDesktop::showTaskBar(bool show) {
     calls.push_back(std::string("showTaskBar ") + (show ? "show" : "hide"));
     return hasTaskBar;
-}
-
-std::uint32_t FakeDesktop::mixerDeviceCount() {
-    calls.push_back("mixerGetNumDevs");
-    return mixers;
 }
 
 std::uint32_t FakeDesktop::mixerOpen(std::uint32_t device, platform::MixerHandle& mixer) {

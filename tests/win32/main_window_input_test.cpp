@@ -77,6 +77,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
+        fake.multimedia.mixers = 1;  // the microphone mute reaches the mixer
         startShown();
         watch.watch(form());
         ui::SaveDialog::testAnswer = [this](ui::SaveDialog& d) {
