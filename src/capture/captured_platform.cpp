@@ -402,22 +402,30 @@ private:
 
 class CapturedDevices : public Captured<Devices> {
 public:
-    CapturedDevices(Channel& ch, Devices* real) : Captured(ch, real, "Devices") {}
+    // `files`: the user's own, the system's while recording.
+    CapturedDevices(Channel& ch, Devices* real, Devices* files) : Captured(ch, real, "Devices"), files_(files) {}
     std::unique_ptr<Device> open(const platform::OpenRequest& request) override {
         auto h = ch_.open<Device>("Devices", "open", coding::OpenRequest::encode(ch_.codec(), request),
                                   [&] { return real().open(request); }, ids_);
         if (!h) return nullptr;
         return std::make_unique<CapturedDevice>(ch_, std::move(*h));
     }
-    // Files the program writes are its own output, not an answer of the
-    // system; a replay writes no files of the machine it replays.
+    // The user's files are not answers of the machine: never recorded, and
+    // while replaying the files of the machine the program runs on, if any.
     std::unique_ptr<OutputFile> createFile(std::string_view path, FileError& error) override {
-        if (ch_.recording()) return real().createFile(path, error);
-        error = {5, std::string(path), "Access is denied"};  // ERROR_ACCESS_DENIED
+        if (files_) return files_->createFile(path, error);
+        error = noFiles(path);
         return nullptr;
+    }
+    std::optional<std::string> readFile(std::string_view path, std::size_t limit, FileError& error) override {
+        if (files_) return files_->readFile(path, limit, error);
+        error = noFiles(path);
+        return std::nullopt;
     }
 
 private:
+    static FileError noFiles(std::string_view path) { return {5, std::string(path), "Access is denied"}; }  // ERROR_ACCESS_DENIED
+    Devices* files_;
     HandleIds ids_{'d'};
 };
 
@@ -611,11 +619,11 @@ public:
 
 struct CapturedPlatform::Parts {
     // `system` is nullptr while replaying.
-    Parts(Channel ch, platform::Platform* system)
+    Parts(Channel ch, platform::Platform* system, Devices* files)
         : channel(std::move(ch)),
           registry(channel, system ? &system->registry : nullptr),
           system(channel, system ? &system->system : nullptr),
-          devices(channel, system ? &system->devices : nullptr),
+          devices(channel, system ? &system->devices : nullptr, files),
           display(channel, system ? &system->display : nullptr),
           network(channel, system ? &system->network : nullptr),
           multimedia(channel, system ? &system->multimedia : nullptr),
@@ -643,8 +651,9 @@ struct CapturedPlatform::Parts {
 };
 
 CapturedPlatform::CapturedPlatform(platform::Platform& system, CaptureLog& log)
-    : parts_(std::make_unique<Parts>(Channel(log), &system)) {}
-CapturedPlatform::CapturedPlatform(CaptureIndex& index) : parts_(std::make_unique<Parts>(Channel(index), nullptr)) {}
+    : parts_(std::make_unique<Parts>(Channel(log), &system, &system.devices)) {}
+CapturedPlatform::CapturedPlatform(CaptureIndex& index, platform::Devices* files)
+    : parts_(std::make_unique<Parts>(Channel(index), nullptr, files)) {}
 CapturedPlatform::~CapturedPlatform() = default;
 platform::Platform& CapturedPlatform::platform() { return parts_->platform; }
 

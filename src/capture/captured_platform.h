@@ -18,8 +18,9 @@ public:
     // Recording: every question goes to `system` and its answer into `log`.
     CapturedPlatform(platform::Platform& system, CaptureLog& log);
     // Replaying: every answer comes from `index`; one it lacks is that of a
-    // thing that is not there.
-    explicit CapturedPlatform(CaptureIndex& index);
+    // thing that is not there. The user's own files are `files` (those of the
+    // machine the program runs on); without them none can be written or read.
+    explicit CapturedPlatform(CaptureIndex& index, platform::Devices* files = nullptr);
     ~CapturedPlatform();
     CapturedPlatform(const CapturedPlatform&) = delete;
     CapturedPlatform& operator=(const CapturedPlatform&) = delete;

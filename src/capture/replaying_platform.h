@@ -18,7 +18,9 @@ struct CaptureDocument {
 class ReplayingPlatform : private CaptureDocument, public CapturedPlatform {
 public:
     // Throws halvix::Error when `capture` is not a capture this program reads.
-    explicit ReplayingPlatform(Json capture) : CaptureDocument(std::move(capture)), CapturedPlatform(index) {}
+    // `files`: the user's own files, as for CapturedPlatform.
+    explicit ReplayingPlatform(Json capture, platform::Devices* files = nullptr)
+        : CaptureDocument(std::move(capture)), CapturedPlatform(index, files) {}
 };
 
 }  // namespace halvix::capture

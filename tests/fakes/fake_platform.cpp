@@ -136,6 +136,15 @@ std::unique_ptr<platform::OutputFile> FakeDevices::createFile(std::string_view p
     return std::make_unique<MemoryFile>(files[std::string(path)], limit == writeLimits.end() ? nullptr : &limit->second);
 }
 
+std::optional<std::string> FakeDevices::readFile(std::string_view path, std::size_t limit, platform::FileError& error) {
+    const auto it = files.find(std::string(path));
+    if (it == files.end()) {
+        error = {2, std::string(path), "The system cannot find the file specified"};  // ERROR_FILE_NOT_FOUND
+        return std::nullopt;
+    }
+    return it->second.substr(0, limit + 1);
+}
+
 int FakeDisplay::systemMetric(platform::Metric m) {
     const auto it = metrics.find(m);
     return it == metrics.end() ? 0 : it->second;

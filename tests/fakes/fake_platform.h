@@ -126,6 +126,8 @@ struct FakeDevices : platform::Devices {
     std::map<std::string, WriteLimit> writeLimits;  // path -> the file's room
     std::unique_ptr<platform::Device> open(const platform::OpenRequest& request) override;
     std::unique_ptr<platform::OutputFile> createFile(std::string_view path, platform::FileError& error) override;
+    // From `files`; a path without an entry does not open (error 2).
+    std::optional<std::string> readFile(std::string_view path, std::size_t limit, platform::FileError& error) override;
 };
 
 struct FakeDisplay : platform::Display {
