@@ -5,9 +5,10 @@
 
 namespace halvix::app {
 
-AppWindows::AppWindows(platform::Platform& p, const CommandLine& cl)
+AppWindows::AppWindows(platform::Platform& p, const CommandLine& cl, bool capture)
     : platform(p),
       commandLine(cl),
+      showsCapture(capture),
       Form1(std::make_unique<TForm1>(p, cl, *this)),
       aboutBox_(p),
       frmPersonal_(p),
@@ -28,6 +29,9 @@ void AppWindows::createMainWindow() {
     Form1->createWindow();
 }
 
-void AppWindows::createHidden(ui::DetailForm& window) { window.createHidden(Form1 ? Form1->hwnd() : nullptr); }
+void AppWindows::createHidden(ui::DetailForm& window) {
+    window.createHidden(Form1 ? Form1->hwnd() : nullptr);
+    if (showsCapture) SetWindowTextA(window.hwnd(), (window.caption() + " (capture)").c_str());
+}
 
 }  // namespace halvix::app

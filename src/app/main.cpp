@@ -54,7 +54,7 @@ int runWindows(halvix::platform::win32::Win32Platform& system, const halvix::app
         }
     }
 
-    app::AppWindows windows(replay ? replay->platform() : system.platform, commandLine);
+    app::AppWindows windows(replay ? replay->platform() : system.platform, commandLine, replay != nullptr);
     try {
         windows.createMainWindow();
     } catch (const std::exception& e) {

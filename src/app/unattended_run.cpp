@@ -11,9 +11,8 @@ namespace {
 UnattendedResult runOver(platform::Platform& platform, const CommandLine& commandLine) {
     if (commandLine.isUnattended())
         return RunUnattended(platform, commandLine.unattendedFile(), {commandLine.isJson(), commandLine.isPrivate()});
-    platform::Locale& locale = platform.locale;
-    const capture::Codec codec(locale.ansiCodePage(), [&locale](std::string_view text) { return locale.ansiToUtf8(text); });
-    return capture::RunCapture(platform, commandLine.captureFile(), codec, commandLine.isPrivate());
+    return capture::RunCapture(platform, commandLine.captureFile(), capture::SystemCodec(platform.locale),
+                               commandLine.isPrivate());
 }
 
 }  // namespace

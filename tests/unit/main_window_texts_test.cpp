@@ -91,7 +91,7 @@ std::vector<ExpectedTexts> expectedTexts() {
 
 TEST(MainWindowTexts, EveryCellAsWrittenDown) {
     const std::vector<ExpectedTexts> expected = expectedTexts();
-    ASSERT_EQ(expected.size(), 126u) << "72 menu items, 11 tool buttons, 29 labels, 14 that never change";
+    ASSERT_EQ(expected.size(), 128u) << "74 menu items, 11 tool buttons, 29 labels, 14 that never change";
     const auto start = asMap(MainWindowStartTexts());
     const auto english = asMap(MainWindowTexts(Language::English));
     const auto french = asMap(MainWindowTexts(Language::French));
@@ -129,11 +129,11 @@ TEST(MainWindowTexts, EachLanguageListsItsComponentsOnceAndNoneThatStaysTheSame)
             EXPECT_TRUE(start.count(t.component)) << "not a main window component: " << t.component;
             EXPECT_FALSE(kNeverChanged.count(t.component)) << t.component;
         }
-        // 72 menu entries, 11 tool buttons, 29 row labels; English leaves ExporttoHTML1 alone.
-        EXPECT_EQ(seen.size(), language == Language::English ? 111u : 112u);
+        // 74 menu entries, 11 tool buttons, 29 row labels; English leaves ExporttoHTML1 alone.
+        EXPECT_EQ(seen.size(), language == Language::English ? 113u : 114u);
         EXPECT_EQ(seen.count("ExporttoHTML1"), language == Language::English ? 0u : 1u);
     }
-    EXPECT_EQ(start.size(), 112u + kNeverChanged.size());
+    EXPECT_EQ(start.size(), 114u + kNeverChanged.size());
 }
 
 TEST(MainWindowTexts, StartTextsOfTheRowsAreTheSheetsCaptions) {

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "app/capture_run.h"
 #include "app_fixture.h"
+#include "capture/capture_file.h"
 #include "command_watch.h"
 #include "real_input.h"
 #include "ui/gdi_surface.h"
@@ -84,6 +86,10 @@ protected:
             dialogs.push_back(&d);
             return false;  // cancelled
         };
+        ui::OpenDialog::testAnswer = [this](ui::OpenDialog& d) {
+            openDialogs.push_back(&d);
+            return false;  // cancelled
+        };
         closer = std::make_unique<ModalCloser>(std::vector<ui::Form*>{&windows->AboutBox(), &windows->frmMeters()},
                                                form().hwnd());
     }
@@ -103,6 +109,7 @@ protected:
         form().sheet().setValue(1, "");
         watch.clear();
         dialogs.clear();
+        openDialogs.clear();
         messages.clear();
         closer->seen.clear();
         fake.shell = {};
@@ -149,6 +156,7 @@ protected:
 
     CommandWatch watch;
     std::vector<ui::SaveDialog*> dialogs;
+    std::vector<ui::OpenDialog*> openDialogs;
     std::unique_ptr<ModalCloser> closer;
 };
 
@@ -203,6 +211,15 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             break;
         case cmd::ToggleHidePersonalData:
             EXPECT_TRUE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
+            break;
+        case cmd::OpenCapture:
+            ASSERT_EQ(openDialogs.size(), 1u);
+            EXPECT_EQ(openDialogs[0], &form().openCaptureDialog);
+            break;
+        case cmd::SaveCapture:
+            ASSERT_EQ(dialogs.size(), 1u);
+            EXPECT_EQ(dialogs[0], &form().saveCaptureDialog);
+            EXPECT_TRUE(fake.devices.files.empty()) << "cancelled: nothing written";
             break;
         case cmd::CopyToClipboard:
             EXPECT_EQ(messages, std::vector<std::string>{summary::kCopiedToClipboardMessage});
@@ -574,6 +591,55 @@ TEST_F(MainWindowPrivacyTest, ExportToJsonWritesTheDocumentInTheLanguageLastChos
     EXPECT_EQ(privateDoc["personalDataHidden"], true);
     EXPECT_EQ(privateDoc["summary"].size(), 29u);
     for (const char* id : kShownIdentifiers) EXPECT_FALSE(containsIgnoringCase(privateBytes, id)) << id;
+}
+
+// File > Save Capture... with Hide Personal Data checked writes what
+// /PRIVATE /CAPTURE writes: no identifier in it, and it opens again.
+TEST_F(MainWindowPrivacyTest, SaveCaptureWritesThePrivateCaptureWhileHidePersonalDataIsChecked) {
+    const std::string path = "C:\\me.json";
+    ui::SaveDialog::testAnswer = [&](ui::SaveDialog& d) {
+        dialogs.push_back(&d);
+        d.fileName = path;
+        return true;
+    };
+    chooseCommandFromMenu(cmd::SaveCapture);
+    ASSERT_EQ(fake.devices.files.count(path), 1u);
+    EXPECT_NE(fake.devices.files[path].find("ALICE-PC"), std::string::npos) << "unchecked: the plain capture";
+
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    fake.devices.files.erase(path);
+    chooseCommandFromMenu(cmd::SaveCapture);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    ASSERT_EQ(fake.devices.files.count(path), 1u);
+    const std::string bytes = fake.devices.files[path];
+    for (const char* id : kShownIdentifiers) EXPECT_FALSE(containsIgnoringCase(bytes, id)) << id;
+    EXPECT_EQ(bytes.find("001a2b3c4d5e"), std::string::npos) << "the adapter's address in the raw answer";
+    const auto replay = capture::OpenCapture(fake.devices, path);
+    EXPECT_EQ(replay->platform().system.computerName(), std::optional<std::string>("<computer 1>"));
+    const capture::ReportOutput text = capture::SummaryReport(replay->platform(), capture::ReportFormat::Text);
+    EXPECT_EQ(text.exitCode, 0) << ::testing::PrintToString(text.errors);
+    for (const char* id : kShownIdentifiers) EXPECT_FALSE(containsIgnoringCase(text.bytes, id)) << id;
+}
+
+// File > Open Capture... leaves this window on its own machine: the capture
+// opens in another instance of the program.
+TEST_F(MainWindowPrivacyTest, OpenCaptureStartsAnotherInstanceOnTheChosenFile) {
+    std::vector<std::string> started;
+    const auto saved = TForm1::startInstance;
+    TForm1::startInstance = [&](const std::string& arguments) {
+        started.push_back(arguments);
+        return true;
+    };
+    ui::OpenDialog::testAnswer = [&](ui::OpenDialog& d) {
+        openDialogs.push_back(&d);
+        d.fileName = "C:\\Mes documents\\cap.json";
+        return true;
+    };
+    chooseCommandFromMenu(cmd::OpenCapture);
+    TForm1::startInstance = saved;
+    EXPECT_EQ(started, std::vector<std::string>{"/REPLAY \"C:\\Mes documents\\cap.json\""});
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(GetWindowTextLengthA(form().hwnd()), 6) << "still \"Halvix\", this machine's window";
 }
 
 }  // namespace

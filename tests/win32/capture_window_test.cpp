@@ -1,0 +1,68 @@
+// The program's windows over a capture: the titles say what is shown, and
+// the rows, gathered by a person's F5, are the captured machine's.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "app/capture_run.h"
+#include "app_fixture.h"
+#include "capture/capture_file.h"
+#include "command_watch.h"
+#include "real_input.h"
+
+namespace halvix::app {
+namespace {
+
+using namespace halvix::testing;
+
+std::string titleOf(HWND window) {
+    char text[256] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+class CaptureWindowTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        // The captured machine, recorded once; the program then runs over its capture only.
+        captured.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
+        captured.system.computer = "KIOSK-7";
+        ASSERT_EQ(capture::RunCapture(captured.platform, "cap.json", capture::Codec(1252)).exitCode, 0);
+        fake.devices.files["cap.json"] = captured.devices.files.at("cap.json");
+        replay = capture::OpenCapture(fake.devices, "cap.json");
+        commandLine = std::make_unique<CommandLine>(std::vector<std::string>{"/REPLAY", "cap.json"});
+        windows = std::make_unique<AppWindows>(replay->platform(), *commandLine, true);
+        windows->createMainWindow();
+        form().show();
+        bringToFront(form().hwnd());
+        watch.watch(form());
+    }
+    void TearDown() override {
+        windows.reset();
+        replay.reset();
+        AppFixture::TearDown();
+    }
+    fakes::FakePlatform captured;
+    std::unique_ptr<capture::ReplayingPlatform> replay;
+    CommandWatch watch;
+};
+
+TEST_F(CaptureWindowTest, TheTitlesNameTheCaptureAndF5ShowsTheCapturedMachine) {
+    EXPECT_EQ(titleOf(form().hwnd()), "Halvix - capture of KIOSK-7");
+    ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(form().hwnd()) != FALSE; }));
+    pumpFor(300);
+    typeKey(VK_F5);
+    ASSERT_TRUE(watch.waitFor(cmd::Refresh));
+    EXPECT_EQ(form().sheet().value(1), "Windows XP5.1 (Build 2600) Service Pack 3");
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    typeKey(VK_F7);
+    ASSERT_TRUE(watch.waitFor(cmd::ShowMemory));
+    auto& memory = windows->frmMemory();
+    EXPECT_EQ(titleOf(memory.hwnd()), memory.caption() + " (capture)");
+}
+
+}  // namespace
+}  // namespace halvix::app
