@@ -96,6 +96,11 @@ const MainCommand kCommands[] = {
 
 std::span<const MainCommand> MainCommands() { return kCommands; }
 
+bool ActsOnTheMachine(const MainCommand& row) {
+    const CommandNumber id = row.info.id;
+    return row.launches || id == cmd::ToggleTaskBar || id == cmd::ToggleSystemBeep || id == cmd::ToggleMicrophoneMute;
+}
+
 bool RunMainCommand(MainWindowHandlers& handlers, CommandNumber id) {
     const MainCommand* row = commandById(MainCommands(), id);
     if (!row) return false;

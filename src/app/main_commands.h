@@ -90,6 +90,10 @@ struct MainCommand {
 
 std::span<const MainCommand> MainCommands();
 
+// What would act on a machine rather than show it: the launcher's items and
+// the desktop toggles. None of them runs while a capture is shown.
+bool ActsOnTheMachine(const MainCommand& row);
+
 // Runs what the command's row says; false for a command the table lacks.
 bool RunMainCommand(MainWindowHandlers& handlers, CommandNumber id);
 

@@ -131,6 +131,7 @@ void TForm1::FormCreate() {
     }
 
     buildMenus();
+    if (windows_.showsCapture) greyMachineActions();
     buildCoolBar();
     auto* box = addScrollBox("ScrollBox1", ui::kWhite);
     box->setScrollBarStyle(kPaleBlue);
@@ -224,7 +225,22 @@ void TForm1::FormShow() {
 }
 
 // What the command's row runs; the commands the printed report brings are not ours.
-void TForm1::onCommand(ui::CommandId command) { RunMainCommand(*this, command); }
+void TForm1::onCommand(ui::CommandId command) {
+    // Over a capture the greyed items' short-cuts do nothing either.
+    if (windows_.showsCapture)
+        if (const MainCommand* row = commandById(MainCommands(), command); row && ActsOnTheMachine(*row)) return;
+    RunMainCommand(*this, command);
+}
+
+// A capture is read only: what would act on a machine is greyed.
+void TForm1::greyMachineActions() {
+    for (const MainCommand& row : MainCommands()) {
+        if (!ActsOnTheMachine(row)) continue;
+        for (const char* component : row.info.components)
+            if (component)
+                if (auto* item = findAs<ui::MenuItem>(component)) item->setEnabled(false);
+    }
+}
 
 void TForm1::Save1Click() {
     if (!SaveDialog1.execute(hwnd())) return;  // cancelled: nothing refreshed, nothing written

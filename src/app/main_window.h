@@ -98,6 +98,7 @@ protected:
 private:
     void buildCoolBar();
     void buildMenus();
+    void greyMachineActions();
     void buildSheet();
     void layout();
     void layoutForPrint();

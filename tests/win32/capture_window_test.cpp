@@ -11,6 +11,7 @@
 #include "capture/capture_file.h"
 #include "command_watch.h"
 #include "real_input.h"
+#include "ui/menus.h"
 
 namespace halvix::app {
 namespace {
@@ -62,6 +63,23 @@ TEST_F(CaptureWindowTest, TheTitlesNameTheCaptureAndF5ShowsTheCapturedMachine) {
     ASSERT_TRUE(watch.waitFor(cmd::ShowMemory));
     auto& memory = windows->frmMemory();
     EXPECT_EQ(titleOf(memory.hwnd()), memory.caption() + " (capture)");
+}
+
+// Read only: the launcher's items and the desktop toggles are greyed, and the
+// command a short-cut would send does nothing; what only shows stays.
+TEST_F(CaptureWindowTest, WhatWouldActOnTheMachineIsGreyedAndDoesNothing) {
+    for (const MainCommand& row : MainCommands()) {
+        auto* item = form().findAs<ui::MenuItem>(row.info.components[0]);
+        if (!item) continue;
+        EXPECT_EQ(item->enabled(), !ActsOnTheMachine(row)) << row.info.components[0];
+    }
+    EXPECT_FALSE(form().findAs<ui::MenuItem>("MuteMicrophone1")->enabled());
+    EXPECT_TRUE(form().findAs<ui::MenuItem>("SaveCapture1")->enabled());
+    PostMessageA(form().hwnd(), WM_COMMAND, cmd::ToggleSystemBeep, 0);
+    pumpFor(300);
+    EXPECT_FALSE(form().findAs<ui::MenuItem>("MuteSpeakers1")->checked()) << "the toggle ran";
+    PostMessageA(form().hwnd(), WM_COMMAND, cmd::ShowMemory, 0);
+    EXPECT_TRUE(pumpUntil([&] { return windows->frmMemory().visible(); })) << "showing still works";
 }
 
 }  // namespace
