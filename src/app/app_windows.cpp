@@ -31,7 +31,9 @@ void AppWindows::createMainWindow() {
 
 void AppWindows::createHidden(ui::DetailForm& window) {
     window.createHidden(Form1 ? Form1->hwnd() : nullptr);
-    if (showsCapture) SetWindowTextA(window.hwnd(), (window.caption() + " (capture)").c_str());
+    if (!showsCapture) return;
+    SetWindowTextA(window.hwnd(), (window.caption() + " (capture)").c_str());
+    for (const ui::CommandId command : window.machineActions()) window.refuseCommand(command);
 }
 
 }  // namespace halvix::app

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 
@@ -10,7 +11,10 @@
 #include "app_fixture.h"
 #include "capture/capture_file.h"
 #include "command_watch.h"
+#include "list_window_helpers.h"
 #include "real_input.h"
+#include "software/window_commands.h"
+#include "ui/tool_bar.h"
 #include "ui/menus.h"
 
 namespace halvix::app {
@@ -31,6 +35,7 @@ protected:
         // The captured machine, recorded once; the program then runs over its capture only.
         captured.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
         captured.system.computer = "KIOSK-7";
+        captured.registry.loadFixture("uninstall");
         ASSERT_EQ(capture::RunCapture(captured.platform, "cap.json", capture::Codec(1252)).exitCode, 0);
         fake.devices.files["cap.json"] = captured.devices.files.at("cap.json");
         replay = capture::OpenCapture(fake.devices, "cap.json");
@@ -80,6 +85,28 @@ TEST_F(CaptureWindowTest, WhatWouldActOnTheMachineIsGreyedAndDoesNothing) {
     EXPECT_FALSE(form().findAs<ui::MenuItem>("MuteSpeakers1")->checked()) << "the toggle ran";
     PostMessageA(form().hwnd(), WM_COMMAND, cmd::ShowMemory, 0);
     EXPECT_TRUE(pumpUntil([&] { return windows->frmMemory().visible(); })) << "showing still works";
+}
+
+// The applications window over a capture: its list is the captured one, and
+// Delete Entry and Uninstall are greyed; a click on the greyed button asks nothing.
+TEST_F(CaptureWindowTest, DeleteEntryIsGreyedInTheApplicationsWindowOfACapture) {
+    ASSERT_TRUE(pumpUntil([&] { return IsWindowVisible(form().hwnd()) != FALSE; }));
+    pumpFor(300);
+    typeKey(VK_F10);
+    ASSERT_TRUE(watch.waitFor(cmd::ShowApplications));
+    auto& apps = windows->frmUnistall();
+    ASSERT_TRUE(pumpUntil([&] { return apps.visible() && wintest::controlRows(wintest::listOf(apps)).size() > 1; }, 5000));
+    EXPECT_EQ(titleOf(apps.hwnd()), apps.caption() + " (capture)");
+    auto* button = apps.findAs<ui::ToolButton>("ToolButton2");
+    EXPECT_EQ(SendMessageA(button->toolbar(), TB_ISBUTTONENABLED, software::apps_cmd::DeleteEntry, 0), 0);
+    EXPECT_NE(GetMenuState(GetMenu(apps.hwnd()), software::apps_cmd::DeleteEntry, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_NE(GetMenuState(GetMenu(apps.hwnd()), software::apps_cmd::Uninstall, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_EQ(GetMenuState(GetMenu(apps.hwnd()), software::apps_cmd::Sort, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    ListView_SetItemState(wintest::listOf(apps), 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    wintest::clickToolButton(apps, "ToolButton2");
+    PostMessageA(apps.hwnd(), WM_COMMAND, software::apps_cmd::DeleteEntry, 0);  // as a short-cut would
+    pumpFor(500);
+    EXPECT_EQ(messages, std::vector<std::string>{}) << "the delete question was asked";
 }
 
 }  // namespace
