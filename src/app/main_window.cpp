@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <array>
 #include <exception>
@@ -119,6 +120,7 @@ void TForm1::createWindow() {
     if (windows_.showsCapture)
         SetWindowTextA(hwnd(), ("Halvix - capture of " + platform_.system.computerName().value_or("")).c_str());
     launcher_.setMainWindow(reinterpret_cast<platform::WindowRef>(hwnd()));
+    DragAcceptFiles(hwnd(), TRUE);
 }
 
 summary::SummarySheet& TForm1::sheet() { return *sheet_; }
@@ -311,6 +313,18 @@ void TForm1::SaveCapture() {
     throw Error(lines);
 }
 
+// A file dropped on the window opens as File > Open Capture opens one: in
+// another instance, which refuses a file that is no capture with its own box.
+void TForm1::onDroppedFile(WPARAM dropped) {
+    const HDROP drop = reinterpret_cast<HDROP>(dropped);
+    char path[MAX_PATH] = {};
+    const UINT n = DragQueryFileA(drop, 0, path, sizeof path);
+    DragFinish(drop);
+    if (n == 0 || n >= sizeof path) return;
+    if (!startInstance("/REPLAY \"" + std::string(path, n) + "\""))
+        ui::Application::instance().showError("Halvix could not be started for " + std::string(path, n));
+}
+
 std::function<bool(const std::string&)> TForm1::startInstance = [](const std::string& arguments) {
     char exe[MAX_PATH] = {};
     const DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
@@ -419,6 +433,10 @@ LRESULT TForm1::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
         case WM_GETMINMAXINFO:
             reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize.y = 450;
             handled = true;
+            return 0;
+        case WM_DROPFILES:
+            handled = true;
+            onDroppedFile(wp);
             return 0;
         case WM_MOUSEWHEEL:
             // A wheel turned over the window but outside the sheet pages the sheet too.

@@ -99,6 +99,7 @@ private:
     void buildCoolBar();
     void buildMenus();
     void greyMachineActions();
+    void onDroppedFile(WPARAM drop);  // an HDROP
     void buildSheet();
     void layout();
     void layoutForPrint();

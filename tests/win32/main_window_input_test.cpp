@@ -6,10 +6,13 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -640,6 +643,28 @@ TEST_F(MainWindowPrivacyTest, OpenCaptureStartsAnotherInstanceOnTheChosenFile) {
     EXPECT_EQ(started, std::vector<std::string>{"/REPLAY \"C:\\Mes documents\\cap.json\""});
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(GetWindowTextLengthA(form().hwnd()), 6) << "still \"Halvix\", this machine's window";
+}
+
+// A file dropped on the window (the system's WM_DROPFILES with its HDROP)
+// opens in another instance, as File > Open Capture... does.
+TEST_F(MainWindowPrivacyTest, AFileDroppedOnTheWindowOpensInAnotherInstance) {
+    std::vector<std::string> started;
+    const auto saved = TForm1::startInstance;
+    TForm1::startInstance = [&](const std::string& arguments) {
+        started.push_back(arguments);
+        return true;
+    };
+    const char path[] = "C:\\mail\\cap.json";
+    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + sizeof path + 1);
+    auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
+    files->pFiles = sizeof(DROPFILES);
+    std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), path, sizeof path);
+    GlobalUnlock(memory);
+    PostMessageA(form().hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+    EXPECT_TRUE(pumpUntil([&] { return !started.empty(); }));
+    TForm1::startInstance = saved;
+    EXPECT_EQ(started, std::vector<std::string>{"/REPLAY \"C:\\mail\\cap.json\""});
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace
