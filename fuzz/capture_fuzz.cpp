@@ -66,7 +66,8 @@ void edit(Json& value, std::uint8_t how, std::uint8_t kind, std::uint8_t n) {
         case 2:  // resized
             if (value.is_string()) {
                 std::string s = value.get<std::string>();
-                value = n % 2 ? s.substr(0, s.size() / 2) : s + s;
+                // Doubled up to a megabyte: a file that large is refused before it is read.
+                value = n % 2 || s.size() > (1u << 20) ? s.substr(0, s.size() / 2) : s + s;
             } else if (value.is_array() && !value.empty()) {
                 if (n % 2) value.erase(value.size() - 1);
                 else value.push_back(value.back());

@@ -25,8 +25,9 @@ std::unique_ptr<ReplayingPlatform> OpenCaptureBytes(std::string_view bytes, cons
                 throw Error("it nests deeper than " + std::to_string(kCaptureNestingLimit) + " levels");
             return true;
         });
-    } catch (const Json::parse_error& e) {
-        // nlohmann's text: "[json.exception.parse_error.101] parse error at line 1, column 1: ..."
+    } catch (const Json::exception& e) {
+        // nlohmann's text: "[json.exception.parse_error.101] parse error at line 1, column 1: ...";
+        // a number beyond a double's range is its out_of_range.406, which is no JSON either.
         std::string what = e.what();
         const auto start = what.find("] ");
         refuse(path, "it is not JSON (" + (start == std::string::npos ? what : what.substr(start + 2)) + ")");

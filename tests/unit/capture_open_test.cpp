@@ -88,6 +88,8 @@ TEST(CaptureOpen, AFileThatIsNoGoodCaptureIsRefusedNamingItAndWhatIsWrong) {
         {"text", "Hello, this is my PC", "not JSON"},
         {"cut short", head + "[{\"interface\": \"System\"", "not JSON"},
         {"not UTF-8", head + "[], \"x\": \"\xff\xfe\"}", "not JSON"},
+        // Found by fuzzing: nlohmann's out_of_range escaped the refusal and ended the program.
+        {"a number too large", head + R"([{"interface": "System", "call": "tickCount", "answer": 1e400}]})", "not JSON"},
         {"a report, not a capture", R"({"format": "halvix-report", "version": 1})", "not a capture"},
         {"newer", R"({"format": "halvix-capture", "version": 2, "codePage": 1252, "records": []})", "version 2"},
         {"no records", R"({"format": "halvix-capture", "version": 1, "codePage": 1252})", "no list of records"},
