@@ -14,6 +14,7 @@
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
 #include "platform/windows_version.h"
+#include "readers/cpu_load_sampler.h"
 #include "privacy/privacy_filter.h"
 #include "app/json_report.h"
 #include "software/installed_apps.h"
@@ -61,6 +62,9 @@ void Guarded(std::vector<std::string>& errors, const char* window, F f) {
 
 }  // namespace
 
+constexpr int kLoadReadings = 3;
+constexpr std::uint32_t kLoadReadingIntervalMs = 100;
+
 std::vector<std::string> GatherEverything(platform::Platform& platform) {
     summary::MemorySheet sheet;
     std::vector<std::string> errors = RefreshSummaryRows(platform, sheet);
@@ -90,6 +94,15 @@ std::vector<std::string> GatherEverything(platform::Platform& platform) {
     Guarded(errors, "Installed applications", [&] { software::InstalledApps(platform).Refresh(); });
     Guarded(errors, "Sound", [&] { hardware::ReadSoundView(platform.multimedia); });
     Guarded(errors, "Startup programs", [&] { software::StartupPrograms(platform).Refresh(); });
+    // The live figures (the CPU window's load, the meters) need readings a
+    // moment apart; a replay gives them in turn, then the last one again.
+    Guarded(errors, "CPU load", [&] {
+        readers::CpuLoadSampler sampler(platform.system);
+        for (int i = 0; i < kLoadReadings; ++i) {
+            if (i > 0) platform.system.sleep(kLoadReadingIntervalMs);
+            sampler.TakeSample();
+        }
+    });
     return errors;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "capture/replaying_platform.h"
 #include "common/error.h"
 #include "privacy/privacy_filter.h"
+#include "readers/cpu_load_sampler.h"
 #include "fakes/fake_platform.h"
 #include "fakes/sector_dump.h"
 #include "hardware/cpu_view.h"
@@ -464,6 +466,28 @@ TEST(CaptureReplay, AFileThatIsNotACaptureOfThisVersionIsRefused) {
          "a record that is not one"},
     };
     for (const auto& c : cases) EXPECT_THROW(ReplayingPlatform{c.doc}, Error) << c.why;
+}
+
+// The live figures replay as the machine gave its readings: in turn, then the
+// last one again, whose difference from itself is no figure (not a division by zero).
+TEST(CaptureReplay, TheLoadReadingsReplayInTurnThenGiveNoFigure) {
+    const std::deque<fakes::FakeNativeQuery::Reading> readings = {
+        {0, 2, 1000000, 100000}, {0, 2, 2000000, 600000}, {0, 2, 3000000, 1600000}};
+    fakes::FakePlatform recorded;
+    machine(recorded);
+    recorded.system.nativeQuery.readings = readings;
+    ReplayingPlatform replay(captureOf(recorded));
+    fakes::FakePlatform live;
+    live.system.nativeQuery.readings = readings;
+    readers::CpuLoadSampler fromCapture(replay.platform().system), fromMachine(live.platform.system);
+    std::vector<std::optional<double>> replayed, measured;
+    for (int i = 0; i < 5; ++i) {
+        replayed.push_back(fromCapture.TakeSample());
+        measured.push_back(fromMachine.TakeSample());
+    }
+    EXPECT_EQ(replayed, measured);
+    EXPECT_EQ(replayed[1], std::optional(75.5));  // half the time idle on two processors
+    EXPECT_EQ(replayed[3], std::nullopt);
 }
 
 // An answer of the wrong shape is refused with the question it answers,
