@@ -455,6 +455,28 @@ protected:
         fake.wmi.addInstance("Win32_ComputerSystemProduct", {{"Name", "Tower"}, {"IdentifyingNumber", "SYS-123ABC"}});
         MainWindowInputTest::SetUp();
     }
+    void TearDown() override {
+        if (savedStart_) TForm1::startInstance = savedStart_;
+        MainWindowInputTest::TearDown();
+    }
+    // The save dialog answers `path`, as a person choosing it would.
+    void saveDialogAnswers(const std::string& path) {
+        ui::SaveDialog::testAnswer = [this, path](ui::SaveDialog& d) {
+            dialogs.push_back(&d);
+            d.fileName = path;
+            return true;
+        };
+    }
+    // The instances the window would start, written down in `started` instead.
+    void watchStartedInstances() {
+        savedStart_ = TForm1::startInstance;
+        TForm1::startInstance = [this](const std::string& arguments) {
+            started.push_back(arguments);
+            return true;
+        };
+    }
+    std::vector<std::string> started;
+    std::function<bool(const std::string&)> savedStart_;
     // The menu bar position of a command's item, counted as chooseMenuItem counts (separators skipped).
     void chooseCommandFromMenu(ui::CommandId id) {
         HMENU bar = GetMenu(form().hwnd());
@@ -558,11 +580,7 @@ TEST_F(MainWindowPrivacyTest, HidePersonalDataFiltersTheSheetOnScreenAndUnchecke
 
 TEST_F(MainWindowPrivacyTest, ExportToJsonWritesTheDocumentInTheLanguageLastChosen) {
     const std::string path = "C:\\report.json";
-    ui::SaveDialog::testAnswer = [&](ui::SaveDialog& d) {
-        dialogs.push_back(&d);
-        d.fileName = path;
-        return true;
-    };
+    saveDialogAnswers(path);
     chooseCommandFromMenu(cmd::UseFrench);
     chooseCommandFromMenu(cmd::ExportJson);
     ASSERT_EQ(dialogs.size(), 1u);
@@ -600,11 +618,7 @@ TEST_F(MainWindowPrivacyTest, ExportToJsonWritesTheDocumentInTheLanguageLastChos
 // /PRIVATE /CAPTURE writes: no identifier in it, and it opens again.
 TEST_F(MainWindowPrivacyTest, SaveCaptureWritesThePrivateCaptureWhileHidePersonalDataIsChecked) {
     const std::string path = "C:\\me.json";
-    ui::SaveDialog::testAnswer = [&](ui::SaveDialog& d) {
-        dialogs.push_back(&d);
-        d.fileName = path;
-        return true;
-    };
+    saveDialogAnswers(path);
     chooseCommandFromMenu(cmd::SaveCapture);
     ASSERT_EQ(fake.devices.files.count(path), 1u);
     EXPECT_NE(fake.devices.files[path].find("ALICE-PC"), std::string::npos) << "unchecked: the plain capture";
@@ -627,19 +641,13 @@ TEST_F(MainWindowPrivacyTest, SaveCaptureWritesThePrivateCaptureWhileHidePersona
 // File > Open Capture... leaves this window on its own machine: the capture
 // opens in another instance of the program.
 TEST_F(MainWindowPrivacyTest, OpenCaptureStartsAnotherInstanceOnTheChosenFile) {
-    std::vector<std::string> started;
-    const auto saved = TForm1::startInstance;
-    TForm1::startInstance = [&](const std::string& arguments) {
-        started.push_back(arguments);
-        return true;
-    };
+    watchStartedInstances();
     ui::OpenDialog::testAnswer = [&](ui::OpenDialog& d) {
         openDialogs.push_back(&d);
         d.fileName = "C:\\Mes documents\\cap.json";
         return true;
     };
     chooseCommandFromMenu(cmd::OpenCapture);
-    TForm1::startInstance = saved;
     EXPECT_EQ(started, std::vector<std::string>{"/REPLAY \"C:\\Mes documents\\cap.json\""});
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(GetWindowTextLengthA(form().hwnd()), 6) << "still \"Halvix\", this machine's window";
@@ -648,12 +656,7 @@ TEST_F(MainWindowPrivacyTest, OpenCaptureStartsAnotherInstanceOnTheChosenFile) {
 // A file dropped on the window (the system's WM_DROPFILES with its HDROP)
 // opens in another instance, as File > Open Capture... does.
 TEST_F(MainWindowPrivacyTest, AFileDroppedOnTheWindowOpensInAnotherInstance) {
-    std::vector<std::string> started;
-    const auto saved = TForm1::startInstance;
-    TForm1::startInstance = [&](const std::string& arguments) {
-        started.push_back(arguments);
-        return true;
-    };
+    watchStartedInstances();
     const char path[] = "C:\\mail\\cap.json";
     HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + sizeof path + 1);
     auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
@@ -662,7 +665,6 @@ TEST_F(MainWindowPrivacyTest, AFileDroppedOnTheWindowOpensInAnotherInstance) {
     GlobalUnlock(memory);
     PostMessageA(form().hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
     EXPECT_TRUE(pumpUntil([&] { return !started.empty(); }));
-    TForm1::startInstance = saved;
     EXPECT_EQ(started, std::vector<std::string>{"/REPLAY \"C:\\mail\\cap.json\""});
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
