@@ -86,6 +86,12 @@ time_runs "halvix.exe /JSON" "$WINE" "$BUILD/halvix.exe" /JSON "$OUT.json"
 awk -v j="$FASTEST" -v a="$auto" 'BEGIN {printf "/JSON costs %.3f s more than /AUTO (at most 0.100)\n", j - a}'
 time_runs "halvix.exe /CAPTURE" "$WINE" "$BUILD/halvix.exe" /CAPTURE "$(halvix_windows_path "$WORK/capture.json")"
 awk -v c="$FASTEST" -v a="$auto" 'BEGIN {printf "/CAPTURE costs %.3f s more than /AUTO (every window gathered and recorded)\n", c - a}'
+# /REPLAY of the committed capture before /AUTO, side by side with the trivial program
+# (budget: 0.1 s more; the clock's readings are the capture's, so nothing waits).
+CAPTURE_WIN=$(halvix_windows_path "$ROOT/tests/fixtures/captures/wine8_x64.json")
+A=("$WINE" "$BUILD/halvix.exe" /REPLAY "$CAPTURE_WIN" /AUTO "$OUT") B=("$WINE" "$BUILD/trivial_win32.exe")
+side_by_side run_wall "halvix.exe /REPLAY cap /AUTO" "trivial_win32.exe"
+awk -v a="$FASTEST_A" -v t="$FASTEST_B" 'BEGIN {printf "/REPLAY cap /AUTO costs %.3f s more than the trivial program (at most 0.100)\n", a - t}'
 # The native replay of a capture, the whole process (budget: 50 ms).
 REPLAY="$ROOT/build/native/halvix-replay"
 if [ -x "$REPLAY" ]; then
@@ -101,6 +107,9 @@ A=(TForm1 "$HALVIX") B=(HalvixTrivial "$TRIVIAL" /show)
 side_by_side run_shown "halvix.exe painted" "trivial_win32 painted"
 shown=$FASTEST_A trivialShown=$FASTEST_B
 awk -v a="$shown" -v t="$trivialShown" 'BEGIN {printf "normal start: the main window is painted %.3f s after the trivial one\n", a - t}'
+A=(TForm1 "$HALVIX" /REPLAY "$CAPTURE_WIN") B=(HalvixTrivial "$TRIVIAL" /show)
+side_by_side run_shown "halvix.exe /REPLAY painted" "trivial_win32 painted"
+awk -v a="$FASTEST_A" -v t="$FASTEST_B" 'BEGIN {printf "a capture: the main window is painted %.3f s after the trivial one (at most 0.200)\n", a - t}'
 
 # The live windows' ticks over the real system.
 "$WINE" "$BUILD/live_windows_bench.exe" 5 1000 </dev/null | tr -d '\r'

@@ -242,6 +242,32 @@ PY
     fi
 }
 
+# check_replay_unattended <name> <dir>: /REPLAY of the committed capture before /AUTO, /JSON
+# and /PRIVATE /JSON writes byte for byte what the native replay prints for it.
+check_replay_unattended() {
+    local name=$1 dir=$2 cap="$2/replay-cap.json" args mode format rc
+    CHECK_START=$EPOCHREALTIME
+    [ -x "$REPLAY" ] || { fail "$name: $REPLAY is not built (scripts/build.sh native)"; return; }
+    cp "$ROOT/tests/fixtures/captures/wine8_x64.json" "$cap"
+    for mode in AUTO:txt JSON:json PRIVATE:json; do
+        format=${mode#*:}
+        args=(/"${mode%%:*}")
+        [ "${mode%%:*}" = PRIVATE ] && args=(/PRIVATE /JSON)
+        rm -f "$dir/replay-out"
+        run_to_end "$dir" /REPLAY "$(halvix_windows_path "$cap")" "${args[@]}" "$(halvix_windows_path "$dir/replay-out")"
+        rc=$?
+        [ $rc -eq 0 ] || { fail "$name: /REPLAY ${args[*]} ended with exit code $rc"; return; }
+        if [ "${mode%%:*}" = PRIVATE ]; then
+            "$REPLAY" "$cap" --format "$format" --private >"$dir/replay-expected" 2>>"$LOG"
+        else
+            "$REPLAY" "$cap" --format "$format" >"$dir/replay-expected" 2>>"$LOG"
+        fi
+        cmp -s "$dir/replay-out" "$dir/replay-expected" ||
+            { fail "$name: /REPLAY ${args[*]} differs from halvix-replay --format $format"; return; }
+    done
+    ok "$name"
+}
+
 # Ends the servers of any prefix still in use (an interrupted run), then the display.
 e2e_exit() {
     local copy
@@ -305,6 +331,14 @@ spawn capture-unwritable no_setup check_unattended_failure \
     "/CAPTURE to an unwritable target ends with the error on the error output" "$WORK" \
     "$WORK/missing/capture.json" 0 "Cannot create file" /CAPTURE \
     "$(halvix_windows_path "$WORK/missing/capture.json")"
+mkdir -p "$WORK/replay"
+spawn replay no_setup check_replay_unattended \
+    "/REPLAY capture before /AUTO, /JSON and /PRIVATE /JSON writes what halvix-replay prints" "$WORK/replay"
+printf '{"format": "halvix-capture", "version": 9}' >"$WORK/newer-capture.json"
+spawn replay-refused no_setup check_unattended_failure \
+    "/REPLAY of a capture of a newer version ends with one error line naming it" "$WORK" \
+    "$WORK/replay-refused.txt" 0 "newer-capture.json cannot be opened: The capture's version 9" \
+    /REPLAY "$(halvix_windows_path "$WORK/newer-capture.json")" /AUTO "$(halvix_windows_path "$WORK/replay-refused.txt")"
 declare -A ROW1=(
     [win98]="Windows 98SE4.10 (Build 2222) "
     [winxp]="Windows XP5.1 (Build 2600) Service Pack 3"

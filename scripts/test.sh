@@ -2,7 +2,7 @@
 # Everything from a fresh machine: setup, the three builds at once (the cross builds with
 # warnings as errors), the import check of both halvix.exe, the layer check of
 # the includes under src/ (scripts/check_layers.py), the test runners' own checks
-# (scripts/runner_checks.py), the native unit tests, the Win32 tests of both builds at
+# (scripts/runner_checks.py), the native unit tests, a short run of the capture fuzzer, the Win32 tests of both builds at
 # once over parallel slots (scripts/win32_parallel.py) and the end-to-end checks of both
 # builds at once. Stops at the first failing stage and
 # names what failed and the log that holds its output. Every stage's log and GoogleTest's
@@ -193,6 +193,18 @@ COUNTED_TOTAL=0
 [ -f "$LOGS/unit.xml" ] && count_xml "$LOGS/unit.xml"
 if [ "$rc" -ne 0 ] || [ "$COUNTED_TOTAL" -eq 0 ]; then
     stop "${COUNTED_FAILURES:-0}" "unit tests (native) (exit code $rc, log build/test-logs/unit.log)"
+fi
+
+# A short run of the capture fuzzer (scripts/fuzz-capture.sh runs it for as long as asked);
+# its build and corpus stay apart from a long run's.
+stage "capture fuzzing (short run)"
+HALVIX_FUZZ_OUT="$ROOT/build/fuzz-capture-short" scripts/fuzz-capture.sh 300 60 2>&1 | tee "$LOGS/fuzz-capture.log"
+rc=${PIPESTATUS[0]}
+if [ "$rc" -eq 0 ]; then
+    passed=$((passed + 1))
+else
+    failed=$((failed + 1))
+    stop 1 "capture fuzzing (log build/test-logs/fuzz-capture.log, inputs in build/fuzz-capture-short)"
 fi
 
 SLOTS=${HALVIX_SLOTS:-$(nproc)}

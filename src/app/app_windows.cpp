@@ -6,9 +6,14 @@
 
 namespace halvix::app {
 
-AppWindows::AppWindows(platform::Platform& p, const CommandLine& cl)
+namespace {
+const std::string kCaptureMark = " (capture)";
+}
+
+AppWindows::AppWindows(platform::Platform& p, const CommandLine& cl, bool capture)
     : platform(p),
       commandLine(cl),
+      showsCapture(capture),
       Form1(std::make_unique<TForm1>(p, cl, *this)),
       aboutBox_(p),
       frmPersonal_(p, hiding_),
@@ -41,6 +46,11 @@ void AppWindows::showPersonalData(ValueHiding hiding) {
 
 void AppWindows::createHidden(ui::DetailForm& window) {
     window.createHidden(Form1 ? Form1->hwnd() : nullptr);
+    if (showsCapture) {
+        builtTexts_[&window][kWindowCaption] = window.caption();  // English gives back the title without the mark
+        window.setCaption(window.caption() + kCaptureMark);
+        for (const ui::CommandId command : window.machineActions()) window.refuseCommand(command);
+    }
     if (language_ != Language::English) applyLanguage(window);
 }
 
@@ -64,7 +74,7 @@ void AppWindows::applyLanguage(ui::DetailForm& window) {
         if (!built.count(t.component)) built[t.component] = isCaption ? window.caption() : window.textOf(t.component);
         const std::string& text = language_ == Language::French ? std::string(t.text) : built[t.component];
         if (isCaption)
-            window.setCaption(text);
+            window.setCaption(showsCapture ? text + kCaptureMark : text);
         else
             window.setTextOf(t.component, text);
     }

@@ -34,7 +34,8 @@ namespace halvix::app {
 class TForm1;
 
 struct AppWindows {
-    AppWindows(platform::Platform& platform, const CommandLine& commandLine);
+    // `showsCapture`: the platform answers from a capture; the titles say so.
+    AppWindows(platform::Platform& platform, const CommandLine& commandLine, bool showsCapture = false);
     ~AppWindows();
     // Creates the main window; its FormCreate runs before any other window exists.
     void createMainWindow();
@@ -68,6 +69,7 @@ struct AppWindows {
 
     platform::Platform& platform;
     const CommandLine& commandLine;
+    const bool showsCapture;
     std::unique_ptr<TForm1> Form1;
 
 private:

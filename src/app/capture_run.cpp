@@ -12,6 +12,8 @@
 #include "hardware/display_view.h"
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
+#include "platform/windows_version.h"
+#include "readers/cpu_load_sampler.h"
 #include "privacy/privacy_filter.h"
 #include "app/json_report.h"
 #include "software/installed_apps.h"
@@ -57,6 +59,9 @@ void Guarded(std::vector<std::string>& errors, const char* window, F f) {
 
 }  // namespace
 
+constexpr int kLoadReadings = 3;
+constexpr std::uint32_t kLoadReadingIntervalMs = 100;
+
 std::vector<std::string> GatherEverything(platform::Platform& platform) {
     summary::MemorySheet sheet;
     std::vector<std::string> errors = RefreshSummaryRows(platform, sheet);
@@ -89,6 +94,15 @@ std::vector<std::string> GatherEverything(platform::Platform& platform) {
     // What the replay's --private asks: the owner, organisation and domain are
     // read by the privacy filter alone, and a replay without them would show them.
     Guarded(errors, "Privacy filter", [&] { privacy::FindIdentifiers(platform); });
+    // The live figures (the CPU window's load, the meters) need readings a
+    // moment apart; a replay gives them in turn, then the last one again.
+    Guarded(errors, "CPU load", [&] {
+        readers::CpuLoadSampler sampler(platform.system);
+        for (int i = 0; i < kLoadReadings; ++i) {
+            if (i > 0) platform.system.sleep(kLoadReadingIntervalMs);
+            sampler.TakeSample();
+        }
+    });
     return errors;
 }
 

@@ -4,6 +4,18 @@
 
 namespace halvix::app {
 
+CommandLine::CommandLine(std::vector<std::string> args) : args_(std::move(args)) {
+    if (args_.size() >= 2 && text::equalsIgnoreCase(args_[0], "/REPLAY") && !args_[1].empty()) {
+        replayFile_ = args_[1];
+        args_.erase(args_.begin(), args_.begin() + 2);
+    }
+}
+
+std::string CommandLine::soleFile() const {
+    if (!replayFile_.empty() || args_.size() != 1 || args_[0].empty() || args_[0][0] == '/') return {};
+    return args_[0];
+}
+
 bool CommandLine::isPrivate() const {
     return args_.size() == 3 && text::equalsIgnoreCase(args_[0], "/PRIVATE");
 }

@@ -1,6 +1,7 @@
 // The command line: "/AUTO file" and "/JSON file" (unattended mode) and
 // "/CAPTURE file" (the system's answers recorded), each after an optional
-// "/PRIVATE" (the privacy filter), and "/nocom".
+// "/PRIVATE" (the privacy filter), and "/nocom"; all of it after an optional
+// "/REPLAY capture" (the program shows the captured machine).
 #pragma once
 
 #include <string>
@@ -11,7 +12,13 @@ namespace halvix::app {
 class CommandLine {
 public:
     // Arguments after the program's own path.
-    explicit CommandLine(std::vector<std::string> args) : args_(std::move(args)) {}
+    explicit CommandLine(std::vector<std::string> args);
+
+    // "/REPLAY file" first, the file not empty: its path; empty otherwise.
+    const std::string& replayFile() const { return replayFile_; }
+    // A single argument that is no switch (a file dropped on the program):
+    // its path; empty otherwise.
+    std::string soleFile() const;
 
     // Exactly two arguments after an optional "/PRIVATE", the first "/AUTO" or
     // "/JSON" in any case, the second not empty.
@@ -35,7 +42,8 @@ public:
 
 private:
     std::size_t modeIndex() const { return isPrivate() ? 1 : 0; }
-    std::vector<std::string> args_;
+    std::vector<std::string> args_;  // after "/REPLAY file"
+    std::string replayFile_;
 };
 
 }  // namespace halvix::app

@@ -172,7 +172,7 @@ void Launcher::MuteSpeakers(bool checked) { platform_.desktop.setBeep(!checked);
 // Only the last two steps report a failure.
 void Launcher::MuteMicrophone(bool checked) {
     auto& d = platform_.desktop;
-    if (d.mixerDeviceCount() < 1) return;
+    if (platform_.multimedia.mixerDeviceCount() < 1) return;
     platform::MixerHandle mixer = 0;
     if (d.mixerOpen(0, mixer) != platform::kMixerNoError) return;
     std::uint32_t line = 0, control = 0;

@@ -11,7 +11,9 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "app/capture_run.h"
+#include "app/unattended_run.h"
+#include "capture/capture_file.h"
+#include "common/error.h"
 #include "platform/win32/exports.h"
 #include "platform/win32/win32_platform.h"
 #include "ui/application.h"
@@ -27,6 +29,43 @@ void writeErrorLine(const std::string& line) {
     WriteFile(err, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
+// The windows over the system, or over the capture that the command line
+// names (/REPLAY, or a capture file as the only argument).
+int runWindows(halvix::platform::win32::Win32Platform& system, const halvix::app::CommandLine& commandLine) {
+    using namespace halvix;
+    // InitCommonControlsEx needs the common controls 4.70 (Internet Explorer 3), which a
+    // plain NT4 lacks; there the older call registers the Windows 95 classes.
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_COOL_CLASSES | ICC_BAR_CLASSES};
+    const auto initEx = platform::win32::exportOf<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>(
+        "comctl32.dll", "InitCommonControlsEx");
+    if (!initEx || !initEx(&icc)) InitCommonControls();
+    ui::Application& application = ui::Application::instance();
+
+    std::string capturePath = commandLine.replayFile();
+    const std::string sole = commandLine.soleFile();
+    if (capturePath.empty() && !sole.empty() && capture::LooksLikeCapture(system.devices, sole)) capturePath = sole;
+    std::unique_ptr<capture::ReplayingPlatform> replay;
+    if (!capturePath.empty()) {
+        try {
+            replay = capture::OpenCapture(system.devices, capturePath);
+        } catch (const Error& e) {
+            application.showError(e.what());
+            return 1;
+        }
+    }
+
+    app::AppWindows windows(replay ? replay->platform() : system.platform, commandLine, replay != nullptr);
+    try {
+        windows.createMainWindow();
+    } catch (const std::exception& e) {
+        // Without a display nothing could show the error box.
+        writeErrorLine(e.what());
+        return 1;
+    }
+    if (!application.terminated()) windows.Form1->show();
+    return application.run();
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -39,43 +78,16 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const app::CommandLine commandLine(words);
 
     int rc = 0;
-    if (commandLine.isUnattended()) {
-        // The rows are a model; no window, dialog or box may wait for a user here.
-        platform::win32::Win32Platform platform;
-        const app::UnattendedResult result = app::RunUnattended(platform.platform, commandLine.unattendedFile(),
-                                                               {commandLine.isJson(), commandLine.isPrivate()});
-        for (const std::string& line : result.errors) writeErrorLine(line);
-        rc = result.exitCode;
-    } else if (commandLine.isCapture()) {
-        // As the unattended mode: no window; the answers of one full gathering into the file.
-        platform::win32::Win32Platform platform;
-        platform::Locale& locale = platform.platform.locale;
-        const capture::Codec codec(locale.ansiCodePage(),
-                                   [&locale](std::string_view text) { return locale.ansiToUtf8(text); });
-        const app::UnattendedResult result = capture::RunCapture(platform.platform, commandLine.captureFile(), codec,
-                                                                    commandLine.isPrivate());
-        for (const std::string& line : result.errors) writeErrorLine(line);
-        rc = result.exitCode;
-    } else {
-        // InitCommonControlsEx needs the common controls 4.70 (Internet Explorer 3), which a
-        // plain NT4 lacks; there the older call registers the Windows 95 classes.
-        INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_COOL_CLASSES | ICC_BAR_CLASSES};
-        const auto initEx = platform::win32::exportOf<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>(
-            "comctl32.dll", "InitCommonControlsEx");
-        if (!initEx || !initEx(&icc)) InitCommonControls();
-        platform::win32::Win32Platform platform;
-        app::AppWindows windows(platform.platform, commandLine);
-        ui::Application& application = ui::Application::instance();
-        try {
-            windows.createMainWindow();
-        } catch (const std::exception& e) {
-            // Without a display nothing could show the error box.
-            writeErrorLine(e.what());
-            CoUninitialize();
-            return 1;
+    {
+        // Released before COM is.
+        platform::win32::Win32Platform system;
+        if (const auto result = app::RunWithoutWindows(system.platform, commandLine)) {
+            // No window, dialog or box may wait for a user here.
+            for (const std::string& line : result->errors) writeErrorLine(line);
+            rc = result->exitCode;
+        } else {
+            rc = runWindows(system, commandLine);
         }
-        if (!application.terminated()) windows.Form1->show();
-        rc = application.run();
     }
     CoUninitialize();
     return rc;

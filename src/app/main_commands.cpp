@@ -14,6 +14,8 @@ const MainCommand kCommands[] = {
     {{cmd::SaveSummary, "SaveSummary", {"Save1", "Save2"}, "F2"}, &H::Save1Click},
     {{cmd::ExportHtml, "ExportHtml", {"ExporttoHTML1", "ExporttoHTML2"}}, &H::ExporttoHTML1Click},
     {{cmd::ExportJson, "ExportJson", {"ExporttoJSON1"}}, &H::ExporttoJSON1Click},
+    {{cmd::OpenCapture, "OpenCapture", {"OpenCapture1"}}, &H::OpenCapture},
+    {{cmd::SaveCapture, "SaveCapture", {"SaveCapture1"}}, &H::SaveCapture},
     {{cmd::PrintReport, "PrintReport", {"Print1", "Print2"}, "Ctrl+P"}, &H::Print1Click},
     {{cmd::QuickPrint, "QuickPrint", {"QuickPrint1"}}, &H::QuickPrint1Click},
     {{cmd::Exit, "Exit", {"Exit1", "Toolbutton14"}, "F12"}, &H::Exit1Click},
@@ -94,6 +96,11 @@ const MainCommand kCommands[] = {
 
 std::span<const MainCommand> MainCommands() { return kCommands; }
 
+bool ActsOnTheMachine(const MainCommand& row) {
+    const CommandNumber id = row.info.id;
+    return row.launches || id == cmd::ToggleTaskBar || id == cmd::ToggleSystemBeep || id == cmd::ToggleMicrophoneMute;
+}
+
 bool runCommand(std::span<const MainCommand> table, MainWindowHandlers& handlers, CommandNumber id) {
     const MainCommand* row = commandById(table, id);
     if (!row) return false;
@@ -106,7 +113,9 @@ bool runCommand(std::span<const MainCommand> table, MainWindowHandlers& handlers
 
 std::vector<MenuLayout> MainMenuBarLayout() {
     return {
-        {"File1", {"Save1", "ExporttoHTML1", "ExporttoJSON1", "-N1", "Print1", "QuickPrint1", "-N11", "Exit1"}},
+        {"File1",
+         {"Save1", "ExporttoHTML1", "ExporttoJSON1", "-N1", "Print1", "QuickPrint1", "-N16", "OpenCapture1",
+          "SaveCapture1", "-N11", "Exit1"}},
         {"Edit1", {"CopytoClipboard1"}},
         {"View1",
          {"Refresh1", "-N13", "PersonalInfo1", "MemoryInfo1", "DisplayInfo1", "DiskInfo1", "Uninstallers1",

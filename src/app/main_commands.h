@@ -16,7 +16,7 @@ namespace halvix::app {
 namespace cmd {
 enum : CommandNumber {
     // File and Edit menus.
-    SaveSummary = 100, ExportHtml, ExportJson, PrintReport, QuickPrint, Exit, CopyToClipboard,
+    SaveSummary = 100, ExportHtml, ExportJson, PrintReport, QuickPrint, Exit, CopyToClipboard, OpenCapture, SaveCapture,
     // View menu and the tool bar.
     Refresh, ShowPersonalInfo, ShowMemory, ShowDisplay, ShowDisks, ShowApplications, ShowCpu, ShowSound,
     ShowStartupPrograms, ShowDevices, ShowMetersModal, ShowMeters, ToggleTransparentBackground, ToggleHidePersonalData, ScrollPageDown,
@@ -46,6 +46,8 @@ public:
     virtual void Save1Click() = 0;
     virtual void ExporttoHTML1Click() = 0;
     virtual void ExporttoJSON1Click() = 0;
+    virtual void OpenCapture() = 0;
+    virtual void SaveCapture() = 0;
     virtual void Print1Click() = 0;
     virtual void QuickPrint1Click() = 0;
     virtual void Exit1Click() = 0;
@@ -87,6 +89,10 @@ struct MainCommand {
 };
 
 std::span<const MainCommand> MainCommands();
+
+// What would act on a machine rather than show it: the launcher's items and
+// the desktop toggles. None of them runs while a capture is shown.
+bool ActsOnTheMachine(const MainCommand& row);
 
 // Runs what the command's row says; false for a command the table lacks.
 bool runCommand(std::span<const MainCommand> table, MainWindowHandlers& handlers, CommandNumber id);

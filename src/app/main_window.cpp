@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <array>
 #include <exception>
@@ -14,6 +15,7 @@
 #include "platform/windows_version.h"
 #include "privacy/privacy_filter.h"
 #include "app/json_report.h"
+#include "app/capture_run.h"
 #include "summary/summary_formats.h"
 #include "summary/summary_refresh.h"
 #include "summary/summary_rows.h"
@@ -29,6 +31,9 @@
 namespace halvix::app {
 
 namespace {
+
+constexpr const char* kCaptureFilter = "Captures (*.json)|*.json";
+constexpr const char* kCaptureDefaultExtension = "json";
 
 constexpr COLORREF kPaleBlue = 15587538;  // 0xEDD8D2: scroll bars and status bar
 constexpr int kCoolBarHeight = 67;
@@ -63,6 +68,8 @@ TForm1::TForm1(platform::Platform& platform, const CommandLine& commandLine, App
       SaveDialog1(summary::kSaveSummaryFilter, 1, summary::kSaveSummaryDefaultExtension),
       SaveDialog2(summary::kExportHtmlFilter, 1, summary::kExportHtmlDefaultExtension),
       SaveDialog3(summary::kExportJsonFilter, 1, summary::kExportJsonDefaultExtension),
+      saveCaptureDialog(kCaptureFilter, 1, kCaptureDefaultExtension),
+      openCaptureDialog(kCaptureFilter),
       platform_(platform),
       commandLine_(commandLine),
       windows_(windows),
@@ -87,7 +94,11 @@ void TForm1::createWindow() {
     // it is seen at; the rectangle above stays the one it is restored to.
     create(x < 0 ? 0 : x, y < 0 ? 0 : y, width, height, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_MAXIMIZE, 0,
            false);
+    // The name is the capture's own, a placeholder in a private capture.
+    if (windows_.showsCapture)
+        SetWindowTextA(hwnd(), ("Halvix - capture of " + platform_.system.computerName().value_or("")).c_str());
     launcher_.setMainWindow(reinterpret_cast<platform::WindowRef>(hwnd()));
+    DragAcceptFiles(hwnd(), TRUE);
 }
 
 summary::SummarySheet& TForm1::sheet() { return *sheet_; }
@@ -102,6 +113,7 @@ void TForm1::FormCreate() {
     buildMenus(MainMenuBarLayout());
     findAs<ui::MenuItem>("English1")->setChecked(true);  // the start-up texts are English
     popupMenu1_ = buildPopupMenu(MainSheetMenuLayout());
+    if (windows_.showsCapture) greyMachineActions();
     buildCoolBar();
     auto* box = ui::ScrollBox::make(*this, "ScrollBox1", ui::kWhite);
     box->setScrollBarStyle(kPaleBlue);
@@ -198,6 +210,13 @@ void TForm1::FormShow() {
     }
 }
 
+// A capture is read only: what would act on a machine is greyed, and its
+// short-cuts do nothing either.
+void TForm1::greyMachineActions() {
+    for (const MainCommand& row : MainCommands())
+        if (ActsOnTheMachine(row)) refuseCommand(row.info.id);
+}
+
 void TForm1::Save1Click() {
     if (!SaveDialog1.execute(hwnd())) return;  // cancelled: nothing refreshed, nothing written
     Refresh1Click();
@@ -239,6 +258,57 @@ void TForm1::ExporttoJSON1Click() {
     const std::string bytes = report::JsonReportBytes(report::BuildJsonReport(platform_, options));
     if (auto error = summary::WriteSummaryFile(platform_.devices, SaveDialog3.fileName, bytes)) throw Error(*error);
 }
+
+// The capture opens in another instance, so that this window keeps showing
+// its own machine; the new one refuses a file that is no capture itself.
+void TForm1::OpenCapture() {
+    if (!openCaptureDialog.execute(hwnd())) return;
+    if (!startInstance("/REPLAY \"" + openCaptureDialog.fileName + "\""))
+        throw Error("Halvix could not be started for " + openCaptureDialog.fileName);
+}
+
+// What /CAPTURE writes, of the machine this window shows; with Hide Personal
+// Data checked, what /PRIVATE /CAPTURE writes.
+void TForm1::SaveCapture() {
+    if (!saveCaptureDialog.execute(hwnd())) return;
+    const UnattendedResult result = capture::RunCapture(platform_, saveCaptureDialog.fileName,
+                                                        capture::SystemCodec(platform_.locale), hidePersonalData_);
+    if (result.exitCode == 0) return;
+    std::string lines;
+    for (const std::string& e : result.errors) {
+        if (!lines.empty()) lines += '\n';
+        lines += e;
+    }
+    throw Error(lines);
+}
+
+// A file dropped on the window opens as File > Open Capture opens one: in
+// another instance, which refuses a file that is no capture with its own box.
+void TForm1::onDroppedFile(WPARAM dropped) {
+    const HDROP drop = reinterpret_cast<HDROP>(dropped);
+    char path[MAX_PATH] = {};
+    const UINT n = DragQueryFileA(drop, 0, path, sizeof path);
+    DragFinish(drop);
+    if (n == 0 || n >= sizeof path) return;
+    if (!startInstance("/REPLAY \"" + std::string(path, n) + "\""))
+        ui::Application::instance().showError("Halvix could not be started for " + std::string(path, n));
+}
+
+std::function<bool(const std::string&)> TForm1::startInstance = [](const std::string& arguments) {
+    char exe[MAX_PATH] = {};
+    const DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
+    if (n == 0 || n >= sizeof exe) return false;
+    std::string commandLine(1, '"');
+    commandLine.append(exe, n).append("\" ").append(arguments);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+};
 
 // The screen (and so Quick Print's picture) is filtered like every output;
 // unchecked, the rows show the values gathered, without a new Refresh.
@@ -323,7 +393,7 @@ void TForm1::FormResize() {
     }
 }
 
-LRESULT TForm1::handleMessage(UINT msg, WPARAM /*wp*/, LPARAM lp, bool& handled) {
+LRESULT TForm1::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     handled = false;
     switch (msg) {
         case WM_DESTROY:
@@ -333,6 +403,10 @@ LRESULT TForm1::handleMessage(UINT msg, WPARAM /*wp*/, LPARAM lp, bool& handled)
         case WM_GETMINMAXINFO:
             reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize.y = 450;
             handled = true;
+            return 0;
+        case WM_DROPFILES:
+            handled = true;
+            onDroppedFile(wp);
             return 0;
         case WM_NOTIFY: {
             // A click on the tool bar's empty area is a click on the cool bar.

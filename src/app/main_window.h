@@ -69,6 +69,8 @@ public:
     void CopytoClipboard1Click() override;
     void ExporttoHTML1Click() override;
     void ExporttoJSON1Click() override;
+    void OpenCapture() override;
+    void SaveCapture() override;
     void HidePersonalData1Click() override;
     void Print1Click() override;
     void QuickPrint1Click() override;
@@ -84,6 +86,11 @@ public:
     ui::SaveDialog SaveDialog1;
     ui::SaveDialog SaveDialog2;
     ui::SaveDialog SaveDialog3;  // Export to JSON
+    ui::SaveDialog saveCaptureDialog;
+    ui::OpenDialog openCaptureDialog;
+    // Starts another instance of the program with these arguments; false when
+    // it cannot be started. Tests watch in its place.
+    static std::function<bool(const std::string& arguments)> startInstance;
 
 protected:
     void FormCreate() override;
@@ -96,6 +103,8 @@ protected:
 
 private:
     void buildCoolBar();
+    void greyMachineActions();
+    void onDroppedFile(WPARAM drop);  // an HDROP
     void buildSheet();
     void layout();
     void layoutForPrint();

@@ -28,6 +28,8 @@ const MainWindowText kTexts[] = {
     {"Save1", "Save to CSV", "Save", "Enregistrer"},
     {"ExporttoHTML1", "Export to HTML", nullptr, "Exporter (HTML)"},
     {"ExporttoJSON1", "Export to JSON", "Export to JSON", "Exporter en JSON"},
+    {"OpenCapture1", "Open Capture...", "Open Capture...", "Ouvrir une capture..."},
+    {"SaveCapture1", "Save Capture...", "Save Capture...", "Enregistrer une capture..."},
     {"Print1", "Print", "Print", "Imprimer..."},
     {"Exit1", "Exit", "Exit", "Quitter"},
     {"Edit1", "&Edit", "&Edit", "&Edition"},

@@ -21,6 +21,10 @@ int hexDigit(char c) {
 
 }  // namespace
 
+Codec SystemCodec(platform::Locale& locale) {
+    return Codec(locale.ansiCodePage(), [&locale](std::string_view text) { return locale.ansiToUtf8(text); });
+}
+
 std::string HexOf(std::span<const std::uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out;

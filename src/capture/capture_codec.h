@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/json_text.h"
+#include "platform/locale.h"
 
 namespace halvix::capture {
 
@@ -36,6 +37,11 @@ std::string HexOf(std::span<const std::uint8_t> bytes);
 std::string HexOf(std::string_view bytes);
 // Throws halvix::Error on an odd length or a character that is not a hex digit.
 std::vector<std::uint8_t> BytesOfHex(std::string_view hex);
+
+class Codec;
+// The codec of the system the platform's locale answers for: its code page,
+// converted by the system's own conversion.
+Codec SystemCodec(platform::Locale& locale);
 
 class Codec {
 public:

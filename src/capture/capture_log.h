@@ -19,7 +19,7 @@ public:
     const Codec& codec() const { return codec_; }
     // A question asked again with the same answer as the last time is not
     // written again: the replay repeats a question's last answer.
-    void record(const char* interface, const char* call, Json args, Json answer);
+    void record(const char* interfaceName, const char* call, Json args, Json answer);
     // {"format", "version", "generator", "codePage", "records"}; a reader
     // needs no more than format, version, codePage and records.
     OrderedJson document() const;
@@ -45,7 +45,7 @@ public:
     const Codec& codec() const { return codec_; }
     // The answers of one question come back in the order they were recorded;
     // after the last, the last again. nullptr when the capture never heard it.
-    const Json* answer(const char* interface, const char* call, const Json& args);
+    const Json* answer(const char* interfaceName, const char* call, const Json& args);
 
 private:
     struct Answer {

@@ -4,25 +4,13 @@
 // while capturing (it does nothing and reports failure).
 #pragma once
 
-#include <memory>
-
-#include "capture/capture_log.h"
-#include "platform/platform.h"
+#include "capture/captured_platform.h"
 
 namespace halvix::capture {
 
-class RecordingPlatform {
+class RecordingPlatform : public CapturedPlatform {
 public:
-    RecordingPlatform(platform::Platform& real, CaptureLog& log);
-    ~RecordingPlatform();
-    RecordingPlatform(const RecordingPlatform&) = delete;
-    RecordingPlatform& operator=(const RecordingPlatform&) = delete;
-
-    platform::Platform& platform();
-
-private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    RecordingPlatform(platform::Platform& real, CaptureLog& log) : CapturedPlatform(real, log) {}
 };
 
 }  // namespace halvix::capture

@@ -4,26 +4,23 @@
 // would start a program or change a setting does nothing and reports failure.
 #pragma once
 
-#include <memory>
-
-#include "capture/capture_log.h"
-#include "platform/platform.h"
+#include "capture/captured_platform.h"
 
 namespace halvix::capture {
 
-class ReplayingPlatform {
+// The document and its index, made before the platform that reads them.
+struct CaptureDocument {
+    explicit CaptureDocument(Json doc) : document(std::move(doc)), index(document) {}
+    Json document;  // the index points into it
+    CaptureIndex index;
+};
+
+class ReplayingPlatform : private CaptureDocument, public CapturedPlatform {
 public:
-    // Throws halvix::Error when `document` is not a capture this program reads.
-    explicit ReplayingPlatform(Json document);
-    ~ReplayingPlatform();
-    ReplayingPlatform(const ReplayingPlatform&) = delete;
-    ReplayingPlatform& operator=(const ReplayingPlatform&) = delete;
-
-    platform::Platform& platform();
-
-private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    // Throws halvix::Error when `capture` is not a capture this program reads.
+    // `files`: the user's own files, as for CapturedPlatform.
+    explicit ReplayingPlatform(Json capture, platform::Devices* files = nullptr)
+        : CaptureDocument(std::move(capture)), CapturedPlatform(index, files) {}
 };
 
 }  // namespace halvix::capture

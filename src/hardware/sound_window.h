@@ -23,6 +23,11 @@ public:
     void SpeedButton1Click() override;  // the tone; returns when it has ended
     void BitBtn3Click() override;       // the sound control panel applet
     void BitBtn4Click() override;       // the volume mixer
+    // Every button makes a sound or starts a program.
+    std::vector<ui::CommandId> machineActions() const override {
+        return {sound_cmd::PlayDefaultBeep, sound_cmd::PlayWavFile, sound_cmd::PlayTone, sound_cmd::OpenSoundSettings,
+                sound_cmd::OpenMixer};
+    }
 
     ui::OpenDialog OpenDialog1{kWavFilter};
 

@@ -26,8 +26,8 @@ public:
     // "Shell_TrayWnd"; false when there is none.
     virtual bool showTaskBar(bool show) = 0;
 
-    // The mixer, one call each; the results are MMRESULT codes.
-    virtual std::uint32_t mixerDeviceCount() = 0;
+    // The mixer, one call each; the results are MMRESULT codes. How many
+    // mixers there are is Multimedia's question.
     virtual std::uint32_t mixerOpen(std::uint32_t device, MixerHandle& mixer) = 0;
     // mixerGetLineInfoA by component type; the line's identifier.
     virtual std::uint32_t mixerLineByComponentType(MixerHandle mixer, std::uint32_t componentType,

@@ -70,8 +70,14 @@ public:
     virtual ~Devices() = default;
     // nullptr when the path does not open.
     virtual std::unique_ptr<Device> open(const OpenRequest& request) = 0;
+
+    // The user's own files, which are never a question about the machine: a
+    // program showing a capture writes and reads them where it runs.
     // Creates or replaces a file; a relative name is taken relative to the current directory.
     virtual std::unique_ptr<OutputFile> createFile(std::string_view path, FileError& error) = 0;
+    // The first `limit` + 1 bytes of a file at the most (so that the caller sees
+    // one that is larger than it takes); nullopt when it cannot be read.
+    virtual std::optional<std::string> readFile(std::string_view path, std::size_t limit, FileError& error) = 0;
 };
 
 }  // namespace halvix::platform

@@ -1,4 +1,4 @@
-// Wave-out devices, the mixer, MCI command strings, beeps and sound playback.
+// Wave-out devices, the mixer count, beeps and sound playback.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +24,6 @@ public:
     virtual bool playSoundFileAsync(std::string_view path) = 0;
     // Beep: returns when the tone has ended; false when the system refuses it.
     virtual bool beep(std::uint32_t frequency, std::uint32_t milliseconds) = 0;
-    // mciSendString without a return buffer; returns the MCI error code.
-    virtual std::uint32_t mciCommand(std::string_view command) = 0;
 };
 
 }  // namespace halvix::platform

@@ -37,6 +37,7 @@ public:
     void OpenInstallSource1Click() override;
     void ViewReadme1Click() override;
     void DeleteEntry1Click() override;
+    std::vector<ui::CommandId> machineActions() const override { return {apps_cmd::Uninstall, apps_cmd::DeleteEntry}; }
 
     ui::PrintDialog PrintDialog1;
 

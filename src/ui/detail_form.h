@@ -2,6 +2,8 @@
 // shown, hidden (not destroyed) when closed.
 #pragma once
 
+#include <vector>
+
 #include "ui/form.h"
 
 namespace halvix::ui {
@@ -25,6 +27,9 @@ public:
     void createHidden(HWND owner);
     // Centres the window on `owner` before it is first shown.
     void centreOn(HWND owner);
+    // The commands that would act on a machine rather than show it: none of
+    // them runs while the window shows a capture.
+    virtual std::vector<CommandId> machineActions() const { return {}; }
 
 private:
     FormDesign design_;

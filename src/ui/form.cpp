@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "common/text.h"
@@ -70,6 +72,7 @@ void Form::makeComponents() const {
     componentsMade_ = true;
     // Making components changes the form, not what it is to its users.
     const_cast<Form*>(this)->CreateComponents();
+    greyRefused();
 }
 
 Component* Form::find(const std::string& name) const {
@@ -148,7 +151,38 @@ bool Form::visible() const { return IsWindowVisible(hwnd_) != FALSE; }
 
 void Form::close() { SendMessageA(hwnd_, WM_CLOSE, 0, 0); }
 
+void Form::refuseCommand(CommandId command) {
+    refused_.push_back(command);
+    if (componentsMade_) greyRefused();
+}
+
+namespace {
+
+// Buttons carry their command as their identifier; tool bars carry it per button.
+BOOL CALLBACK greyChild(HWND child, LPARAM lp) {
+    const auto& refused = *reinterpret_cast<const std::vector<CommandId>*>(lp);
+    char cls[32] = {};
+    GetClassNameA(child, cls, sizeof cls);
+    for (const CommandId command : refused) {
+        if (lstrcmpiA(cls, TOOLBARCLASSNAMEA) == 0)
+            SendMessageA(child, TB_ENABLEBUTTON, command, FALSE);
+        else if (static_cast<CommandId>(GetDlgCtrlID(child)) == command)
+            EnableWindow(child, FALSE);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void Form::greyRefused() const {
+    if (!hwnd_) return;
+    for (const CommandId command : refused_)
+        if (HMENU bar = GetMenu(hwnd_)) EnableMenuItem(bar, command, MF_BYCOMMAND | MF_GRAYED);
+    EnumChildWindows(hwnd_, greyChild, reinterpret_cast<LPARAM>(&refused_));
+}
+
 void Form::runCommand(CommandId command) {
+    if (std::find(refused_.begin(), refused_.end(), command) != refused_.end()) return;
     if (commandObserver) commandObserver(command);
     onCommand(command);
 }

@@ -82,6 +82,10 @@ public:
 
     // Runs a command as its menu item, button or short-cut does.
     void runCommand(CommandId command);
+    // From now on `command` does not run, whichever component or short-cut
+    // sends it, and its menu items, buttons and tool buttons are greyed (also
+    // those made later): a form over a capture acts on no machine.
+    void refuseCommand(CommandId command);
     // Sees every command the form runs, before its handler: tests watch the routing with it.
     std::function<void(CommandId)> commandObserver;
 
@@ -133,6 +137,8 @@ private:
     std::string className_;
     std::string caption_;
     HWND hwnd_ = nullptr;
+    std::vector<CommandId> refused_;
+    void greyRefused() const;
     mutable bool componentsMade_ = false;
     bool modal_ = false;
     bool modalDone_ = false;

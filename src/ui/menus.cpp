@@ -25,6 +25,10 @@ bool MenuItem::checked() const { return (GetMenuState(parent_, id_, MF_BYCOMMAND
 
 void MenuItem::setChecked(bool on) { CheckMenuItem(parent_, id_, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); }
 
+bool MenuItem::enabled() const { return (GetMenuState(parent_, id_, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0; }
+
+void MenuItem::setEnabled(bool on) { EnableMenuItem(parent_, id_, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED)); }
+
 void MenuBuilder::append(HMENU parent, const MenuEntry& entry) {
     const std::string caption = entry.caption;
     // Sub-menus and separators send nothing; they still need an identifier

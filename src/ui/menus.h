@@ -27,6 +27,9 @@ public:
     void setText(const std::string& caption) override;
     bool checked() const;
     void setChecked(bool on);
+    // Greyed: shown, but it cannot be chosen.
+    bool enabled() const;
+    void setEnabled(bool on);
     UINT id() const { return id_; }  // the command, or a private identifier for sub-menus and separators
     HMENU parent() const { return parent_; }
     HMENU popup() const { return popup_; }

@@ -136,6 +136,15 @@ std::unique_ptr<platform::OutputFile> FakeDevices::createFile(std::string_view p
     return std::make_unique<MemoryFile>(files[std::string(path)], limit == writeLimits.end() ? nullptr : &limit->second);
 }
 
+std::optional<std::string> FakeDevices::readFile(std::string_view path, std::size_t limit, platform::FileError& error) {
+    const auto it = files.find(std::string(path));
+    if (it == files.end()) {
+        error = {2, std::string(path), "The system cannot find the file specified"};  // ERROR_FILE_NOT_FOUND
+        return std::nullopt;
+    }
+    return it->second.substr(0, limit + 1);
+}
+
 int FakeDisplay::systemMetric(platform::Metric m) {
     const auto it = metrics.find(m);
     return it == metrics.end() ? 0 : it->second;
@@ -181,11 +190,6 @@ std::optional<std::string> FakeMultimedia::waveOutProductName(std::uint32_t devi
     return waveOut[device];
 }
 
-std::uint32_t FakeMultimedia::mciCommand(std::string_view command) {
-    mciCommands.emplace_back(command);
-    return 0;
-}
-
 namespace {
 std::string hex(std::uint64_t v) {
     char b[32];
@@ -211,11 +215,6 @@ bool FakeDesktop::setBeep(bool on) {
 bool FakeDesktop::showTaskBar(bool show) {
     calls.push_back(std::string("showTaskBar ") + (show ? "show" : "hide"));
     return hasTaskBar;
-}
-
-std::uint32_t FakeDesktop::mixerDeviceCount() {
-    calls.push_back("mixerGetNumDevs");
-    return mixers;
 }
 
 std::uint32_t FakeDesktop::mixerOpen(std::uint32_t device, platform::MixerHandle& mixer) {

@@ -126,6 +126,8 @@ struct FakeDevices : platform::Devices {
     std::map<std::string, WriteLimit> writeLimits;  // path -> the file's room
     std::unique_ptr<platform::Device> open(const platform::OpenRequest& request) override;
     std::unique_ptr<platform::OutputFile> createFile(std::string_view path, platform::FileError& error) override;
+    // From `files`; a path without an entry does not open (error 2).
+    std::optional<std::string> readFile(std::string_view path, std::size_t limit, platform::FileError& error) override;
 };
 
 struct FakeDisplay : platform::Display {
@@ -167,7 +169,6 @@ struct FakeMultimedia : platform::Multimedia {
     std::vector<std::optional<std::string>> waveOut;  // product names; nullopt: caps query fails
     std::vector<std::optional<std::uint16_t>> driverVersions;  // by device; absent or nullopt: the query fails
     std::uint32_t mixers = 0;
-    std::vector<std::string> mciCommands;
     std::vector<std::uint32_t> messageBeeps;
     std::vector<std::string> played;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> beeps;  // frequency, duration
@@ -186,7 +187,6 @@ struct FakeMultimedia : platform::Multimedia {
     std::uint32_t waveOutDeviceCount() override { return static_cast<std::uint32_t>(waveOut.size()); }
     std::optional<std::string> waveOutProductName(std::uint32_t device) override;
     std::uint32_t mixerDeviceCount() override { return mixers; }
-    std::uint32_t mciCommand(std::string_view command) override;
 };
 
 struct FakeShell : platform::Shell {
@@ -278,7 +278,6 @@ struct FakeLocale : platform::Locale {
 struct FakeDesktop : platform::Desktop {
     std::vector<std::string> calls;
     bool hasTaskBar = true;
-    std::uint32_t mixers = 1;
     std::uint32_t openResult = 0, lineResult = 0, controlResult = 0, setResult = 0;
     platform::MixerHandle handle = 0x4d1;
     std::uint32_t lineId = 0x10003, controlId = 7;
@@ -286,7 +285,6 @@ struct FakeDesktop : platform::Desktop {
     std::uint32_t mciCommand(std::string_view command, platform::WindowRef notify) override;
     bool setBeep(bool on) override;
     bool showTaskBar(bool show) override;
-    std::uint32_t mixerDeviceCount() override;
     std::uint32_t mixerOpen(std::uint32_t device, platform::MixerHandle& mixer) override;
     std::uint32_t mixerLineByComponentType(platform::MixerHandle mixer, std::uint32_t componentType,
                                            std::uint32_t& line) override;

@@ -18,7 +18,7 @@ std::string readFile(const std::string& path) {
 }
 
 TEST(CaptureFixtures, ACaptureUnderWineReplaysToItsAutoText) {
-    for (const char* name : {"wine8_x64"}) {
+    for (const char* name : {"wine8_x64", "wine8_i686_win98"}) {
         const std::string base = std::string(HALVIX_FIXTURES) + "/captures/" + name;
         const std::string expected = readFile(base + ".auto.txt");
         ASSERT_FALSE(expected.empty()) << base;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "capture/capture_log.h"
@@ -13,6 +15,7 @@
 #include "common/error.h"
 #include "common/version.h"
 #include "privacy/privacy_filter.h"
+#include "readers/cpu_load_sampler.h"
 #include "fakes/fake_platform.h"
 #include "fakes/sector_dump.h"
 #include "hardware/cpu_view.h"
@@ -467,7 +470,7 @@ TEST(CaptureReplay, RecordingPassesNoActionOn) {
     p.shell.run("notepad.exe", 1);
     EXPECT_THROW(p.shell.automation("MinimizeAll", std::nullopt), Error);
     p.multimedia.beep(440, 100);
-    p.multimedia.mciCommand("set cdaudio door open");
+    EXPECT_NE(p.desktop.mciCommand("set cdaudio door open", 0), 0u);
     EXPECT_FALSE(p.desktop.setBeep(false));
     EXPECT_FALSE(p.desktop.showTaskBar(false));
     p.desktop.monitorPower(1, 2);
@@ -475,7 +478,6 @@ TEST(CaptureReplay, RecordingPassesNoActionOn) {
     EXPECT_TRUE(f.shell.ran.empty());
     EXPECT_TRUE(f.shell.automationCalls.empty());
     EXPECT_TRUE(f.multimedia.beeps.empty());
-    EXPECT_TRUE(f.multimedia.mciCommands.empty());
     EXPECT_TRUE(f.desktop.calls.empty());
 }
 
@@ -507,6 +509,66 @@ TEST(CaptureReplay, AFileThatIsNotACaptureOfThisVersionIsRefused) {
          "a record that is not one"},
     };
     for (const auto& c : cases) EXPECT_THROW(ReplayingPlatform{c.doc}, Error) << c.why;
+}
+
+// The live figures replay as the machine gave its readings: in turn, then the
+// last one again, whose difference from itself is no figure (not a division by zero).
+TEST(CaptureReplay, TheLoadReadingsReplayInTurnThenGiveNoFigure) {
+    const std::deque<fakes::FakeNativeQuery::Reading> readings = {
+        {0, 2, 1000000, 100000}, {0, 2, 2000000, 600000}, {0, 2, 3000000, 1600000}};
+    fakes::FakePlatform recorded;
+    machine(recorded);
+    recorded.system.nativeQuery.readings = readings;
+    ReplayingPlatform replay(captureOf(recorded));
+    fakes::FakePlatform live;
+    live.system.nativeQuery.readings = readings;
+    readers::CpuLoadSampler fromCapture(replay.platform().system), fromMachine(live.platform.system);
+    std::vector<std::optional<double>> replayed, measured;
+    for (int i = 0; i < 5; ++i) {
+        replayed.push_back(fromCapture.TakeSample());
+        measured.push_back(fromMachine.TakeSample());
+    }
+    EXPECT_EQ(replayed, measured);
+    EXPECT_EQ(replayed[1], std::optional(75.5));  // half the time idle on two processors
+    EXPECT_EQ(replayed[3], std::nullopt);
+}
+
+// An answer of the wrong shape is refused with the question it answers,
+// never read as a made-up value or left to escape as a JSON library error.
+TEST(CaptureReplay, AnAnswerOfTheWrongShapeIsRefusedNamingItsQuestion) {
+    struct Case {
+        const char* interface;
+        const char* call;
+        Json args;
+        Json answer;
+        std::function<void(platform::Platform&)> ask;
+    } cases[] = {
+        {"System", "logicalDriveMask", {}, "C", [](auto& p) { p.system.logicalDriveMask(); }},
+        {"System", "version", {}, Json{{"major", 5}}, [](auto& p) { p.system.version(); }},
+        {"Network", "netbiosReset", Json{{"lana", 0}}, 300, [](auto& p) { p.network.netbiosReset(0); }},
+        {"Display", "keyboardState", {}, "00ff", [](auto& p) { p.display.keyboardState(); }},
+        {"Processor", "canToggleIdFlag", {}, 1, [](auto& p) { p.processor.canToggleIdFlag(); }},
+        {"Multimedia", "waveOutDeviceCount", {}, -1, [](auto& p) { p.multimedia.waveOutDeviceCount(); }},
+    };
+    for (const auto& c : cases) {
+        Json record = {{"interface", c.interface}, {"call", c.call}, {"answer", c.answer}};
+        if (!c.args.is_null()) record["args"] = c.args;
+        ReplayingPlatform replay(Json{{"format", "halvix-capture"}, {"version", 1}, {"codePage", 1252},
+                                      {"records", Json::array({record})}});
+        try {
+            c.ask(replay.platform());
+            ADD_FAILURE() << c.call << " accepted " << c.answer.dump();
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(c.interface) + "." + c.call), std::string::npos) << e.what();
+        }
+    }
+    // The processor count's answer lacks its count: the NT query fails loudly, not with a JSON error.
+    ReplayingPlatform replay(Json{{"format", "halvix-capture"}, {"version", 1}, {"codePage", 1252},
+                                  {"records", Json::array({{{"interface", "System"}, {"call", "nativeSystemQuery"}, {"answer", true}},
+                                                           {{"interface", "NativeSystemQuery"}, {"call", "processorCount"},
+                                                            {"answer", {{"status", 0}}}}})}});
+    std::uint8_t count = 0;
+    EXPECT_THROW(replay.platform().system.nativeSystemQuery()->processorCount(count), Error);
 }
 
 TEST(CaptureCodec, EveryByteOfCodePage1252GoesToUtf8AndBack) {

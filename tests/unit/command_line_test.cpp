@@ -99,6 +99,40 @@ TEST(CommandLine, CaptureForms) {
     EXPECT_TRUE(CommandLine({"/private", "/CAPTURE", "c.json"}).isPrivate());
 }
 
+// "/REPLAY file" comes first; what follows it is read as a command line of its own.
+TEST(CommandLine, ReplayForms) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* replay;
+        bool unattended, json, isPrivate, capture;
+        const char* sole;
+    } cases[] = {
+        {{"/REPLAY", "cap.json"}, "cap.json", false, false, false, false, ""},
+        {{"/replay", "cap.json", "/AUTO", "out.txt"}, "cap.json", true, false, false, false, ""},
+        {{"/REPLAY", "cap.json", "/JSON", "out.json"}, "cap.json", true, true, false, false, ""},
+        {{"/REPLAY", "cap.json", "/PRIVATE", "/AUTO", "out.txt"}, "cap.json", true, false, true, false, ""},
+        {{"/REPLAY", "cap.json", "/PRIVATE", "/CAPTURE", "p.json"}, "cap.json", false, false, true, true, ""},
+        {{"/REPLAY"}, "", false, false, false, false, ""},
+        {{"/REPLAY", ""}, "", false, false, false, false, ""},
+        {{"/AUTO", "out.txt", "/REPLAY", "cap.json"}, "", false, false, false, false, ""},
+        {{"/PRIVATE", "/REPLAY", "cap.json", "/AUTO", "out.txt"}, "", false, false, false, false, ""},
+        {{"C:\\Mes documents\\cap.json"}, "", false, false, false, false, "C:\\Mes documents\\cap.json"},
+        {{"/nocom"}, "", false, false, false, false, ""},
+        {{"a.json", "b.json"}, "", false, false, false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CommandLine cl(c.args);
+        EXPECT_EQ(cl.replayFile(), c.replay);
+        EXPECT_EQ(cl.isUnattended(), c.unattended);
+        EXPECT_EQ(cl.isJson(), c.json);
+        EXPECT_EQ(cl.isPrivate(), c.isPrivate);
+        EXPECT_EQ(cl.isCapture(), c.capture);
+        EXPECT_EQ(cl.soleFile(), c.sole);
+    }
+    EXPECT_EQ(CommandLine({"/REPLAY", "c.json", "/JSON", "o.json"}).unattendedFile(), "o.json");
+}
+
 TEST(CommandLine, SplitsLikeTheCRuntime) {
     using V = std::vector<std::string>;
     EXPECT_EQ(CommandLine::split("halvix.exe /AUTO out.txt"), (V{"halvix.exe", "/AUTO", "out.txt"}));

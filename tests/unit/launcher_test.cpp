@@ -279,26 +279,26 @@ TEST_F(LauncherTest, MuteMicrophoneWalksTheMixerAndStopsAtTheFirstFailure) {
         std::vector<std::string> calls;
     } cases[] = {
         {"success, mute", 1, 0, 0, 0, 0, true,
-         {"mixerGetNumDevs", "mixerOpen 0", "mixerGetLineInfo 4d1 1003", "mixerGetLineControls 4d1 10003 20010002",
+         {"mixerOpen 0", "mixerGetLineInfo 4d1 1003", "mixerGetLineControls 4d1 10003 20010002",
           "mixerSetControlDetails 4d1 7 1", "mixerClose 4d1"}},
         {"success, unmute", 2, 0, 0, 0, 0, false,
-         {"mixerGetNumDevs", "mixerOpen 0", "mixerGetLineInfo 4d1 1003", "mixerGetLineControls 4d1 10003 20010002",
+         {"mixerOpen 0", "mixerGetLineInfo 4d1 1003", "mixerGetLineControls 4d1 10003 20010002",
           "mixerSetControlDetails 4d1 7 0", "mixerClose 4d1"}},
-        {"no mixer", 0, 0, 0, 0, 0, true, {"mixerGetNumDevs"}},
-        {"open fails", 1, 2, 0, 0, 0, true, {"mixerGetNumDevs", "mixerOpen 0"}},
+        {"no mixer", 0, 0, 0, 0, 0, true, {}},
+        {"open fails", 1, 2, 0, 0, 0, true, {"mixerOpen 0"}},
         {"no microphone line", 1, 0, 1024, 0, 0, true,
-         {"mixerGetNumDevs", "mixerOpen 0", "mixerGetLineInfo 4d1 1003", "mixerClose 4d1"}},
+         {"mixerOpen 0", "mixerGetLineInfo 4d1 1003", "mixerClose 4d1"}},
         {"no mute control", 1, 0, 0, 1025, 0, true,
-         {"mixerGetNumDevs", "mixerOpen 0", "mixerGetLineInfo 4d1 1003", "mixerGetLineControls 4d1 10003 20010002",
+         {"mixerOpen 0", "mixerGetLineInfo 4d1 1003", "mixerGetLineControls 4d1 10003 20010002",
           "message GetLineInfo Error", "mixerClose 4d1"}},
         {"set fails", 1, 0, 0, 0, 11, true,
-         {"mixerGetNumDevs", "mixerOpen 0", "mixerGetLineInfo 4d1 1003", "mixerGetLineControls 4d1 10003 20010002",
+         {"mixerOpen 0", "mixerGetLineInfo 4d1 1003", "mixerGetLineControls 4d1 10003 20010002",
           "mixerSetControlDetails 4d1 7 1", "message SetControlDetails Error", "mixerClose 4d1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fake.desktop.calls.clear();
-        fake.desktop.mixers = c.mixers;
+        fake.multimedia.mixers = c.mixers;
         fake.desktop.openResult = c.open;
         fake.desktop.lineResult = c.line;
         fake.desktop.controlResult = c.control;

@@ -22,6 +22,8 @@ public:
     HALVIX_RECORD(Save1Click)
     HALVIX_RECORD(ExporttoHTML1Click)
     HALVIX_RECORD(ExporttoJSON1Click)
+    HALVIX_RECORD(OpenCapture)
+    HALVIX_RECORD(SaveCapture)
     HALVIX_RECORD(Print1Click)
     HALVIX_RECORD(QuickPrint1Click)
     HALVIX_RECORD(Exit1Click)
@@ -65,6 +67,7 @@ std::map<std::string, std::string> expectedRuns() {
         {"Save1", "Save1Click"}, {"Save2", "Save1Click"},
         {"ExporttoHTML1", "ExporttoHTML1Click"}, {"ExporttoHTML2", "ExporttoHTML1Click"},
         {"ExporttoJSON1", "ExporttoJSON1Click"},
+        {"OpenCapture1", "OpenCapture"}, {"SaveCapture1", "SaveCapture"},
         {"Print1", "Print1Click"}, {"Print2", "Print1Click"},
         {"QuickPrint1", "QuickPrint1Click"},
         {"Exit1", "Exit1Click"}, {"Toolbutton14", "Exit1Click"},
@@ -142,7 +145,7 @@ Placed placedComponents() {
 
 TEST(MainCommands, EveryComponentRunsWhatItWasDesignedTo) {
     const auto expected = expectedRuns();
-    ASSERT_EQ(expected.size(), 87u) << "47 handler components and 40 launcher items";
+    ASSERT_EQ(expected.size(), 89u) << "49 handler components and 40 launcher items";
     for (const auto& [component, run] : expected) {
         const MainCommand* row = commandSentBy(MainCommands(), component);
         ASSERT_NE(row, nullptr) << component << " sends no command";

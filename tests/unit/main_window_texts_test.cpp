@@ -94,7 +94,7 @@ std::vector<ExpectedTexts> expectedTexts() {
 
 TEST(MainWindowTexts, EveryCellAsWrittenDown) {
     const std::vector<ExpectedTexts> expected = expectedTexts();
-    ASSERT_EQ(expected.size(), 126u) << "72 menu items, 11 tool buttons, 29 labels, 14 English keeps at start";
+    ASSERT_EQ(expected.size(), 128u) << "74 menu items, 11 tool buttons, 29 labels, 14 English keeps at start";
     const auto start = asMap(MainWindowStartTexts());
     const auto english = asMap(MainWindowTexts(Language::English));
     const auto french = asMap(MainWindowTexts(Language::French));
@@ -132,12 +132,12 @@ TEST(MainWindowTexts, EachLanguageListsItsComponentsOnce) {
             EXPECT_TRUE(start.count(t.component)) << "not a main window component: " << t.component;
             if (language == Language::English) EXPECT_FALSE(kEnglishAtStart.count(t.component)) << t.component;
         }
-        // 72 menu entries, 11 tool buttons, 29 row labels; English leaves ExporttoHTML1 alone,
+        // 74 menu entries, 11 tool buttons, 29 row labels; English leaves ExporttoHTML1 alone,
         // French names the 13 that English keeps at start (all but the English item).
-        EXPECT_EQ(seen.size(), language == Language::English ? 111u : 125u);
+        EXPECT_EQ(seen.size(), language == Language::English ? 113u : 127u);
         EXPECT_EQ(seen.count("ExporttoHTML1"), language == Language::English ? 0u : 1u);
     }
-    EXPECT_EQ(start.size(), 112u + kEnglishAtStart.size());
+    EXPECT_EQ(start.size(), 114u + kEnglishAtStart.size());
 }
 
 TEST(MainWindowTexts, StartTextsOfTheRowsAreTheSheetsCaptions) {

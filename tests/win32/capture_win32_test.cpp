@@ -12,6 +12,7 @@
 
 #include "capture/capture_log.h"
 #include "app/capture_run.h"
+#include "app/unattended_run.h"
 #include "capture/recording_platform.h"
 #include "capture/replaying_platform.h"
 #include "platform/win32/ansi_text.h"
@@ -66,6 +67,37 @@ TEST(CaptureWin32, RunCaptureWritesACaptureFileOfTheFullGathering) {
     const ReportOutput replayed = SummaryReport(replay.platform(), ReportFormat::Text);
     EXPECT_EQ(replayed.exitCode, 0);
     EXPECT_EQ(replayed.bytes.rfind("Windows: ", 0), 0u);
+}
+
+std::string readBack(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// /REPLAY before /AUTO and /JSON over the real system layer: the file read and
+// written through it, the bytes those the replay tool prints for the capture.
+TEST(CaptureWin32, ReplayBeforeAutoAndJsonWritesWhatTheReplayToolPrints) {
+    char temp[MAX_PATH] = {}, capture[MAX_PATH] = {}, out[MAX_PATH] = {};
+    ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
+    ASSERT_NE(GetTempFileNameA(temp, "cap", 0, capture), 0u);
+    ASSERT_NE(GetTempFileNameA(temp, "out", 0, out), 0u);
+    platform::win32::Win32Platform win32;
+    ASSERT_EQ(RunCapture(win32.platform, capture, systemCodec()).exitCode, 0);
+    const std::string bytes = readBack(capture);
+    for (const auto& [mode, format] : {std::pair("/AUTO", ReportFormat::Text), std::pair("/JSON", ReportFormat::Json)}) {
+        SCOPED_TRACE(mode);
+        const auto result = app::RunWithoutWindows(win32.platform, app::CommandLine({"/REPLAY", capture, mode, out}));
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->exitCode, 0) << ::testing::PrintToString(result->errors);
+        ReplayingPlatform replay(Json::parse(bytes));
+        const std::string expected = SummaryReport(replay.platform(), format).bytes;
+        ASSERT_GT(expected.size(), 100u);
+        EXPECT_EQ(readBack(out), expected);
+    }
+    DeleteFileA(capture);
+    DeleteFileA(out);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,6 +21,7 @@
 #include "app/capture_run.h"
 #include "app/summary_output.h"
 #include "app_fixture.h"
+#include "capture/capture_file.h"
 #include "capture/replaying_platform.h"
 #include "fakes/sector_dump.h"
 #include "file_printer.h"
@@ -88,10 +92,15 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
+        fake.multimedia.mixers = 1;  // the microphone mute reaches the mixer
         startShown();
         watch.watch(form());
         ui::SaveDialog::testAnswer = [this](ui::SaveDialog& d) {
             dialogs.push_back(&d);
+            return false;  // cancelled
+        };
+        ui::OpenDialog::testAnswer = [this](ui::OpenDialog& d) {
+            openDialogs.push_back(&d);
             return false;  // cancelled
         };
         closer = std::make_unique<ModalCloser>(std::vector<ui::Form*>{&windows->AboutBox(), &windows->frmMeters()},
@@ -113,6 +122,7 @@ protected:
         form().sheet().setValue(1, "");
         watch.clear();
         dialogs.clear();
+        openDialogs.clear();
         messages.clear();
         closer->seen.clear();
         fake.shell = {};
@@ -159,6 +169,7 @@ protected:
 
     CommandWatch watch;
     std::vector<ui::SaveDialog*> dialogs;
+    std::vector<ui::OpenDialog*> openDialogs;
     std::unique_ptr<ModalCloser> closer;
 };
 
@@ -213,6 +224,15 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             break;
         case cmd::ToggleHidePersonalData:
             EXPECT_TRUE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
+            break;
+        case cmd::OpenCapture:
+            ASSERT_EQ(openDialogs.size(), 1u);
+            EXPECT_EQ(openDialogs[0], &form().openCaptureDialog);
+            break;
+        case cmd::SaveCapture:
+            ASSERT_EQ(dialogs.size(), 1u);
+            EXPECT_EQ(dialogs[0], &form().saveCaptureDialog);
+            EXPECT_TRUE(fake.devices.files.empty()) << "cancelled: nothing written";
             break;
         case cmd::CopyToClipboard:
             EXPECT_EQ(messages, std::vector<std::string>{summary::kCopiedToClipboardMessage});
@@ -466,6 +486,28 @@ protected:
         bringToFront(window.hwnd());
         return window;
     }
+    void TearDown() override {
+        if (savedStart_) TForm1::startInstance = savedStart_;
+        MainWindowInputTest::TearDown();
+    }
+    // The save dialog answers `path`, as a person choosing it would.
+    void saveDialogAnswers(const std::string& path) {
+        ui::SaveDialog::testAnswer = [this, path](ui::SaveDialog& d) {
+            dialogs.push_back(&d);
+            d.fileName = path;
+            return true;
+        };
+    }
+    // The instances the window would start, written down in `started` instead.
+    void watchStartedInstances() {
+        savedStart_ = TForm1::startInstance;
+        TForm1::startInstance = [this](const std::string& arguments) {
+            started.push_back(arguments);
+            return true;
+        };
+    }
+    std::vector<std::string> started;
+    std::function<bool(const std::string&)> savedStart_;
     // The menu bar position of a command's item, counted as chooseMenuItem counts (separators skipped).
     void chooseCommandFromMenu(ui::CommandId id) {
         HMENU bar = GetMenu(form().hwnd());
@@ -790,11 +832,7 @@ TEST_F(MainWindowPrivacyTest, TheWindowsOutputsAreTheUnattendedAndReplayedOutput
 
 TEST_F(MainWindowPrivacyTest, ExportToJsonWritesTheDocumentInTheLanguageLastChosen) {
     const std::string path = "C:\\report.json";
-    ui::SaveDialog::testAnswer = [&](ui::SaveDialog& d) {
-        dialogs.push_back(&d);
-        d.fileName = path;
-        return true;
-    };
+    saveDialogAnswers(path);
     chooseCommandFromMenu(cmd::UseFrench);
     chooseCommandFromMenu(cmd::ExportJson);
     ASSERT_EQ(dialogs.size(), 1u);
@@ -826,6 +864,61 @@ TEST_F(MainWindowPrivacyTest, ExportToJsonWritesTheDocumentInTheLanguageLastChos
     EXPECT_EQ(privateDoc["personalDataHidden"], true);
     EXPECT_EQ(privateDoc["summary"].size(), 29u);
     for (const char* id : kShownIdentifiers) EXPECT_FALSE(containsIgnoringCase(privateBytes, id)) << id;
+}
+
+// File > Save Capture... with Hide Personal Data checked writes what
+// /PRIVATE /CAPTURE writes: no identifier in it, and it opens again.
+TEST_F(MainWindowPrivacyTest, SaveCaptureWritesThePrivateCaptureWhileHidePersonalDataIsChecked) {
+    const std::string path = "C:\\me.json";
+    saveDialogAnswers(path);
+    chooseCommandFromMenu(cmd::SaveCapture);
+    ASSERT_EQ(fake.devices.files.count(path), 1u);
+    EXPECT_NE(fake.devices.files[path].find("ALICE-PC"), std::string::npos) << "unchecked: the plain capture";
+
+    chooseCommandFromMenu(cmd::ToggleHidePersonalData);
+    fake.devices.files.erase(path);
+    chooseCommandFromMenu(cmd::SaveCapture);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    ASSERT_EQ(fake.devices.files.count(path), 1u);
+    const std::string bytes = fake.devices.files[path];
+    for (const char* id : kShownIdentifiers) EXPECT_FALSE(containsIgnoringCase(bytes, id)) << id;
+    EXPECT_EQ(bytes.find("001a2b3c4d5e"), std::string::npos) << "the adapter's address in the raw answer";
+    const auto replay = capture::OpenCapture(fake.devices, path);
+    EXPECT_EQ(replay->platform().system.computerName(), std::optional<std::string>("<computer 1>"));
+    const capture::ReportOutput text = capture::SummaryReport(replay->platform(), capture::ReportFormat::Text);
+    EXPECT_EQ(text.exitCode, 0) << ::testing::PrintToString(text.errors);
+    for (const char* id : kShownIdentifiers) EXPECT_FALSE(containsIgnoringCase(text.bytes, id)) << id;
+}
+
+// File > Open Capture... leaves this window on its own machine: the capture
+// opens in another instance of the program.
+TEST_F(MainWindowPrivacyTest, OpenCaptureStartsAnotherInstanceOnTheChosenFile) {
+    watchStartedInstances();
+    ui::OpenDialog::testAnswer = [&](ui::OpenDialog& d) {
+        openDialogs.push_back(&d);
+        d.fileName = "C:\\Mes documents\\cap.json";
+        return true;
+    };
+    chooseCommandFromMenu(cmd::OpenCapture);
+    EXPECT_EQ(started, std::vector<std::string>{"/REPLAY \"C:\\Mes documents\\cap.json\""});
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(GetWindowTextLengthA(form().hwnd()), 6) << "still \"Halvix\", this machine's window";
+}
+
+// A file dropped on the window (the system's WM_DROPFILES with its HDROP)
+// opens in another instance, as File > Open Capture... does.
+TEST_F(MainWindowPrivacyTest, AFileDroppedOnTheWindowOpensInAnotherInstance) {
+    watchStartedInstances();
+    const char path[] = "C:\\mail\\cap.json";
+    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + sizeof path + 1);
+    auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
+    files->pFiles = sizeof(DROPFILES);
+    std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), path, sizeof path);
+    GlobalUnlock(memory);
+    PostMessageA(form().hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+    EXPECT_TRUE(pumpUntil([&] { return !started.empty(); }));
+    EXPECT_EQ(started, std::vector<std::string>{"/REPLAY \"C:\\mail\\cap.json\""});
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace

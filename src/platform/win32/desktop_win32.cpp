@@ -31,8 +31,6 @@ bool Win32Desktop::showTaskBar(bool show) {
     return true;
 }
 
-std::uint32_t Win32Desktop::mixerDeviceCount() { return mixerGetNumDevs(); }
-
 std::uint32_t Win32Desktop::mixerOpen(std::uint32_t device, MixerHandle& mixer) {
     HMIXER h = nullptr;
     const MMRESULT r = ::mixerOpen(&h, device, 0, 0, 0);

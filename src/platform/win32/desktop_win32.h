@@ -11,7 +11,6 @@ public:
     std::uint32_t mciCommand(std::string_view command, WindowRef notify) override;
     bool setBeep(bool on) override;
     bool showTaskBar(bool show) override;
-    std::uint32_t mixerDeviceCount() override;
     std::uint32_t mixerOpen(std::uint32_t device, MixerHandle& mixer) override;
     std::uint32_t mixerLineByComponentType(MixerHandle mixer, std::uint32_t componentType,
                                            std::uint32_t& lineId) override;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace halvix::platform::win32 {
@@ -94,6 +95,32 @@ std::unique_ptr<OutputFile> Win32Devices::createFile(std::string_view path, File
         return nullptr;
     }
     return std::make_unique<Win32File>(h, fullPathOf(path));
+}
+
+std::optional<std::string> Win32Devices::readFile(std::string_view path, std::size_t limit, FileError& error) {
+    const std::string p(path);
+    const HANDLE h = CreateFileA(p.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                 nullptr);
+    auto failed = [&](DWORD code) {
+        error = FileError{code, fullPathOf(path), systemMessage(code)};
+        return std::nullopt;
+    };
+    if (h == INVALID_HANDLE_VALUE) return failed(GetLastError());
+    std::string bytes;
+    char buffer[65536];
+    while (bytes.size() <= limit) {
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(sizeof buffer, limit + 1 - bytes.size()));
+        if (!ReadFile(h, buffer, want, &got, nullptr)) {
+            const DWORD code = GetLastError();
+            CloseHandle(h);
+            return failed(code);
+        }
+        if (got == 0) break;
+        bytes.append(buffer, got);
+    }
+    CloseHandle(h);
+    return bytes;
 }
 
 }  // namespace halvix::platform::win32

@@ -35,8 +35,4 @@ bool Win32Multimedia::beep(std::uint32_t frequency, std::uint32_t milliseconds) 
     return Beep(frequency, milliseconds) != FALSE;
 }
 
-std::uint32_t Win32Multimedia::mciCommand(std::string_view command) {
-    return mciSendStringA(std::string(command).c_str(), nullptr, 0, nullptr);
-}
-
 }  // namespace halvix::platform::win32

@@ -14,7 +14,6 @@ public:
     void messageBeep(std::uint32_t type) override;
     bool playSoundFileAsync(std::string_view path) override;
     bool beep(std::uint32_t frequency, std::uint32_t milliseconds) override;
-    std::uint32_t mciCommand(std::string_view command) override;
 };
 
 }  // namespace halvix::platform::win32
