@@ -54,7 +54,7 @@ const ComponentText kCpu[] = {
     {"clbCPU.MMX extensions", "Extensions MMX"},
     {"clbCPU.36bit Page Size Extension", "Extension de taille de page 36 bits"},
     {"clbCPU.Page Attribute Table", "Table des attributs de page"},
-    {"clbCPU.CMOVcc (+FCMOVcc/F(U)COMI(P) opcodes", "Instructions CMOVcc (+FCMOVcc/F(U)COMI(P))"},
+    {"clbCPU.CMOVcc (+FCMOVcc/F(U)COMI(P) opcodes", "CMOVcc (+FCMOVcc/F(U)COMI(P))"},
     {"clbCPU.Machine Check Architecture", "Architecture de contrôle machine"},
     {"clbCPU.Page Global Extension", "Extension de page globale"},
     {"clbCPU.Memory Type Range Registers", "Registres des types de mémoire"},
