@@ -61,6 +61,9 @@ std::vector<ui::DetailForm*> AppWindows::detailWindows() {
 
 void AppWindows::useLanguage(Language language) {
     language_ = language;
+    ui::Application::instance().wording =
+        language == Language::French ? [](const std::string& text) { return FrenchMessage(text); }
+                                     : std::function<std::string(const std::string&)>();
     for (ui::DetailForm* window : detailWindows())
         if (window->hwnd()) applyLanguage(*window);
 }

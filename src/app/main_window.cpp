@@ -44,8 +44,6 @@ constexpr int kHintPanelWidth = 400;
 
 const ui::FontStyle kLinkFont{"MS Sans Serif", 16, true, true};
 
-constexpr int kLinkTop = 976;  // below the last row
-
 // The value column ends 250 pixels short of the window's right edge.
 int valueWidthFor(HWND window) {
     RECT r{};
@@ -161,11 +159,14 @@ void TForm1::buildSheet() {
         rows.push_back({summary::labelComponentName(row.number), summary::valueComponentName(row.number), row.caption});
     ui::RowSheetLayout layout;
     layout.valueWidth = valueWidthFor(hwnd());  // as FormResize makes it: no move after creation
-    shownSheet_ = std::make_unique<ui::RowSheetView>(*this, parent, rows, layout);
+    auto rowView = std::make_unique<ui::RowSheetView>(*this, parent, rows, layout);
+    const int sheetBottom = rowView->bottom();
+    shownSheet_ = std::move(rowView);
     sheet_ = std::make_unique<FilteredSheet>(*shownSheet_, summary::kRowCount, [](int row, const std::string&) {
         return !summary::ShowsOwnWordsOnly(row);
     });
-    ui::LinkLabel::make(*this, parent, kMainLinkLabel, config::kHomePageUrl, 8, kLinkTop, kLinkFont,
+    // Where the row after the last one would start.
+    ui::LinkLabel::make(*this, parent, kMainLinkLabel, config::kHomePageUrl, 8, sheetBottom, kLinkFont,
                         commandOf(kMainLinkLabel));
     box->onMouseDown = [this] {
         // Drag the whole window by the sheet's background.

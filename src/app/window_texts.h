@@ -3,6 +3,7 @@
 // English is each window's text as it was built, so only French is listed.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,5 +17,9 @@ constexpr const char* kWindowCaption = "";
 // every detail window names alike (menus) and the window's own; a component
 // that the window lacks is left out when applied.
 std::vector<ComponentText> DetailWindowFrenchTexts(std::string_view windowClass);
+
+// A message box's text in French, by its English text; a text the table does
+// not know (the system's own words) is shown as it is.
+std::string FrenchMessage(std::string_view english);
 
 }  // namespace halvix::app

@@ -46,6 +46,12 @@ DiskView ShowDrive(platform::Platform& platform, const std::optional<std::string
     return v;
 }
 
+const std::vector<TableColumn> kAttributeColumns = {
+    {"Attribute", 58}, {"Name", 150}, {"State", 70},   {"Current", 52}, {"Worst", 48},
+    {"Threshold", 62}, {"Raw Value", 80}, {"Pre-Fail", 56}, {"Events", 50}, {"Error Rate", 64},
+};
+const std::vector<TableColumn> kHealthColumns = {{"Name", 190}, {"Value", 262}};
+
 const std::array<SheetRow, kDriveRowCount> kDriveRows = {{
     {"Desc1", nullptr, "Drive"},
     {"Edit1", "info1", "Drive Type"},

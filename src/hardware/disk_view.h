@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/row_sheet.h"
+#include "common/table_model.h"
 #include "hardware/disk_info.h"
 #include "hardware/disk_smart.h"
 #include "platform/platform.h"
@@ -46,6 +47,12 @@ struct DiskView {
 
 // The check-list items of a set of properties, in their fixed order.
 std::vector<FlagItem> FlagItemsOf(const VolumeFlags& flags);
+
+// The SMART list's columns: an ATA disk's attributes; an NVMe disk's health
+// log has a name and a value per figure (no thresholds, worst values or
+// flags, so the attribute columns would stand empty).
+extern const std::vector<TableColumn> kAttributeColumns;
+extern const std::vector<TableColumn> kHealthColumns;
 
 // Gathers the entry (the drive is its first two characters); nothing at all
 // with no entry selected.

@@ -20,15 +20,6 @@ const ui::RowSheetLayout kLayout{48, 26, 150, 214, 22, 8, 162, 16};
 constexpr int kGaugeLeft = 392;
 constexpr int kFlagsHeight = 126;  // six rows: the twelve flags in two columns
 
-const std::vector<TableColumn> kAttributeColumns = {
-    {"Attribute", 58}, {"Name", 150}, {"State", 70},   {"Current", 52}, {"Worst", 48},
-    {"Threshold", 62}, {"Raw Value", 80}, {"Pre-Fail", 56}, {"Events", 50}, {"Error Rate", 64},
-};
-
-// An NVMe disk's health log has a name and a value per figure: no thresholds,
-// worst values or flags, so the attribute columns would stand empty.
-const std::vector<TableColumn> kHealthColumns = {{"Name", 190}, {"Value", 262}};
-
 // The icon the shell associates with the root. The call writes the path of the
 // icon's file back into its argument, so it gets a MAX_PATH buffer of its own.
 HICON driveIcon(const std::string& root) {

@@ -83,6 +83,7 @@ void Application::reset() {
     mainForm_ = nullptr;
     errorSink = nullptr;
     messageSink = nullptr;
+    wording = nullptr;
 }
 
 void Application::processMessages() {
@@ -98,16 +99,18 @@ void Application::processMessages() {
 }
 
 void Application::showError(const std::string& message) {
+    const std::string shown = wording ? wording(message) : message;
     if (errorSink) {
-        errorSink(message);
+        errorSink(shown);
         return;
     }
-    MessageBoxA(boxOwner(), message.c_str(), title(), MB_OK | MB_ICONERROR);
+    MessageBoxA(boxOwner(), shown.c_str(), title(), MB_OK | MB_ICONERROR);
 }
 
 int Application::messageBox(const std::string& text, UINT flags) {
-    if (messageSink) return messageSink(text, flags);
-    return MessageBoxA(boxOwner(), text.c_str(), title(), flags);
+    const std::string shown = wording ? wording(text) : text;
+    if (messageSink) return messageSink(shown, flags);
+    return MessageBoxA(boxOwner(), shown.c_str(), title(), flags);
 }
 
 // The window the user acted in owns the box, so that closing it brings that

@@ -41,6 +41,8 @@ public:
     // A message box; returns the button pressed (IDOK, IDCANCEL, ...).
     int messageBox(const std::string& text, UINT flags);
 
+    // The language chosen: a box's text as it is shown (empty: as written).
+    std::function<std::string(const std::string&)> wording;
     // Tests replace the boxes so that nothing waits for a user.
     std::function<void(const std::string&)> errorSink;
     std::function<int(const std::string&, UINT)> messageSink;

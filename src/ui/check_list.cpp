@@ -24,9 +24,10 @@ CheckList* CheckList::make(Form& form, HWND parent, const std::string& name, con
 }
 
 void CheckList::setItems(const std::vector<CheckItem>& items) {
+    built_ = items;
     SendMessageA(hwnd(), LB_RESETCONTENT, 0, 0);
     for (const CheckItem& i : items) {
-        const std::string shown = text::shownText(i.text);
+        const std::string shown = text::shownText(names_.shown(i.text));
         const LRESULT index = SendMessageA(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
         if (index >= 0) SendMessageA(hwnd(), LB_SETITEMDATA, static_cast<WPARAM>(index), i.checked ? 1 : 0);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/controls.h"
@@ -16,11 +17,13 @@ struct CheckItem {
 
 class CheckList : public Control {
 public:
-    using Control::Control;
+    CheckList(Form& owner, std::string name, HWND hwnd)
+        : Control(owner, std::move(name), hwnd), names_([this] { setItems(std::vector<CheckItem>(built_)); }) {}
     static CheckList* make(Form& form, HWND parent, const std::string& name, const Place& place, int columns,
                            const FontStyle& font);
-    // Texts as text::shownText shows them.
+    // Texts as text::shownText shows them, each renamed where a part says so.
     void setItems(const std::vector<CheckItem>& items);
+    Component* part(const std::string& builtText) override { return names_.part(*this, builtText); }
     std::vector<CheckItem> items() const;
     int count() const;
     std::string item(int index) const;
@@ -31,6 +34,8 @@ public:
 
 private:
     FontStyle font_;
+    std::vector<CheckItem> built_;  // as last set
+    PartNames names_;
 };
 
 }  // namespace halvix::ui

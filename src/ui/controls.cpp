@@ -235,6 +235,18 @@ Edit* Edit::make(Form& form, HWND parent, const std::string& name, const Place& 
 }
 
 namespace {
+// Sized to its text, as a label that sizes itself; where it stands stays.
+void sizeToText(Control& control, const FontStyle& font, const std::string& text) {
+    HDC dc = GetDC(control.hwnd());
+    HGDIOBJ old = SelectObject(dc, fontFor(font));
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control.hwnd(), dc);
+    const RECT at = control.bounds();
+    control.setBounds(at.left, at.top, size.cx + 2, size.cy + 2);
+}
+
 template <class T>
 T* makeStatic(Form& form, HWND parent, const std::string& name, const std::string& caption, int left, int top,
               const FontStyle& font, COLORREF textColour, int width, int height, UINT id) {
@@ -243,16 +255,7 @@ T* makeStatic(Form& form, HWND parent, const std::string& name, const std::strin
                                {left, top, autoSize ? 10 : width, autoSize ? 10 : height}, id);
     T* control = form.adopt(std::make_unique<T>(form, name, h));
     control->setFont(font);
-    if (autoSize) {
-        // Sized to its text, as a label that sizes itself.
-        HDC dc = GetDC(h);
-        HGDIOBJ old = SelectObject(dc, fontFor(font));
-        SIZE size{};
-        GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-        SelectObject(dc, old);
-        ReleaseDC(h, dc);
-        control->setBounds(left, top, size.cx + 2, size.cy + 2);
-    }
+    if (autoSize) sizeToText(*control, font, caption);
     // Labels are transparent over their parent's colour.
     COLORREF back = buttonFace();
     if (Control* parentControl = Control::of(parent); parentControl && parentControl->hasColours())
@@ -264,7 +267,51 @@ T* makeStatic(Form& form, HWND parent, const std::string& name, const std::strin
 
 Label* Label::make(Form& form, HWND parent, const std::string& name, const std::string& caption, int left, int top,
                    const FontStyle& font, COLORREF textColour, int width, int height) {
-    return makeStatic<Label>(form, parent, name, caption, left, top, font, textColour, width, height, form.nextId());
+    Label* label = makeStatic<Label>(form, parent, name, caption, left, top, font, textColour, width, height, form.nextId());
+    label->autoSize_ = width == 0;
+    label->font_ = font;
+    return label;
+}
+
+void Label::setText(const std::string& text) {
+    if (autoSize_) {
+        // What a longer text left behind the parent repaints; the label then takes its new width.
+        const RECT was = bounds();
+        InvalidateRect(GetParent(hwnd()), &was, TRUE);
+        sizeToText(*this, font_, text);
+    }
+    Control::setText(text);
+}
+
+const std::string& PartNames::shown(const std::string& built) const {
+    const auto it = shown_.find(built);
+    return it == shown_.end() ? built : it->second;
+}
+
+void PartNames::rename(const std::string& built, const std::string& text) {
+    shown_[built] = text;
+    if (reshow_) reshow_();
+}
+
+namespace {
+// One part of a control: its text is what the control shows for the built one.
+class NamedPart : public Component {
+public:
+    NamedPart(Component& owner, const std::string& built, PartNames& names)
+        : Component(owner.owner(), owner.name() + "." + built), built_(built), names_(names) {}
+    std::string text() const override { return names_.shown(built_); }
+    void setText(const std::string& text) override { names_.rename(built_, text); }
+
+private:
+    std::string built_;
+    PartNames& names_;
+};
+}  // namespace
+
+Component* PartNames::part(Component& control, const std::string& built) {
+    auto& slot = parts_[built];
+    if (!slot) slot = std::make_unique<NamedPart>(control, built, *this);
+    return slot.get();
 }
 
 LinkLabel* LinkLabel::make(Form& form, HWND parent, const std::string& name, const std::string& url, int left,

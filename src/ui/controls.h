@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace halvix::ui {
@@ -73,6 +76,10 @@ public:
     // Caption or text; each kind decides what that is.
     virtual std::string text() const { return {}; }
     virtual void setText(const std::string& /*text*/) {}
+    // A part of the control found by the text it was built with (a list
+    // heading, a check list item), whose shown text is set apart from the
+    // model's; nullptr: the control has no such parts.
+    virtual Component* part(const std::string& /*builtText*/) { return nullptr; }
 
 private:
     Form& owner_;
@@ -137,12 +144,37 @@ public:
     bool printClient(HDC dc) override;
 };
 
-// A static text, transparent over its parent's colour. A width of 0 sizes it to its text.
+// The texts a control shows for its parts in place of the ones it was built
+// with, and the parts as components, so that a language table can name them
+// "<control>.<built text>" as it names any other component.
+class PartNames {
+public:
+    // `reshow` puts the control's parts on screen again after a rename.
+    explicit PartNames(std::function<void()> reshow) : reshow_(std::move(reshow)) {}
+    const std::string& shown(const std::string& built) const;
+    void rename(const std::string& built, const std::string& text);
+    // The part of `control` built as `built`.
+    Component* part(Component& control, const std::string& built);
+
+private:
+    std::function<void()> reshow_;
+    std::map<std::string, std::string> shown_;
+    std::map<std::string, std::unique_ptr<Component>> parts_;
+};
+
+// A static text, transparent over its parent's colour. A width of 0 sizes it
+// to its text, then and whenever the text changes (another language).
 class Label : public Control {
 public:
     using Control::Control;
     static Label* make(Form& form, HWND parent, const std::string& name, const std::string& caption, int left,
                        int top, const FontStyle& font, COLORREF textColour = kBlack, int width = 0, int height = 0);
+    void setText(const std::string& text) override;
+    bool sizesToText() const { return autoSize_; }
+
+private:
+    bool autoSize_ = false;
+    FontStyle font_;
 };
 
 extern const FontStyle kLinkLabelFont;  // bold and underlined

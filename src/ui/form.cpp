@@ -78,7 +78,12 @@ void Form::makeComponents() const {
 Component* Form::find(const std::string& name) const {
     makeComponents();
     const auto it = byName_.find(upper(name));
-    return it == byName_.end() ? nullptr : it->second;
+    if (it != byName_.end()) return it->second;
+    // "<control>.<built text>": a part of the control (a list heading, a check list item).
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) return nullptr;
+    const auto control = byName_.find(upper(name.substr(0, dot)));
+    return control == byName_.end() ? nullptr : control->second->part(name.substr(dot + 1));
 }
 
 Component* Form::byCommand(CommandId command) const {

@@ -21,10 +21,22 @@ ListView::ListView(HWND parent, UINT id, const RECT& bounds, Style style) {
     SendMessageA(hwnd_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
 }
 
+namespace {
+// The list as its form's component: its headings are its parts, by caption.
+class ListControl : public Control {
+public:
+    ListControl(Form& form, const std::string& name, ListView& list) : Control(form, name, list.hwnd()), list_(list) {}
+    Component* part(const std::string& caption) override { return list_.headings().part(*this, caption); }
+
+private:
+    ListView& list_;
+};
+}  // namespace
+
 std::unique_ptr<ListView> ListView::make(Form& form, HWND parent, const std::string& name, const RECT& bounds,
                                          Style style) {
     auto list = std::make_unique<ListView>(parent, form.nextId(), bounds, style);
-    form.add(std::make_unique<Control>(form, name, list->hwnd()));
+    form.add(std::make_unique<ListControl>(form, name, *list));
     return list;
 }
 
@@ -90,11 +102,23 @@ void ListView::loadColumns() {
     for (const TableColumn& column : model_->columns()) {
         LVCOLUMNA c{};
         c.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-        c.pszText = const_cast<char*>(column.caption.c_str());
+        c.pszText = const_cast<char*>(headings_.shown(column.caption).c_str());
         c.cx = column.width;
         c.iSubItem = columnCount_;
         SendMessageA(hwnd_, LVM_INSERTCOLUMNA, columnCount_, reinterpret_cast<LPARAM>(&c));
         ++columnCount_;
+    }
+}
+
+// The headings again, keeping the widths the user dragged them to.
+void ListView::showHeadings() {
+    if (!model_) return;
+    const auto& columns = model_->columns();
+    for (int i = 0; i < columnCount_ && i < static_cast<int>(columns.size()); ++i) {
+        LVCOLUMNA c{};
+        c.mask = LVCF_TEXT;
+        c.pszText = const_cast<char*>(headings_.shown(columns[static_cast<std::size_t>(i)].caption).c_str());
+        SendMessageA(hwnd_, LVM_SETCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&c));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/table_model.h"
+#include "ui/controls.h"
 
 namespace halvix::ui {
 
@@ -49,6 +50,8 @@ public:
 
     // The model index of the selected row; nothing when none is selected.
     std::optional<std::size_t> selectedRow() const;
+    // The headings shown in place of the model's captions (another language), by caption.
+    PartNames& headings() { return headings_; }
     // Each column's width as the header has it now: the user may have dragged it.
     std::vector<int> columnWidths() const;
     void select(std::size_t row);
@@ -56,6 +59,7 @@ public:
 private:
     void onChange(TableChange change, std::size_t row);
     void loadColumns();
+    void showHeadings();
     void insertRow(std::size_t row);
     void detach();
     HWND hwnd_ = nullptr;
@@ -65,6 +69,7 @@ private:
     std::size_t shownRows_ = 0;
     bool held_ = false;
     bool needsReload_ = false;
+    PartNames headings_{[this] { showHeadings(); }};
 };
 
 }  // namespace halvix::ui

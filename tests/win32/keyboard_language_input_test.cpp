@@ -7,12 +7,16 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app_fixture.h"
 #include "command_watch.h"
 #include "real_input.h"
+#include "app/window_texts.h"
+#include "summary/summary_formats.h"
+#include "ui/check_list.h"
 #include "ui/drop_down_list.h"
 #include "ui/tool_bar.h"
 
@@ -223,6 +227,115 @@ TEST_F(KeyboardLanguageTest, ToolButtonCaptionsFitTheirButtonsInBothLanguages) {
             ReleaseDC(bar, dc);
             // The tool bar draws the caption inside the button less an edge on either side.
             EXPECT_LE(size.cx, r.right - r.left - 2 * GetSystemMetrics(SM_CXEDGE)) << caption;
+        }
+    }
+}
+
+// The heading of `list`'s column `column` as the control shows it.
+std::string listHeading(const ui::Form& window, const char* list, int column) {
+    char text[128] = {};
+    LVCOLUMNA c{};
+    c.mask = LVCF_TEXT;
+    c.pszText = text;
+    c.cchTextMax = sizeof text;
+    SendMessageA(window.findAs<ui::Control>(list)->hwnd(), LVM_GETCOLUMNA, static_cast<WPARAM>(column),
+                 reinterpret_cast<LPARAM>(&c));
+    return text;
+}
+
+bool hasItem(const ui::Form& window, const char* checkList, const std::string& text) {
+    for (const ui::CheckItem& item : window.findAs<ui::CheckList>(checkList)->items())
+        if (item.text == text) return true;
+    return false;
+}
+
+// Row labels, check list items, list headings, buttons and the boxes' texts all
+// follow the Language menu, and English gives back the texts as built.
+TEST_F(KeyboardLanguageTest, RowLabelsListHeadingsButtonsAndMessagesFollowTheLanguage) {
+    ui::Form& cpu = windows->frmCPU();
+    ui::Form& devices = windows->frmDevices();
+    ui::Form& apps = windows->frmUnistall();
+    typeKey(VK_F11);
+    ASSERT_TRUE(pumpUntil([&] { return cpu.visible(); }));
+    ASSERT_TRUE(hasItem(cpu, "clbCPU", "Built-In FPU"));
+    typeKey(VK_ESCAPE);
+    ASSERT_TRUE(pumpUntil([&] { return !cpu.visible(); }));
+
+    chooseLanguage(1, cmd::UseFrench);
+    EXPECT_EQ(cpu.textOf("Desc3"), "Fournisseur");
+    EXPECT_EQ(cpu.textOf("Label10"), "Cycles d'horloge du processeur");
+    EXPECT_TRUE(hasItem(cpu, "clbCPU", "Unit\xE9 de calcul flottant int\xE9gr\xE9" "e"));
+    EXPECT_FALSE(hasItem(cpu, "clbCPU", "Built-In FPU"));
+    EXPECT_EQ(listHeading(devices, "ListView1", 0), "Pilote");
+    EXPECT_EQ(listHeading(apps, "ListView1", 4), "Dossier d'installation");
+    EXPECT_EQ(apps.findAs<ui::ToolButton>("ToolButton1")->text(), "D\xE9sinstaller");
+    EXPECT_EQ(apps.findAs<ui::MenuItem>("DeleteEntry1")->text(), "Supprimer l'entr\xE9" "e");
+    // A Refresh shown in French keeps the French items.
+    bringToFront(form().hwnd());
+    typeKey(VK_F11);
+    ASSERT_TRUE(pumpUntil([&] { return cpu.visible(); }));
+    EXPECT_TRUE(hasItem(cpu, "clbCPU", "Unit\xE9 de calcul flottant int\xE9gr\xE9" "e"));
+    typeKey(VK_ESCAPE);
+    ASSERT_TRUE(pumpUntil([&] { return !cpu.visible(); }));
+
+    // Copy to clipboard's box; another program may hold the clipboard, and that box is French too.
+    bringToFront(form().hwnd());
+    pressChord({VK_CONTROL, 'C'});
+    ASSERT_TRUE(pumpUntil([&] { return !messages.empty() || !errors.empty(); }));
+    if (!messages.empty())
+        EXPECT_EQ(messages.back(), "La configuration a \xE9t\xE9 copi\xE9" "e dans le presse-papiers.");
+    else
+        EXPECT_EQ(errors.back(), FrenchMessage(summary::kClipboardBusyMessage));
+    messages.clear();
+    errors.clear();
+
+    chooseLanguage(0, cmd::UseEnglish);
+    EXPECT_EQ(cpu.textOf("Desc3"), "Vendor");
+    EXPECT_EQ(cpu.textOf("Label10"), "CPU clock cycles ");
+    EXPECT_TRUE(hasItem(cpu, "clbCPU", "Built-In FPU"));
+    EXPECT_EQ(listHeading(devices, "ListView1", 0), "Driver");
+    EXPECT_EQ(listHeading(apps, "ListView1", 4), "Install Location");
+    EXPECT_EQ(apps.findAs<ui::ToolButton>("ToolButton1")->text(), "Uninstall");
+    EXPECT_EQ(apps.findAs<ui::MenuItem>("DeleteEntry1")->text(), "Delete Entry");
+    bringToFront(form().hwnd());
+    pressChord({VK_CONTROL, 'C'});
+    ASSERT_TRUE(pumpUntil([&] { return !messages.empty() || !errors.empty(); }));
+    if (!messages.empty())
+        EXPECT_EQ(messages.back(), summary::kCopiedToClipboardMessage);
+    else
+        EXPECT_EQ(errors.back(), summary::kClipboardBusyMessage);
+}
+
+// Every component a French table names is in its real window, and every label
+// French rewrites is as wide as its new text and inside its parent.
+TEST_F(KeyboardLanguageTest, EveryComponentTheFrenchTablesNameIsInItsWindowAndFitsThere) {
+    chooseLanguage(1, cmd::UseFrench);
+    ui::DetailForm* all[] = {&windows->AboutBox(),  &windows->frmPersonal(), &windows->frmMemory(),
+                             &windows->frmCPU(),    &windows->frmDisplay(),  &windows->frmDisk(),
+                             &windows->frmDevices(), &windows->frmUnistall(), &windows->frmSound(),
+                             &windows->frmStartup(), &windows->frmHelp(),     &windows->frmMeters()};
+    const std::set<std::string> shared = {"File1", "View1", "Refresh1", "Exit1", "Close1", "QuickPrint1"};
+    for (ui::DetailForm* window : all) {
+        SCOPED_TRACE(window->className());
+        for (const ComponentText& t : DetailWindowFrenchTexts(window->className())) {
+            const std::string name = t.component;
+            if (name.empty() || shared.count(name)) continue;
+            ui::Component* c = window->find(name);
+            ASSERT_NE(c, nullptr) << name;
+            EXPECT_EQ(c->text(), t.text) << name;
+            auto* label = dynamic_cast<ui::Label*>(c);
+            if (!label || !label->sizesToText()) continue;
+            HDC dc = GetDC(label->hwnd());
+            HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label->hwnd(), WM_GETFONT, 0, 0)));
+            SIZE size{};
+            GetTextExtentPoint32A(dc, t.text, static_cast<int>(std::string(t.text).size()), &size);
+            SelectObject(dc, old);
+            ReleaseDC(label->hwnd(), dc);
+            const RECT r = label->bounds();
+            RECT parent{};
+            GetClientRect(GetParent(label->hwnd()), &parent);
+            EXPECT_GE(r.right - r.left, size.cx) << name;
+            EXPECT_LE(r.right, parent.right) << name;
         }
     }
 }
