@@ -116,11 +116,11 @@ void oneOutput(const std::string& bytes, std::uint8_t which) {
     using namespace halvix::capture;
     const auto replay = OpenCaptureBytes(bytes, "fuzz.json", nullptr);
     if (which % 9 == 8) {
-        GatherEverything(replay->platform());
+        app::GatherEverything(replay->platform());
         return;
     }
-    const ReportFormat formats[] = {ReportFormat::Text, ReportFormat::Csv, ReportFormat::Html, ReportFormat::Json};
-    SummaryReport(replay->platform(), formats[which % 4], which % 8 >= 4);
+    const app::ReportFormat formats[] = {app::ReportFormat::Text, app::ReportFormat::Csv, app::ReportFormat::Html, app::ReportFormat::Json};
+    app::SummaryReport(replay->platform(), formats[which % 4], which % 8 >= 4);
 }
 
 }  // namespace

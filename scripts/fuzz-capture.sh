@@ -28,7 +28,7 @@ cmake = open('CMakeLists.txt').read()
 block = re.search(r'set\(WINDOW_SOURCES(.*?)\)', cmake, re.S)
 windows = set(block.group(1).split()) if block else set()
 for path in sorted(glob.glob('src/**/*.cpp', recursive=True)):
-    if path.startswith(('src/ui/', 'src/platform/win32/')) or path == 'src/app/main.cpp' or path in windows:
+    if path.startswith(('src/ui/', 'src/platform/win32/')) or path == 'src/app/window/main.cpp' or path in windows:
         continue
     if re.search(r'_window\.cpp$', path):  # window files wherever they live
         continue

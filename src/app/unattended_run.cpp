@@ -11,7 +11,7 @@ namespace {
 UnattendedResult runOver(platform::Platform& platform, const CommandLine& commandLine) {
     if (commandLine.isUnattended())
         return RunUnattended(platform, commandLine.unattendedFile(), {commandLine.isJson(), commandLine.isPrivate()});
-    return capture::RunCapture(platform, commandLine.captureFile(), capture::SystemCodec(platform.locale),
+    return app::RunCapture(platform, commandLine.captureFile(), capture::SystemCodec(platform.locale),
                                commandLine.isPrivate());
 }
 

@@ -23,9 +23,9 @@ std::string fixtureCapture() {
 }
 
 // What halvix-replay prints for the capture in each format.
-std::string replayed(const std::string& capture, ReportFormat format, bool hide) {
+std::string replayed(const std::string& capture, app::ReportFormat format, bool hide) {
     ReplayingPlatform replay(Json::parse(capture));
-    return SummaryReport(replay.platform(), format, hide).bytes;
+    return app::SummaryReport(replay.platform(), format, hide).bytes;
 }
 
 TEST(CaptureOpen, ReplayBeforeAutoOrJsonWritesWhatTheReplayToolPrints) {
@@ -33,13 +33,13 @@ TEST(CaptureOpen, ReplayBeforeAutoOrJsonWritesWhatTheReplayToolPrints) {
     ASSERT_FALSE(capture.empty());
     const struct {
         std::vector<std::string> args;
-        ReportFormat format;
+        app::ReportFormat format;
         bool hide;
     } cases[] = {
-        {{"/REPLAY", "cap.json", "/AUTO", "out"}, ReportFormat::Text, false},
-        {{"/REPLAY", "cap.json", "/JSON", "out"}, ReportFormat::Json, false},
-        {{"/REPLAY", "cap.json", "/PRIVATE", "/JSON", "out"}, ReportFormat::Json, true},
-        {{"/REPLAY", "cap.json", "/PRIVATE", "/AUTO", "out"}, ReportFormat::Text, true},
+        {{"/REPLAY", "cap.json", "/AUTO", "out"}, app::ReportFormat::Text, false},
+        {{"/REPLAY", "cap.json", "/JSON", "out"}, app::ReportFormat::Json, false},
+        {{"/REPLAY", "cap.json", "/PRIVATE", "/JSON", "out"}, app::ReportFormat::Json, true},
+        {{"/REPLAY", "cap.json", "/PRIVATE", "/AUTO", "out"}, app::ReportFormat::Text, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/window_texts.h"
+#include "cpuid/cpu_features.h"
 #include "fakes/fake_platform.h"
 #include "hardware/cpu_view.h"
-#include "hardware/cpuid/cpu_features.h"
 #include "hardware/device_drivers.h"
 #include "hardware/disk_view.h"
 #include "hardware/window_commands.h"
@@ -28,7 +28,7 @@ struct PortableLayout {
     template <class Row>
     void addCommands(std::span<const Row> commands) {
         for (const Row& row : commands)
-            for (const char* c : infoOf(row).components)
+            for (const char* c : InfoOf(row).components)
                 if (c) components.insert(c);
     }
     void addMenus(const std::vector<MenuLayout>& menus) {
@@ -55,7 +55,7 @@ std::map<std::string, PortableLayout> portableLayouts() {
     cpu.addMenus(hardware::CpuWindowMenus());
     cpu.addRowLabels(hardware::kCpuRows);
     std::vector<std::string> lines;
-    hardware::FeatureLines(hardware::TCPUFeatures{}, true, lines);
+    cpuid::FeatureLines(cpuid::FeatureFlags{}, true, lines);
     lines.push_back("FDIV Bug: No");
     for (const hardware::FeatureItem& f : hardware::FeatureItems(lines)) cpu.parts["clbCPU"].insert(f.caption);
 

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "capture/capture_log.h"
 #include "app/capture_run.h"
 #include "app/unattended_run.h"
+#include "capture/capture_log.h"
 #include "capture/recording_platform.h"
 #include "capture/replaying_platform.h"
 #include "platform/win32/ansi_text.h"
@@ -31,11 +31,11 @@ TEST(CaptureWin32, TheSummaryOfThisSystemReplaysByteForByte) {
     std::string live;
     {
         RecordingPlatform recording(win32.platform, log);
-        live = SummaryReport(recording.platform(), ReportFormat::Text).bytes;
+        live = app::SummaryReport(recording.platform(), app::ReportFormat::Text).bytes;
     }
     ASSERT_EQ(live.rfind("Windows: ", 0), 0u) << live;
     ReplayingPlatform replay(Json::parse(log.document().dump()));
-    EXPECT_EQ(SummaryReport(replay.platform(), ReportFormat::Text).bytes, live);
+    EXPECT_EQ(app::SummaryReport(replay.platform(), app::ReportFormat::Text).bytes, live);
 }
 
 TEST(CaptureWin32, RunCaptureWritesACaptureFileOfTheFullGathering) {
@@ -44,7 +44,7 @@ TEST(CaptureWin32, RunCaptureWritesACaptureFileOfTheFullGathering) {
     char file[MAX_PATH] = {};
     ASSERT_NE(GetTempFileNameA(temp, "cap", 0, file), 0u);  // a unique name of this run
     platform::win32::Win32Platform win32;
-    const app::UnattendedResult result = RunCapture(win32.platform, file, systemCodec());
+    const app::UnattendedResult result = app::RunCapture(win32.platform, file, systemCodec());
     EXPECT_EQ(result.exitCode, 0);
     for (const auto& e : result.errors) ADD_FAILURE() << e;
     std::ifstream in(file, std::ios::binary);
@@ -64,7 +64,7 @@ TEST(CaptureWin32, RunCaptureWritesACaptureFileOfTheFullGathering) {
                              "Shell.folderPath", "Network.adapters"})
         EXPECT_EQ(calls.count(call), 1u) << call;
     ReplayingPlatform replay(doc);
-    const ReportOutput replayed = SummaryReport(replay.platform(), ReportFormat::Text);
+    const app::ReportOutput replayed = app::SummaryReport(replay.platform(), app::ReportFormat::Text);
     EXPECT_EQ(replayed.exitCode, 0);
     EXPECT_EQ(replayed.bytes.rfind("Windows: ", 0), 0u);
 }
@@ -84,15 +84,15 @@ TEST(CaptureWin32, ReplayBeforeAutoAndJsonWritesWhatTheReplayToolPrints) {
     ASSERT_NE(GetTempFileNameA(temp, "cap", 0, capture), 0u);
     ASSERT_NE(GetTempFileNameA(temp, "out", 0, out), 0u);
     platform::win32::Win32Platform win32;
-    ASSERT_EQ(RunCapture(win32.platform, capture, systemCodec()).exitCode, 0);
+    ASSERT_EQ(app::RunCapture(win32.platform, capture, systemCodec()).exitCode, 0);
     const std::string bytes = readBack(capture);
-    for (const auto& [mode, format] : {std::pair("/AUTO", ReportFormat::Text), std::pair("/JSON", ReportFormat::Json)}) {
+    for (const auto& [mode, format] : {std::pair("/AUTO", app::ReportFormat::Text), std::pair("/JSON", app::ReportFormat::Json)}) {
         SCOPED_TRACE(mode);
         const auto result = app::RunWithoutWindows(win32.platform, app::CommandLine({"/REPLAY", capture, mode, out}));
         ASSERT_TRUE(result);
         EXPECT_EQ(result->exitCode, 0) << ::testing::PrintToString(result->errors);
         ReplayingPlatform replay(Json::parse(bytes));
-        const std::string expected = SummaryReport(replay.platform(), format).bytes;
+        const std::string expected = app::SummaryReport(replay.platform(), format).bytes;
         ASSERT_GT(expected.size(), 100u);
         EXPECT_EQ(readBack(out), expected);
     }

@@ -14,8 +14,8 @@
 #include "list_window_helpers.h"
 #include "real_input.h"
 #include "software/window_commands.h"
-#include "ui/tool_bar.h"
 #include "ui/menus.h"
+#include "ui/tool_bar.h"
 
 namespace halvix::app {
 namespace {
@@ -36,7 +36,7 @@ protected:
         captured.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
         captured.system.computer = "KIOSK-7";
         captured.registry.loadFixture("uninstall");
-        ASSERT_EQ(capture::RunCapture(captured.platform, "cap.json", capture::Codec(1252)).exitCode, 0);
+        ASSERT_EQ(app::RunCapture(captured.platform, "cap.json", capture::Codec(1252)).exitCode, 0);
         fake.devices.files["cap.json"] = captured.devices.files.at("cap.json");
         replay = capture::OpenCapture(fake.devices, "cap.json");
         commandLine = std::make_unique<CommandLine>(std::vector<std::string>{"/REPLAY", "cap.json"});
@@ -66,7 +66,7 @@ TEST_F(CaptureWindowTest, TheTitlesNameTheCaptureAndF5ShowsTheCapturedMachine) {
     EXPECT_EQ(errors, std::vector<std::string>{});
     typeKey(VK_F7);
     ASSERT_TRUE(watch.waitFor(cmd::ShowMemory));
-    auto& memory = windows->frmMemory();
+    auto& memory = windows->memoryWindow();
     EXPECT_EQ(titleOf(memory.hwnd()), memory.caption() + " (capture)");
 }
 
@@ -84,7 +84,7 @@ TEST_F(CaptureWindowTest, WhatWouldActOnTheMachineIsGreyedAndDoesNothing) {
     pumpFor(300);
     EXPECT_FALSE(form().findAs<ui::MenuItem>("MuteSpeakers1")->checked()) << "the toggle ran";
     PostMessageA(form().hwnd(), WM_COMMAND, cmd::ShowMemory, 0);
-    EXPECT_TRUE(pumpUntil([&] { return windows->frmMemory().visible(); })) << "showing still works";
+    EXPECT_TRUE(pumpUntil([&] { return windows->memoryWindow().visible(); })) << "showing still works";
 }
 
 // The applications window over a capture: its list is the captured one, and
@@ -94,7 +94,7 @@ TEST_F(CaptureWindowTest, DeleteEntryIsGreyedInTheApplicationsWindowOfACapture) 
     pumpFor(300);
     typeKey(VK_F10);
     ASSERT_TRUE(watch.waitFor(cmd::ShowApplications));
-    auto& apps = windows->frmUnistall();
+    auto& apps = windows->uninstallWindow();
     ASSERT_TRUE(pumpUntil([&] { return apps.visible() && wintest::controlRows(wintest::listOf(apps)).size() > 1; }, 5000));
     EXPECT_EQ(titleOf(apps.hwnd()), apps.caption() + " (capture)");
     auto* button = apps.findAs<ui::ToolButton>("ToolButton2");

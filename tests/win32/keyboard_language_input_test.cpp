@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/window_texts.h"
 #include "app_fixture.h"
 #include "command_watch.h"
 #include "real_input.h"
-#include "app/window_texts.h"
 #include "summary/summary_formats.h"
 #include "ui/check_list.h"
 #include "ui/drop_down_list.h"
@@ -104,7 +104,7 @@ TEST_F(KeyboardLanguageTest, AltAndEachMenusLetterOpensItInBothLanguages) {
             ASSERT_NE(amp, std::string::npos) << caption;
             const char letter = caption[amp + 1];
             const auto first = static_cast<ui::CommandId>(GetMenuItemID(GetSubMenu(bar, m), 0));
-            for (ui::Form* f : {static_cast<ui::Form*>(&windows->frmHelp())}) f->hide();
+            for (ui::Form* f : {static_cast<ui::Form*>(&windows->helpWindow())}) f->hide();
             bringToFront(form().hwnd());
             watch.clear();
             if (letter == '?')
@@ -126,18 +126,18 @@ TEST_F(KeyboardLanguageTest, EscClosesEveryDetailWindowAndThePrintPreview) {
         ui::Form* (*window)(AppWindows&);
     };
     const Case cases[] = {
-        {cmd::ShowPersonalInfo, [](AppWindows& w) -> ui::Form* { return &w.frmPersonal(); }},
-        {cmd::ShowMemory, [](AppWindows& w) -> ui::Form* { return &w.frmMemory(); }},
-        {cmd::ShowDisplay, [](AppWindows& w) -> ui::Form* { return &w.frmDisplay(); }},
-        {cmd::ShowDisks, [](AppWindows& w) -> ui::Form* { return &w.frmDisk(); }},
-        {cmd::ShowApplications, [](AppWindows& w) -> ui::Form* { return &w.frmUnistall(); }},
-        {cmd::ShowCpu, [](AppWindows& w) -> ui::Form* { return &w.frmCPU(); }},
-        {cmd::ShowSound, [](AppWindows& w) -> ui::Form* { return &w.frmSound(); }},
-        {cmd::ShowStartupPrograms, [](AppWindows& w) -> ui::Form* { return &w.frmStartup(); }},
-        {cmd::ShowDevices, [](AppWindows& w) -> ui::Form* { return &w.frmDevices(); }},
-        {cmd::ShowMeters, [](AppWindows& w) -> ui::Form* { return &w.frmMeters(); }},
-        {cmd::ShowHelp, [](AppWindows& w) -> ui::Form* { return &w.frmHelp(); }},
-        {cmd::PrintReport, [](AppWindows& w) -> ui::Form* { return &w.QuickReport4(); }},
+        {cmd::ShowPersonalInfo, [](AppWindows& w) -> ui::Form* { return &w.personalWindow(); }},
+        {cmd::ShowMemory, [](AppWindows& w) -> ui::Form* { return &w.memoryWindow(); }},
+        {cmd::ShowDisplay, [](AppWindows& w) -> ui::Form* { return &w.displayWindow(); }},
+        {cmd::ShowDisks, [](AppWindows& w) -> ui::Form* { return &w.diskWindow(); }},
+        {cmd::ShowApplications, [](AppWindows& w) -> ui::Form* { return &w.uninstallWindow(); }},
+        {cmd::ShowCpu, [](AppWindows& w) -> ui::Form* { return &w.cpuWindow(); }},
+        {cmd::ShowSound, [](AppWindows& w) -> ui::Form* { return &w.soundWindow(); }},
+        {cmd::ShowStartupPrograms, [](AppWindows& w) -> ui::Form* { return &w.startupWindow(); }},
+        {cmd::ShowDevices, [](AppWindows& w) -> ui::Form* { return &w.devicesWindow(); }},
+        {cmd::ShowMeters, [](AppWindows& w) -> ui::Form* { return &w.metersWindow(); }},
+        {cmd::ShowHelp, [](AppWindows& w) -> ui::Form* { return &w.helpWindow(); }},
+        {cmd::PrintReport, [](AppWindows& w) -> ui::Form* { return &w.printPreview(); }},
     };
     for (const Case& c : cases) {
         PostMessageA(form().hwnd(), WM_COMMAND, c.open, 0);
@@ -154,7 +154,7 @@ TEST_F(KeyboardLanguageTest, EscClosesEveryDetailWindowAndThePrintPreview) {
 // An open drop-down list takes the first Esc to close itself; the second closes the window.
 TEST_F(KeyboardLanguageTest, EscFirstClosesAnOpenDropDownList) {
     PostMessageA(form().hwnd(), WM_COMMAND, cmd::ShowDisks, 0);
-    ui::Form& disk = windows->frmDisk();
+    ui::Form& disk = windows->diskWindow();
     ASSERT_TRUE(pumpUntil([&] { return disk.visible(); }));
     bringToFront(disk.hwnd());
     HWND combo = disk.findAs<ui::Control>("cbDrive")->hwnd();
@@ -176,8 +176,8 @@ std::string windowCaption(const ui::Form& f) {
 
 // A window made before the choice and one made after it both follow the language.
 TEST_F(KeyboardLanguageTest, DetailWindowsFollowTheLanguageChosenAndComeBackInEnglish) {
-    ui::Form& memory = windows->frmMemory();
-    ui::Form& help = windows->frmHelp();
+    ui::Form& memory = windows->memoryWindow();
+    ui::Form& help = windows->helpWindow();
     typeKey(VK_F7);
     ASSERT_TRUE(pumpUntil([&] { return memory.visible(); }));
     EXPECT_EQ(windowCaption(memory), "Memory");
@@ -252,9 +252,9 @@ bool hasItem(const ui::Form& window, const char* checkList, const std::string& t
 // Row labels, check list items, list headings, buttons and the boxes' texts all
 // follow the Language menu, and English gives back the texts as built.
 TEST_F(KeyboardLanguageTest, RowLabelsListHeadingsButtonsAndMessagesFollowTheLanguage) {
-    ui::Form& cpu = windows->frmCPU();
-    ui::Form& devices = windows->frmDevices();
-    ui::Form& apps = windows->frmUnistall();
+    ui::Form& cpu = windows->cpuWindow();
+    ui::Form& devices = windows->devicesWindow();
+    ui::Form& apps = windows->uninstallWindow();
     typeKey(VK_F11);
     ASSERT_TRUE(pumpUntil([&] { return cpu.visible(); }));
     ASSERT_TRUE(hasItem(cpu, "clbCPU", "Built-In FPU"));
@@ -310,10 +310,10 @@ TEST_F(KeyboardLanguageTest, RowLabelsListHeadingsButtonsAndMessagesFollowTheLan
 // French rewrites is as wide as its new text and inside its parent.
 TEST_F(KeyboardLanguageTest, EveryComponentTheFrenchTablesNameIsInItsWindowAndFitsThere) {
     chooseLanguage(1, cmd::UseFrench);
-    ui::DetailForm* all[] = {&windows->AboutBox(),  &windows->frmPersonal(), &windows->frmMemory(),
-                             &windows->frmCPU(),    &windows->frmDisplay(),  &windows->frmDisk(),
-                             &windows->frmDevices(), &windows->frmUnistall(), &windows->frmSound(),
-                             &windows->frmStartup(), &windows->frmHelp(),     &windows->frmMeters()};
+    ui::DetailForm* all[] = {&windows->aboutWindow(),  &windows->personalWindow(), &windows->memoryWindow(),
+                             &windows->cpuWindow(),    &windows->displayWindow(),  &windows->diskWindow(),
+                             &windows->devicesWindow(), &windows->uninstallWindow(), &windows->soundWindow(),
+                             &windows->startupWindow(), &windows->helpWindow(),     &windows->metersWindow()};
     const std::set<std::string> shared = {"File1", "View1", "Refresh1", "Exit1", "Close1", "QuickPrint1"};
     for (ui::DetailForm* window : all) {
         SCOPED_TRACE(window->className());
