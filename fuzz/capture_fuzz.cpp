@@ -20,6 +20,7 @@
 
 namespace {
 
+namespace app = halvix::app;
 using halvix::capture::Json;
 
 const Json& committedCapture() {

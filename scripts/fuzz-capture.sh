@@ -16,21 +16,16 @@ WORKERS=${3:-1}
 OUT=${HALVIX_FUZZ_OUT:-$ROOT/build/fuzz-capture}
 mkdir -p "$OUT/obj" "$OUT/corpus"
 FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
-    -fno-sanitize-recover=all -I "$ROOT/src")
+    -fno-sanitize-recover=all -I "$ROOT/src" -DHALVIX_VERSION="\"$(head -1 "$ROOT/VERSION")\"")
 # clang-14 has no -fexec-charset=CP1252: the texts of the sources stay UTF-8 here, which
 # changes the bytes of a few captions but nothing that the sanitizers look at.
 
 # The portable sources: everything under src/ but the window code (src/ui,
-# src/platform/win32, main.cpp and the window files CMakeLists.txt names).
+# src/platform/win32 and every feature's window/ folder).
 mapfile -t SOURCES < <(cd "$ROOT" && python3 - <<'PY'
-import glob, re
-cmake = open('CMakeLists.txt').read()
-block = re.search(r'set\(WINDOW_SOURCES(.*?)\)', cmake, re.S)
-windows = set(block.group(1).split()) if block else set()
+import glob
 for path in sorted(glob.glob('src/**/*.cpp', recursive=True)):
-    if path.startswith(('src/ui/', 'src/platform/win32/')) or path == 'src/app/window/main.cpp' or path in windows:
-        continue
-    if re.search(r'_window\.cpp$', path):  # window files wherever they live
+    if path.startswith(('src/ui/', 'src/platform/win32/')) or '/window/' in path:
         continue
     print(path)
 PY
