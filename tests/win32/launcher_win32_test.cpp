@@ -160,6 +160,7 @@ TEST_F(LauncherMixerTest, AMuteTheMixerRefusesIsShownInTheErrorBox) {
         std::uint32_t controlResult, setResult;
         const char* error;
     } cases[] = {{1025, 0, kGetLineInfoError}, {0, 11, kSetControlDetailsError}};
+    fake.multimedia.mixers = 1;
     startShown();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);

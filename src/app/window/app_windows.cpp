@@ -6,10 +6,6 @@
 
 namespace halvix::app {
 
-namespace {
-const std::string kCaptureMark = " (capture)";
-}
-
 AppWindows::AppWindows(platform::Platform& p, const CommandLine& cl, bool capture)
     : platform(p),
       commandLine(cl),
@@ -46,12 +42,15 @@ void AppWindows::showPersonalData(ValueHiding hiding) {
 
 void AppWindows::createHidden(ui::DetailForm& window) {
     window.createHidden(mainWindow ? mainWindow->hwnd() : nullptr);
-    if (showsCapture) {
-        builtTexts_[&window][kWindowCaption] = window.caption();  // English gives back the title without the mark
-        window.setCaption(window.caption() + kCaptureMark);
+    if (showsCapture)
         for (const ui::CommandId command : window.machineActions()) window.refuseCommand(command);
-    }
     if (language_ != Language::English) applyLanguage(window);
+    markCapture(window);
+}
+
+// Over a capture the title says so; the caption itself stays the window's own.
+void AppWindows::markCapture(ui::DetailForm& window) const {
+    if (showsCapture) SetWindowTextA(window.hwnd(), (window.caption() + " (capture)").c_str());
 }
 
 std::vector<ui::DetailForm*> AppWindows::detailWindows() {
@@ -76,10 +75,12 @@ void AppWindows::applyLanguage(ui::DetailForm& window) {
         if (!isCaption && !window.find(t.component)) continue;
         if (!built.count(t.component)) built[t.component] = isCaption ? window.caption() : window.textOf(t.component);
         const std::string& text = language_ == Language::French ? std::string(t.text) : built[t.component];
-        if (isCaption)
-            window.setCaption(showsCapture ? text + kCaptureMark : text);
-        else
+        if (isCaption) {
+            window.setCaption(text);
+            markCapture(window);
+        } else {
             window.setTextOf(t.component, text);
+        }
     }
 }
 

@@ -80,6 +80,7 @@ private:
     }
     void createHidden(ui::DetailForm& window);
     void applyLanguage(ui::DetailForm& window);
+    void markCapture(ui::DetailForm& window) const;
     std::vector<ui::DetailForm*> detailWindows();
 
     Language language_ = Language::English;
