@@ -262,7 +262,10 @@ check_replay_unattended() {
         else
             "$REPLAY" "$cap" --format "$format" >"$dir/replay-expected" 2>>"$LOG"
         fi
-        cmp -s "$dir/replay-out" "$dir/replay-expected" ||
+        # The JSON's generator names the build that wrote it (x64, x86 or native); every
+        # other byte is the same.
+        cmp -s <(sed -E 's/("generator": "Halvix [^"(]*)\([a-z0-9]+\)"/\1(build)"/' "$dir/replay-out") \
+            <(sed -E 's/("generator": "Halvix [^"(]*)\([a-z0-9]+\)"/\1(build)"/' "$dir/replay-expected") ||
             { fail "$name: /REPLAY ${args[*]} differs from halvix-replay --format $format"; return; }
     done
     ok "$name"
