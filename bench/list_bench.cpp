@@ -17,8 +17,8 @@
 #include "bench_clock.h"
 #include "fakes/fake_platform.h"
 #include "platform/win32/win32_platform.h"
-#include "software/apps_window.h"
-#include "software/startup_window.h"
+#include "software/window/apps_window.h"
+#include "software/window/startup_window.h"
 #include "ui/application.h"
 
 using namespace halvix;
@@ -136,17 +136,17 @@ int main(int argc, char** argv) {
              [&] { startupModel.Refresh([] { ui::Application::instance().processMessages(); }); });
 
     const ValueHiding asGathered;  // Hide Personal Data unchecked
-    software::TfrmUnistall apps(fake.platform, asGathered);
+    software::UninstallWindow apps(fake.platform, asGathered);
     apps.createHidden(nullptr);
     apps.show();
-    timeRuns(("applications, " + std::to_string(entries) + " entries").c_str(), runs, [&] { apps.Refresh1Click(); });
+    timeRuns(("applications, " + std::to_string(entries) + " entries").c_str(), runs, [&] { apps.Refresh(); });
     std::printf("  %s\n", apps.statusText("StatusBar1", 0).c_str());
     apps.hide();
 
-    software::TfrmStartup startup(fake.platform, asGathered);
+    software::StartupWindow startup(fake.platform, asGathered);
     startup.createHidden(nullptr);
     startup.show();
-    timeRuns(("startup, " + std::to_string(values) + " values").c_str(), runs, [&] { startup.Refresh1Click(); });
+    timeRuns(("startup, " + std::to_string(values) + " values").c_str(), runs, [&] { startup.Refresh(); });
     std::printf("  %s\n", startup.statusText("StatusBar1", 0).c_str());
     startup.hide();
 
@@ -164,18 +164,18 @@ int main(int argc, char** argv) {
     std::printf("  %s\n", realApps.countText().c_str());
     software::StartupPrograms realStartup(system.platform);
     timeRuns("registry: startup model alone", runs, [&] { realStartup.Refresh(); });
-    software::TfrmUnistall realAppsWindow(system.platform, asGathered);
+    software::UninstallWindow realAppsWindow(system.platform, asGathered);
     realAppsWindow.createHidden(nullptr);
     realAppsWindow.show();
     timeRuns(("registry: applications, " + std::to_string(entries) + " entries").c_str(), runs,
-             [&] { realAppsWindow.Refresh1Click(); });
+             [&] { realAppsWindow.Refresh(); });
     std::printf("  %s\n", realAppsWindow.statusText("StatusBar1", 0).c_str());
     realAppsWindow.hide();
-    software::TfrmStartup realStartupWindow(system.platform, asGathered);
+    software::StartupWindow realStartupWindow(system.platform, asGathered);
     realStartupWindow.createHidden(nullptr);
     realStartupWindow.show();
     timeRuns(("registry: startup, " + std::to_string(values) + " values").c_str(), runs,
-             [&] { realStartupWindow.Refresh1Click(); });
+             [&] { realStartupWindow.Refresh(); });
     std::printf("  %s\n", realStartupWindow.statusText("StatusBar1", 0).c_str());
     realStartupWindow.hide();
     removeRealEntries();

@@ -11,8 +11,8 @@
 
 #include "fakes/sector_dump.h"
 #include "hardware/disk_view.h"
-#include "hardware/storage/nvme_health.h"
-#include "hardware/storage/smart_attributes.h"
+#include "storage/nvme_health.h"
+#include "storage/smart_attributes.h"
 
 namespace {
 

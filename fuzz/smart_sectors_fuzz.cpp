@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "hardware/disk_smart.h"
-#include "hardware/storage/nvme_health.h"
-#include "hardware/storage/storage_property.h"
-#include "hardware/storage/identify.h"
-#include "hardware/storage/smart_attributes.h"
+#include "storage/identify.h"
+#include "storage/nvme_health.h"
+#include "storage/smart_attributes.h"
+#include "storage/storage_property.h"
 
 namespace {
 

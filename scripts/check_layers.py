@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Holds every #include "..." under src/ to the layers: a folder includes only
 itself and the folders below it (the table below), and portable code includes
-no window code. An include against the direction makes a cycle sooner or later,
+no window code (the window/ folders, ui/ and platform/win32/). An include against the direction makes a cycle sooner or later,
 and a window header in portable code breaks the native build of the unit tests.
 
 Usage: scripts/check_layers.py [-v]
@@ -24,45 +24,48 @@ MAY_INCLUDE = {
     "platform/win32": ["platform", "common"],
     "readers": ["platform", "common"],
     "draw": ["common"],
-    "hardware/cpuid": ["platform", "common"],
-    "hardware/storage": ["platform", "common"],
-    "summary": ["hardware/cpuid", "hardware/storage", "readers", "platform", "common"],
+    "cpuid": ["platform", "common"],
+    "storage": ["platform", "common"],
+    "summary": ["cpuid", "storage", "readers", "platform", "common"],
     "ui": ["draw", "platform/win32", "platform", "common"],
-    "report": ["summary", "ui", "draw", "readers", "platform", "common"],
-    "hardware": ["hardware/cpuid", "hardware/storage", "ui", "draw", "readers", "platform", "common"],
-    "software": ["hardware/storage", "ui", "draw", "readers", "platform", "common"],
+    "report": ["summary", "draw", "readers", "platform", "common"],
+    "hardware": ["cpuid", "storage", "draw", "readers", "platform", "common"],
+    "software": ["storage", "draw", "readers", "platform", "common"],
     # What identifies the machine is read from every source.
-    "privacy": ["summary", "hardware", "hardware/cpuid", "hardware/storage", "software", "readers", "platform",
+    "privacy": ["summary", "hardware", "cpuid", "storage", "software", "readers", "platform",
                 "common"],
     # The system's answers recorded and replayed behind the platform seam.
     "capture": ["privacy", "hardware", "readers", "platform", "common"],
-    "app": ["summary", "report", "hardware", "hardware/cpuid", "hardware/storage", "software", "privacy", "capture",
-            "ui", "draw", "readers", "platform/win32", "platform", "common"],
+    "app": ["summary", "report", "hardware", "cpuid", "storage", "software", "privacy", "capture",
+            "draw", "readers", "platform", "common"],
 }
 
-# Folders whose every file is window code; the feature folders' window files are
-# the ones CMakeLists.txt names in WINDOW_SOURCES.
+# Folders whose every file is window code. A feature's window files sit in its
+# window/ folder, which includes what the feature does and the window layer;
+# app/window, which makes every window, includes the other window folders.
 WINDOW_FOLDERS = ("ui", "platform/win32")
+WINDOW_LAYER = ["ui", "platform/win32"]
+
+
+def is_window_folder(folder):
+    return folder in WINDOW_FOLDERS or folder.endswith("/window")
+
+
+def may_include(folder, window_folders):
+    if folder.endswith("/window"):
+        feature = folder[: -len("/window")]
+        if feature not in MAY_INCLUDE:
+            return None
+        others = [w for w in window_folders if w != folder] if feature == "app" else []
+        return [feature] + MAY_INCLUDE[feature] + WINDOW_LAYER + others
+    return MAY_INCLUDE.get(folder)
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 
-def window_sources():
-    text = open(os.path.join(ROOT, "CMakeLists.txt"), encoding="utf-8").read()
-    block = re.search(r"set\(WINDOW_SOURCES\s+(.*?)\)", text, re.S)
-    if not block:
-        return None
-    return {p[len("src/"):] for p in block.group(1).split() if p.startswith("src/")}
-
 
 def main():
     verbose = "-v" in sys.argv[1:]
-    listed = window_sources()
-    if listed is None:
-        print("FAIL: CMakeLists.txt: no set(WINDOW_SOURCES ...) list")
-        return 1
-    missing = sorted(p for p in listed if not os.path.isfile(os.path.join(SRC, p)))
-
     files = []
     for base, _, names in os.walk(SRC):
         for name in names:
@@ -74,11 +77,9 @@ def main():
         return os.path.dirname(path)
 
     def is_window(path):
-        if folder_of(path) in WINDOW_FOLDERS:
-            return True
-        stem = os.path.splitext(path)[0]
-        # A window file's header goes with it; main.cpp is the program's start.
-        return path == "app/main.cpp" or any(os.path.splitext(w)[0] == stem for w in listed)
+        return is_window_folder(folder_of(path))
+
+    window_folders = sorted({folder_of(p) for p in files if folder_of(p).endswith("/window")})
 
     by_folder = {}
     window_faults = []
@@ -97,10 +98,11 @@ def main():
                     window_faults.append(f"  {where}: portable code includes <{target}>")
                 continue
             to = folder_of(target)
-            if folder not in MAY_INCLUDE:
+            allowed = may_include(folder, window_folders)
+            if allowed is None:
                 faults.append(f"  {where}: folder {folder or '.'} is not in the layer table")
                 continue
-            if to != folder and to not in MAY_INCLUDE[folder]:
+            if to != folder and to not in allowed:
                 faults.append(f"  {where}: {folder} -> {to} ({target}) runs against the layers")
             elif not is_window(path) and is_window(target):
                 window_faults.append(f"  {where}: portable code includes the window header {target}")
@@ -113,15 +115,13 @@ def main():
         bad = [l for l in lines if not l.startswith("    ")]
         status = "FAIL" if bad else "ok"
         failed = failed or bool(bad)
-        allowed = ", ".join(MAY_INCLUDE.get(folder, [])) or "nothing"
+        allowed = ", ".join(may_include(folder, window_folders) or []) or "nothing"
         print(f"{status}: {folder or '.'} (may include {allowed})")
         for l in lines:
             print(l)
-    for p in missing:
-        window_faults.append(f"  CMakeLists.txt: WINDOW_SOURCES names src/{p}, which does not exist")
     status = "FAIL" if window_faults else "ok"
     failed = failed or bool(window_faults)
-    print(f"{status}: window code ({len(listed)} window files listed in CMakeLists.txt, "
+    print(f"{status}: window code ({len(window_folders)} window/ folders, "
           f"{', '.join('src/' + f + '/' for f in WINDOW_FOLDERS)} whole)")
     for l in window_faults:
         print(l)

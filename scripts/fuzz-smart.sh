@@ -14,10 +14,10 @@ mkdir -p "$OUT/corpus"
 SOURCES=(
     fuzz/smart_sectors_fuzz.cpp
     src/hardware/disk_smart.cpp src/hardware/disk_info.cpp src/common/text.cpp
-    src/hardware/storage/identify.cpp src/hardware/storage/smart_attributes.cpp
-    src/hardware/storage/smart_drive.cpp src/hardware/storage/device_number.cpp
-    src/hardware/storage/ata_commands.cpp src/hardware/storage/storage_property.cpp
-    src/hardware/storage/nvme_health.cpp src/hardware/storage/storage_drive.cpp src/platform/windows_version.cpp
+    src/storage/identify.cpp src/storage/smart_attributes.cpp
+    src/storage/smart_drive.cpp src/storage/device_number.cpp
+    src/storage/ata_commands.cpp src/storage/storage_property.cpp
+    src/storage/nvme_health.cpp src/storage/storage_drive.cpp src/platform/windows_version.cpp
 )
 echo "fuzz: building $OUT/smart_sectors_fuzz"
 (cd "$ROOT" && clang++-14 -std=c++20 -O1 -g -fno-omit-frame-pointer \

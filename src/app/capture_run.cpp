@@ -3,6 +3,7 @@
 #include <exception>
 #include <map>
 
+#include "app/json_report.h"
 #include "capture/capture_log.h"
 #include "capture/capture_privacy.h"
 #include "capture/recording_platform.h"
@@ -13,14 +14,13 @@
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
 #include "privacy/privacy_filter.h"
-#include "app/json_report.h"
 #include "software/installed_apps.h"
 #include "software/personal_info.h"
 #include "software/startup_programs.h"
 #include "summary/summary_refresh.h"
 #include "summary/summary_writer.h"
 
-namespace halvix::capture {
+namespace halvix::app {
 
 namespace {
 
@@ -71,7 +71,7 @@ std::vector<std::string> GatherEverything(platform::Platform& platform) {
         platform.locale.longTime(now);
     });
     // What the JSON report adds to the windows: the system's product name.
-    Guarded(errors, "Operating system", [&] { report::ReadProductName(platform); });
+    Guarded(errors, "Operating system", [&] { app::ReadProductName(platform); });
     Guarded(errors, "Memory", [&] { hardware::ReadMemoryView(platform); });
     Guarded(errors, "CPU", [&] {
         CpuModel cpu;
@@ -92,7 +92,7 @@ std::vector<std::string> GatherEverything(platform::Platform& platform) {
     return errors;
 }
 
-app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const Codec& codec,
+app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const capture::Codec& codec,
                                  bool hidePersonalData) {
     app::UnattendedResult result;
     if (auto refusal = app::RefusalOf(real.system)) {
@@ -100,17 +100,17 @@ app::UnattendedResult RunCapture(platform::Platform& real, const std::string& fi
         result.exitCode = 1;
         return result;
     }
-    CaptureLog log(codec);
+    capture::CaptureLog log(codec);
     {
-        RecordingPlatform recording(real, log);
+        capture::RecordingPlatform recording(real, log);
         result.errors = GatherEverything(recording.platform());
     }
-    OrderedJson document = log.document();
+    capture::OrderedJson document = log.document();
     // Found over the system itself: the recording already holds these questions once.
-    if (hidePersonalData) FilterCapture(document, privacy::FindIdentifiers(real));
+    if (hidePersonalData) capture::FilterCapture(document, privacy::FindIdentifiers(real));
     if (auto error = summary::WriteSummaryFile(real.devices, file, document.dump(1) + "\n")) result.errors.push_back(*error);
     if (!result.errors.empty()) result.exitCode = 1;
     return result;
 }
 
-}  // namespace halvix::capture
+}  // namespace halvix::app

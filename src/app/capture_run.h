@@ -12,7 +12,7 @@
 #include "capture/capture_codec.h"
 #include "platform/platform.h"
 
-namespace halvix::capture {
+namespace halvix::app {
 
 // Row errors and detail models that failed, one line each; the gathering
 // goes on after each.
@@ -21,7 +21,7 @@ std::vector<std::string> GatherEverything(platform::Platform& platform);
 // As the unattended mode: the Windows 95 refusal, a line per error, exit code
 // 1 when anything went wrong; the capture is written even then. With
 // `hidePersonalData` the identifiers are filtered out of every answer.
-app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const Codec& codec,
+app::UnattendedResult RunCapture(platform::Platform& real, const std::string& file, const capture::Codec& codec,
                                  bool hidePersonalData = false);
 
 // The summary's outputs as the Windows program writes them, over any platform
@@ -30,4 +30,4 @@ using app::ReportFormat;
 using app::ReportOutput;
 using app::SummaryReport;
 
-}  // namespace halvix::capture
+}  // namespace halvix::app

@@ -5,32 +5,32 @@
 namespace halvix::app {
 
 bool CommandLine::isPrivate() const {
-    return args_.size() == 3 && text::equalsIgnoreCase(args_[0], "/PRIVATE");
+    return args_.size() == 3 && text::EqualsIgnoreCase(args_[0], "/PRIVATE");
 }
 
 bool CommandLine::hidesPersonalData() const {
-    return !args_.empty() && text::equalsIgnoreCase(args_[0], "/PRIVATE");
+    return !args_.empty() && text::EqualsIgnoreCase(args_[0], "/PRIVATE");
 }
 
 bool CommandLine::isUnattended() const {
     const std::size_t i = modeIndex();
     return args_.size() == i + 2 &&
-           (text::equalsIgnoreCase(args_[i], "/AUTO") || text::equalsIgnoreCase(args_[i], "/JSON")) &&
+           (text::EqualsIgnoreCase(args_[i], "/AUTO") || text::EqualsIgnoreCase(args_[i], "/JSON")) &&
            !args_[i + 1].empty();
 }
 
-bool CommandLine::isJson() const { return isUnattended() && text::equalsIgnoreCase(args_[modeIndex()], "/JSON"); }
+bool CommandLine::isJson() const { return isUnattended() && text::EqualsIgnoreCase(args_[modeIndex()], "/JSON"); }
 
 const std::string& CommandLine::unattendedFile() const { return args_.at(modeIndex() + 1); }
 
 bool CommandLine::isCapture() const {
     const std::size_t i = modeIndex();
-    return args_.size() == i + 2 && text::equalsIgnoreCase(args_[i], "/CAPTURE") && !args_[i + 1].empty();
+    return args_.size() == i + 2 && text::EqualsIgnoreCase(args_[i], "/CAPTURE") && !args_[i + 1].empty();
 }
 
 const std::string& CommandLine::captureFile() const { return args_.at(modeIndex() + 1); }
 
-bool CommandLine::noCom() const { return !args_.empty() && text::equalsIgnoreCase(args_[0], "/nocom"); }
+bool CommandLine::noCom() const { return !args_.empty() && text::EqualsIgnoreCase(args_[0], "/nocom"); }
 
 std::vector<std::string> CommandLine::split(const std::string& commandLine) {
     std::vector<std::string> words;

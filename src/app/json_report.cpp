@@ -9,23 +9,23 @@
 #include "app/main_window_texts.h"
 #include "common/text.h"
 #include "common/version.h"
+#include "cpuid/cpu_identification.h"
 #include "hardware/cpu_view.h"
-#include "hardware/cpuid/cpu_identification.h"
 #include "hardware/device_drivers.h"
 #include "hardware/disk_view.h"
 #include "hardware/display_view.h"
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
-#include "hardware/storage/nvme_health.h"
-#include "readers/registry_reader.h"
 #include "platform/locale.h"
+#include "readers/registry_reader.h"
 #include "software/installed_apps.h"
 #include "software/personal_info.h"
 #include "software/startup_programs.h"
+#include "storage/nvme_health.h"
 #include "summary/summary_refresh.h"
 #include "summary/summary_rows.h"
 
-namespace halvix::report {
+namespace halvix::app {
 
 using json = nlohmann::ordered_json;
 
@@ -67,7 +67,7 @@ private:
 // A whole decimal number as shown (digits, grouped or not), else null.
 json wholeNumber(std::string_view text, char thousandSeparator = 0) {
     std::string digits;
-    for (const char c : text::trim(text)) {
+    for (const char c : text::Trim(text)) {
         if (c >= '0' && c <= '9') digits += c;
         else if (c != thousandSeparator || thousandSeparator == 0) return nullptr;
     }
@@ -78,7 +78,7 @@ json wholeNumber(std::string_view text, char thousandSeparator = 0) {
 // The number at the start of a text such as "2993.4 MHz" in the user's decimal separator.
 json leadingDecimal(std::string_view text, char decimalSeparator) {
     std::string s;
-    for (const char c : text::trim(text)) {
+    for (const char c : text::Trim(text)) {
         if (c >= '0' && c <= '9') s += c;
         else if (c == decimalSeparator) s += '.';
         else break;
@@ -93,7 +93,7 @@ json textAndNumber(Texts& t, const std::string& shown, json number) {
 
 std::string rowLabel(Language language, int row, const std::string& english) {
     if (language == Language::English) return english;
-    const std::string name = summary::labelComponentName(row);
+    const std::string name = summary::LabelComponentName(row);
     for (const ComponentText& c : app::MainWindowTexts(language))
         if (name == c.component) return c.text;
     return english;
@@ -106,7 +106,7 @@ json summarySection(platform::Platform& p, const ReportOptions& o, Texts& t, std
     refresh.noCom = o.noCom;
     summary::RefreshSummary(p, sheet, refresh);
     json rows = json::array();
-    const std::vector<summary::RowText> texts = summary::readRows(sheet);
+    const std::vector<summary::RowText> texts = summary::ReadRows(sheet);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         rows.push_back({{"row", row}, {"label", t.own(rowLabel(o.language, row, texts[i].label))},
@@ -120,7 +120,7 @@ json operatingSystem(platform::Platform& p, Texts& t, const std::string& rowText
     const platform::VersionInfo v = p.system.version();
     const bool nt = v.platformId == static_cast<std::uint32_t>(platform::PlatformId::WindowsNT);
     json servicePackNumber = nullptr;
-    const std::string sp = text::trim(v.servicePack);
+    const std::string sp = text::Trim(v.servicePack);
     if (sp.rfind("Service Pack ", 0) == 0) servicePackNumber = wholeNumber(sp.substr(13));
     const std::optional<std::string> productName = ReadProductName(p);
     return {
@@ -159,10 +159,10 @@ json processor(platform::Platform& p, Texts& t, const std::string& clockRow) {
     json features = json::array();
     for (const hardware::FeatureItem& f : window.features) features.push_back({{"name", t.own(f.caption)}, {"present", f.checked}});
 
-    const hardware::CpuidRecord record = hardware::ReadCpuidRecord(p);
-    const hardware::CpuIdentification id = hardware::IdentifyProcessor(record);
+    const cpuid::CpuidRecord record = cpuid::ReadCpuidRecord(p);
+    const cpuid::CpuIdentification id = cpuid::IdentifyProcessor(record);
     json leaves = json::array();
-    for (const hardware::CpuidAnswer& a : record.answers)
+    for (const cpuid::CpuidAnswer& a : record.answers)
         leaves.push_back({{"leaf", a.leaf}, {"eax", a.result.eax}, {"ebx", a.result.ebx}, {"ecx", a.result.ecx},
                           {"edx", a.result.edx}});
     json identification = nullptr;
@@ -412,4 +412,4 @@ std::string JsonReportBytes(const json& document) {
     return out;
 }
 
-}  // namespace halvix::report
+}  // namespace halvix::app

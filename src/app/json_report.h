@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "privacy/privacy_filter.h"
 
-namespace halvix::report {
+namespace halvix::app {
 
 constexpr const char* kJsonReportFormat = "halvix-report";
 constexpr int kJsonReportVersion = 1;
@@ -41,4 +41,4 @@ nlohmann::ordered_json BuildJsonReport(platform::Platform& platform, const Repor
 // every file of the program, the last line included.
 std::string JsonReportBytes(const nlohmann::ordered_json& document);
 
-}  // namespace halvix::report
+}  // namespace halvix::app

@@ -31,51 +31,51 @@ struct LaunchRow {
 
 using I = LaunchItem;
 const LaunchRow kLaunchTable[] = {
-    {I::Run1, Kind::Automation, "FileRun"},
+    {I::RunDialog, Kind::Automation, "FileRun"},
     // "Explore" needs the folder to show: the shell has no method without one.
-    {I::Explorer1, Kind::Explore, "Explore"},
-    {I::FindFiles1, Kind::Automation, "findfiles"},
-    {I::FindComputer1, Kind::Automation, "findcomputer"},
-    {I::MinimizeAll1, Kind::Automation, "MinimizeAll"},
-    {I::rayProperties1, Kind::Automation, "TrayProperties"},
-    {I::ShutdownWindows1, Kind::Automation, "ShutdownWindows"},
-    {I::askManager1, Kind::ShellOpen, "taskmgr", "open"},
-    {I::VolumeControl1, Kind::ShellOpen, "sndvol32.exe", "open"},  // owner and folder: see launch()
-    {I::GroupPolicy1, Kind::ShellOpen, "gpedit.msc", "open"},
-    {I::Accessibility1, Kind::Applet, "Access.cpl"},
-    {I::AddRemovePrograms1, Kind::Applet, "Appwiz.cpl"},
-    {I::Display1, Kind::Applet, "Desk.cpl"},
-    {I::Desktop1, Kind::Applet, "Desk.cpl"},
-    {I::Internet1, Kind::Applet, "Inetcpl.cpl"},
-    {I::Regional1, Kind::Applet, "Intl.cpl"},
-    {I::Joystick1, Kind::Applet, "Joy.cpl"},
-    {I::Mouse1, Kind::Applet, "Main.cpl"},
-    {I::Multimedia1, Kind::Applet, "Mmsys.cpl"},
-    {I::Modems1, Kind::Applet, "Modem.cpl"},
-    {I::Network1, Kind::Applet, "Netcpl.cpl"},
-    {I::ODBC1, Kind::Applet, "Odbccp32.cpl"},
-    {I::Password1, Kind::Applet, "Password.cpl"},
-    {I::Printers1, Kind::CommandLine, "CONTROL.EXE PRINTERS"},
-    {I::System2, Kind::Applet, "Sysdm.cpl"},
-    {I::heme1, Kind::Applet, "Themes.cpl"},
-    {I::imeDate1, Kind::Applet, "Timedate.cpl"},
-    {I::Workgroup1, Kind::Applet, "Wgpocpl.cpl"},
-    {I::SystemFileChecker1, Kind::ShellOpen, "sfc.exe", "", "/scannow", Folder::System},
+    {I::Explorer, Kind::Explore, "Explore"},
+    {I::FindFiles, Kind::Automation, "findfiles"},
+    {I::FindComputer, Kind::Automation, "findcomputer"},
+    {I::MinimizeAll, Kind::Automation, "MinimizeAll"},
+    {I::TrayProperties, Kind::Automation, "TrayProperties"},
+    {I::ShutdownWindows, Kind::Automation, "ShutdownWindows"},
+    {I::TaskManager, Kind::ShellOpen, "taskmgr", "open"},
+    {I::VolumeControl, Kind::ShellOpen, "sndvol32.exe", "open"},  // owner and folder: see launch()
+    {I::GroupPolicy, Kind::ShellOpen, "gpedit.msc", "open"},
+    {I::AccessibilityApplet, Kind::Applet, "Access.cpl"},
+    {I::AddRemoveApplet, Kind::Applet, "Appwiz.cpl"},
+    {I::DisplayApplet, Kind::Applet, "Desk.cpl"},
+    {I::DesktopApplet, Kind::Applet, "Desk.cpl"},
+    {I::InternetApplet, Kind::Applet, "Inetcpl.cpl"},
+    {I::RegionalApplet, Kind::Applet, "Intl.cpl"},
+    {I::JoystickApplet, Kind::Applet, "Joy.cpl"},
+    {I::MouseApplet, Kind::Applet, "Main.cpl"},
+    {I::MultimediaApplet, Kind::Applet, "Mmsys.cpl"},
+    {I::ModemsApplet, Kind::Applet, "Modem.cpl"},
+    {I::NetworkApplet, Kind::Applet, "Netcpl.cpl"},
+    {I::OdbcApplet, Kind::Applet, "Odbccp32.cpl"},
+    {I::PasswordApplet, Kind::Applet, "Password.cpl"},
+    {I::PrintersFolder, Kind::CommandLine, "CONTROL.EXE PRINTERS"},
+    {I::SystemApplet, Kind::Applet, "Sysdm.cpl"},
+    {I::Theme, Kind::Applet, "Themes.cpl"},
+    {I::DateTime, Kind::Applet, "Timedate.cpl"},
+    {I::WorkgroupApplet, Kind::Applet, "Wgpocpl.cpl"},
+    {I::SystemFileChecker, Kind::ShellOpen, "sfc.exe", "", "/scannow", Folder::System},
     // The 9x family's Scandisk; elsewhere the error box says that there is none.
-    {I::Scandisk1, Kind::ShellOpen, "scandskw.exe"},
-    {I::Defrag1, Kind::ShellOpen, "dfrg.msc"},
-    {I::SysEdit1, Kind::ShellOpen, "sysedit.exe", "", "", Folder::System},
-    {I::FileSignatureVerification1, Kind::ShellOpen, "sigverif.exe", "", "", Folder::System},
-    {I::DeviceManager1, Kind::ShellOpen, "devmgmt.msc"},
-    {I::Dxdiag1, Kind::ShellOpen, "dxdiag", "open"},
-    {I::OnScreenKeyboard1, Kind::ShellOpen, "osk.exe", "open"},
-    {I::StandbyMonitor1, Kind::MonitorPower, "", "", "", Folder::None, kMonitorLowPower},
-    {I::SwitchOffMonitor1, Kind::MonitorPower, "", "", "", Folder::None, kMonitorOff},
-    {I::EjectCD1, Kind::Mci, "Set cdaudio door open wait"},
-    {I::LoadCD1, Kind::Mci, "Set cdaudio door closed wait"},
+    {I::Scandisk, Kind::ShellOpen, "scandskw.exe"},
+    {I::Defragmenter, Kind::ShellOpen, "dfrg.msc"},
+    {I::SysEdit, Kind::ShellOpen, "sysedit.exe", "", "", Folder::System},
+    {I::FileSignatureVerification, Kind::ShellOpen, "sigverif.exe", "", "", Folder::System},
+    {I::DeviceManager, Kind::ShellOpen, "devmgmt.msc"},
+    {I::DxDiag, Kind::ShellOpen, "dxdiag", "open"},
+    {I::OnScreenKeyboard, Kind::ShellOpen, "osk.exe", "open"},
+    {I::MonitorStandby, Kind::MonitorPower, "", "", "", Folder::None, kMonitorLowPower},
+    {I::MonitorOff, Kind::MonitorPower, "", "", "", Folder::None, kMonitorOff},
+    {I::OpenCdDoor, Kind::Mci, "Set cdaudio door open wait"},
+    {I::CloseCdDoor, Kind::Mci, "Set cdaudio door closed wait"},
 };
 
-const LaunchRow* rowOf(LaunchItem item) {
+const LaunchRow* RowOf(LaunchItem item) {
     for (const LaunchRow& r : kLaunchTable)
         if (r.item == item) return &r;
     return nullptr;
@@ -93,7 +93,7 @@ void throwIfNotStarted(std::string_view program, const platform::StartFailure& f
 // Without a folder the bare name is left to the search path.
 std::string Launcher::inFolder(bool systemFolder, std::string_view file) {
     std::string folder = systemFolder ? platform_.system.systemDirectory() : platform_.system.windowsDirectory();
-    const std::string name = text::trim(file);
+    const std::string name = text::Trim(file);
     if (folder.empty()) return name;
     if (folder.back() != '\\') folder += '\\';
     return folder + name;
@@ -109,7 +109,7 @@ std::string Launcher::windowsDrive() {
 }
 
 void Launcher::launch(LaunchItem item) {
-    const LaunchRow* row = rowOf(item);
+    const LaunchRow* row = RowOf(item);
     if (!row) return;
     switch (row->kind) {
         case Kind::Automation: platform_.shell.automation(row->text, std::nullopt); return;
@@ -117,7 +117,7 @@ void Launcher::launch(LaunchItem item) {
         case Kind::ShellOpen: {
             platform::ShellOpenRequest request{row->verb, row->text, row->parameters, "", platform::kShowNormal};
             if (row->folder != Folder::None) request.file = inFolder(row->folder == Folder::System, row->text);
-            if (item == LaunchItem::VolumeControl1) {
+            if (item == LaunchItem::VolumeControl) {
                 request.owner = mainWindow_;
                 request.directory = platform_.system.windowsDirectory();
             }
@@ -132,7 +132,7 @@ void Launcher::launch(LaunchItem item) {
             return;
         }
         case Kind::CommandLine: {
-            const bool nt = platform::classifyWindows(platform_.system.version()).isNT();
+            const bool nt = platform::ClassifyWindows(platform_.system.version()).isNT();
             const std::string line = inFolder(nt, row->text);
             throwIfNotStarted(line, platform_.shell.run(line, platform::kShowNormal));
             return;

@@ -11,15 +11,15 @@
 
 namespace halvix::app {
 
-// The launcher's menu items that start something, named after their components.
+// The launcher's menu items that start something, named after what they start.
 enum class LaunchItem {
-    Run1, Explorer1, FindFiles1, FindComputer1, MinimizeAll1, rayProperties1, ShutdownWindows1,
-    askManager1, VolumeControl1, GroupPolicy1,
-    Accessibility1, AddRemovePrograms1, Display1, Desktop1, Internet1, Regional1, Joystick1, Mouse1,
-    Multimedia1, Modems1, Network1, ODBC1, Password1, Printers1, System2, heme1, imeDate1, Workgroup1,
-    SystemFileChecker1, Scandisk1, Defrag1, SysEdit1, FileSignatureVerification1, DeviceManager1, Dxdiag1,
-    OnScreenKeyboard1,
-    StandbyMonitor1, SwitchOffMonitor1, EjectCD1, LoadCD1,
+    RunDialog, Explorer, FindFiles, FindComputer, MinimizeAll, TrayProperties, ShutdownWindows,
+    TaskManager, VolumeControl, GroupPolicy,
+    AccessibilityApplet, AddRemoveApplet, DisplayApplet, DesktopApplet, InternetApplet, RegionalApplet, JoystickApplet, MouseApplet,
+    MultimediaApplet, ModemsApplet, NetworkApplet, OdbcApplet, PasswordApplet, PrintersFolder, SystemApplet, Theme, DateTime, WorkgroupApplet,
+    SystemFileChecker, Scandisk, Defragmenter, SysEdit, FileSignatureVerification, DeviceManager, DxDiag,
+    OnScreenKeyboard,
+    MonitorStandby, MonitorOff, OpenCdDoor, CloseCdDoor,
 };
 
 constexpr const char* kControlPanelCommand = "rundll32.exe shell32.dll, Control_RunDLL ";

@@ -43,38 +43,38 @@ enum : CommandNumber {
 class MainWindowHandlers {
 public:
     virtual ~MainWindowHandlers() = default;
-    virtual void Save1Click() = 0;
-    virtual void ExporttoHTML1Click() = 0;
-    virtual void ExporttoJSON1Click() = 0;
-    virtual void Print1Click() = 0;
-    virtual void QuickPrint1Click() = 0;
-    virtual void Exit1Click() = 0;
-    virtual void CopytoClipboard1Click() = 0;
-    virtual void Refresh1Click() = 0;
-    virtual void PersonalInfo1Click() = 0;
-    virtual void MemoryInfo1Click() = 0;
-    virtual void DisplayInfo1Click() = 0;
-    virtual void DiskInfo1Click() = 0;
-    virtual void Uninstallers1Click() = 0;
-    virtual void CPUInfo1Click() = 0;
-    virtual void Sound1Click() = 0;
-    virtual void Startup1Click() = 0;
-    virtual void Devices1Click() = 0;
-    virtual void SystemResourceMeters1Click() = 0;
-    virtual void CPUmeter1Click() = 0;
-    virtual void ransparentBackground1Click() = 0;
-    virtual void HidePersonalData1Click() = 0;
-    virtual void ScrollDown1Click() = 0;
-    virtual void ScrollUp1Click() = 0;
-    virtual void HideTaskbar1Click() = 0;
-    virtual void MuteSpeakers1Click() = 0;
-    virtual void MuteMicrophone1Click() = 0;
-    virtual void English1Click() = 0;
-    virtual void French1Click() = 0;
-    virtual void UsingHalvix1Click() = 0;
-    virtual void Halvixwebpage1Click() = 0;
-    virtual void About1Click() = 0;
-    virtual void Label3Click() = 0;
+    virtual void SaveSummary() = 0;
+    virtual void ExportHtml() = 0;
+    virtual void ExportJson() = 0;
+    virtual void PrintReport() = 0;
+    virtual void QuickPrint() = 0;
+    virtual void Exit() = 0;
+    virtual void CopyToClipboard() = 0;
+    virtual void Refresh() = 0;
+    virtual void ShowPersonalInfo() = 0;
+    virtual void ShowMemory() = 0;
+    virtual void ShowDisplay() = 0;
+    virtual void ShowDisks() = 0;
+    virtual void ShowApplications() = 0;
+    virtual void ShowCpu() = 0;
+    virtual void ShowSound() = 0;
+    virtual void ShowStartupPrograms() = 0;
+    virtual void ShowDevices() = 0;
+    virtual void ShowMetersModal() = 0;
+    virtual void ShowMeters() = 0;
+    virtual void ToggleTransparentBackground() = 0;
+    virtual void ToggleHidePersonalData() = 0;
+    virtual void ScrollPageDown() = 0;
+    virtual void ScrollPageUp() = 0;
+    virtual void ToggleTaskBar() = 0;
+    virtual void ToggleSystemBeep() = 0;
+    virtual void ToggleMicrophoneMute() = 0;
+    virtual void UseEnglish() = 0;
+    virtual void UseFrench() = 0;
+    virtual void ShowHelp() = 0;
+    virtual void OpenProductPage() = 0;
+    virtual void ShowAbout() = 0;
+    virtual void OpenHomePage() = 0;
     // A launcher item: the program, applet or utility its row names.
     virtual void launch(LaunchItem item) = 0;
 };
@@ -89,7 +89,7 @@ struct MainCommand {
 std::span<const MainCommand> MainCommands();
 
 // Runs what the command's row says; false for a command the table lacks.
-bool runCommand(std::span<const MainCommand> table, MainWindowHandlers& handlers, CommandNumber id);
+bool RunCommand(std::span<const MainCommand> table, MainWindowHandlers& handlers, CommandNumber id);
 
 // Where the components sit, by name (separators as in MenuLayout).
 struct ToolButtonLayout {

@@ -175,7 +175,7 @@ const ComponentText kFrenchToolHints[] = {
 const char* startTextOf(const MainWindowText& t) {
     if (t.atStart) return t.atStart;
     for (const summary::SummaryRow& row : summary::kSummaryRows)
-        if (summary::labelComponentName(row.number) == t.component) return row.caption;
+        if (summary::LabelComponentName(row.number) == t.component) return row.caption;
     throw Error(std::string("No start-up text for ") + t.component);
 }
 

@@ -32,7 +32,7 @@ std::vector<ComponentText> MainWindowTexts(Language language);
 // text, so that no text of the other language stays behind.
 std::vector<ComponentText> MainWindowTextsWritten(Language language);
 
-// English1Click and French1Click: writes MainWindowTextsWritten into the main
+// UseEnglish and UseFrench: writes MainWindowTextsWritten into the main
 // window; returns the component names the window lacks.
 std::vector<std::string> ApplyLanguage(Language language, TextTarget& mainWindow);
 

@@ -54,7 +54,7 @@ void StatusTicker::Tick(StatusPanels& panels) {
     }
     try {
         if (const auto figure = sampler_.TakeSample())
-            panels[2] = wordsOf(language_).cpu + text::formatDecimal("%.1f", *figure, platform_.locale.decimalSeparator()) + " %";
+            panels[2] = wordsOf(language_).cpu + text::FormatDecimal("%.1f", *figure, platform_.locale.decimalSeparator()) + " %";
     } catch (const std::exception&) {
     }
     try {

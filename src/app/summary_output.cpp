@@ -14,7 +14,7 @@ constexpr const char* kWindows95Refusal = "Halvix will not run on Windows 95.";
 }  // namespace
 
 std::optional<std::string> RefusalOf(platform::System& system) {
-    if (platform::classifyWindows(system.version()).isWindows95OrWin32s()) return std::string(kWindows95Refusal);
+    if (platform::ClassifyWindows(system.version()).isWindows95OrWin32s()) return std::string(kWindows95Refusal);
     return std::nullopt;
 }
 
@@ -67,10 +67,10 @@ ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format, bo
     }
     const auto onRowError = [&out](int row, const std::string& error) { out.errors.push_back(RowErrorText(row, error)); };
     if (format == ReportFormat::Json) {
-        report::ReportOptions options;  // the language at start is English
+        app::ReportOptions options;  // the language at start is English
         options.hidePersonalData = hidePersonalData;
         options.onRowError = onRowError;
-        out.bytes = report::JsonReportBytes(report::BuildJsonReport(platform, options));
+        out.bytes = app::JsonReportBytes(app::BuildJsonReport(platform, options));
     } else {
         summary::MemorySheet sheet;
         summary::RefreshOptions options;  // "/nocom" cannot come with "/AUTO"
@@ -90,7 +90,7 @@ ReportOutput SummaryReport(platform::Platform& platform, ReportFormat format, bo
         const SummaryFormat summaryFormat = format == ReportFormat::Csv    ? SummaryFormat::Csv
                                             : format == ReportFormat::Html ? SummaryFormat::Html
                                                                            : SummaryFormat::Text;
-        out.bytes = SummaryBytes(summaryFormat, summary::readRows(sheet), identifiers ? &*identifiers : nullptr, page);
+        out.bytes = SummaryBytes(summaryFormat, summary::ReadRows(sheet), identifiers ? &*identifiers : nullptr, page);
     }
     if (!out.errors.empty()) out.exitCode = 1;
     return out;

@@ -9,9 +9,9 @@
 namespace halvix {
 
 bool CommandInfo::sentBy(std::string_view component) const {
-    const std::string wanted = text::toUpper(std::string(component));
+    const std::string wanted = text::ToUpper(std::string(component));
     for (const char* c : components)
-        if (c && text::toUpper(c) == wanted) return true;
+        if (c && text::ToUpper(c) == wanted) return true;
     return false;
 }
 
@@ -26,10 +26,10 @@ std::vector<std::string> CommandTableProblems(std::span<const CommandInfo> comma
         if (name.empty() || !names.insert(name).second) problems.push_back("name \"" + name + "\" used twice or empty");
         if (!c.components[0]) problems.push_back(name + " has no component");
         for (const char* component : c.components)
-            if (component && !components.insert(text::toUpper(component)).second)
+            if (component && !components.insert(text::ToUpper(component)).second)
                 problems.push_back(std::string("component ") + component + " sends two commands");
         if (c.shortcut) {
-            if (!parseShortcut(c.shortcut)) problems.push_back(name + ": short-cut \"" + c.shortcut + "\" names no key");
+            if (!ParseShortcut(c.shortcut)) problems.push_back(name + ": short-cut \"" + c.shortcut + "\" names no key");
             const auto [it, fresh] = shortcuts.emplace(c.shortcut, name);
             if (!fresh) problems.push_back(std::string("short-cut ") + c.shortcut + " of " + it->second + " and " + name);
         }

@@ -38,31 +38,31 @@ struct Command {
 };
 
 // A table's rows are commands with what they run, or the bare CommandInfo.
-inline const CommandInfo& infoOf(const CommandInfo& row) { return row; }
+inline const CommandInfo& InfoOf(const CommandInfo& row) { return row; }
 template <class Row>
-const CommandInfo& infoOf(const Row& row) {
+const CommandInfo& InfoOf(const Row& row) {
     return row.info;
 }
 
 template <class Row>
-const Row* commandById(std::span<const Row> table, CommandNumber id) {
+const Row* CommandById(std::span<const Row> table, CommandNumber id) {
     for (const Row& row : table)
-        if (infoOf(row).id == id) return &row;
+        if (InfoOf(row).id == id) return &row;
     return nullptr;
 }
 
 // The command `component` sends (letter case ignored, as components are found); nullptr for none.
 template <class Row>
-const Row* commandSentBy(std::span<const Row> table, std::string_view component) {
+const Row* CommandSentBy(std::span<const Row> table, std::string_view component) {
     for (const Row& row : table)
-        if (infoOf(row).sentBy(component)) return &row;
+        if (InfoOf(row).sentBy(component)) return &row;
     return nullptr;
 }
 
 // Runs the handler of `id`; false when the table has no such command.
 template <class Handlers>
-bool runCommand(std::span<const Command<Handlers>> table, Handlers& handlers, CommandNumber id) {
-    const Command<Handlers>* row = commandById(table, id);
+bool RunCommand(std::span<const Command<Handlers>> table, Handlers& handlers, CommandNumber id) {
+    const Command<Handlers>* row = CommandById(table, id);
     if (!row) return false;
     if (row->run) (handlers.*(row->run))();
     return true;
@@ -83,7 +83,7 @@ struct MenuLayout {
 };
 
 template <class Row>
-std::vector<CommandInfo> commandInfos(std::span<const Row> table) {
+std::vector<CommandInfo> CommandInfos(std::span<const Row> table) {
     std::vector<CommandInfo> out;
     for (const Row& row : table) out.push_back(row.info);
     return out;

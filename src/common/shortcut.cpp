@@ -41,8 +41,8 @@ std::optional<std::uint16_t> keyOf(const std::string& name) {
 
 }  // namespace
 
-std::optional<Shortcut> parseShortcut(std::string_view text) {
-    std::string rest = text::toUpper(std::string(text));
+std::optional<Shortcut> ParseShortcut(std::string_view text) {
+    std::string rest = text::ToUpper(std::string(text));
     Shortcut out;
     // Modifiers come first, each followed by '+'; the key is what remains.
     for (;;) {

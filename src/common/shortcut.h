@@ -17,6 +17,6 @@ struct Shortcut {
 };
 
 // Nothing for a text that names no key the menus use.
-std::optional<Shortcut> parseShortcut(std::string_view text);
+std::optional<Shortcut> ParseShortcut(std::string_view text);
 
 }  // namespace halvix

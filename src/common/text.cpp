@@ -7,7 +7,7 @@
 
 namespace halvix::text {
 
-std::string trim(std::string_view s) {
+std::string Trim(std::string_view s) {
     std::size_t begin = 0;
     std::size_t end = s.size();
     while (begin < end && static_cast<unsigned char>(s[begin]) <= ' ') ++begin;
@@ -20,14 +20,14 @@ static char upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (upper(a[i]) != upper(b[i])) return false;
     return true;
 }
 
-std::string toUpper(std::string_view s) {
+std::string ToUpper(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = upper(c);
     return out;
@@ -44,7 +44,7 @@ static std::string vformat(const char* fmt, va_list args) {
     return std::string(buffer.data(), static_cast<std::size_t>(needed));
 }
 
-std::string format(const char* fmt, ...) {
+std::string Format(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
     std::string out = vformat(fmt, args);
@@ -52,21 +52,21 @@ std::string format(const char* fmt, ...) {
     return out;
 }
 
-std::string formatDecimal(const char* fmt, double value, char decimalSeparator) {
-    std::string out = format(fmt, value);
+std::string FormatDecimal(const char* fmt, double value, char decimalSeparator) {
+    std::string out = Format(fmt, value);
     // The C runtime formats in the "C" locale: its only point is the decimal one.
     for (char& c : out)
         if (c == '.') c = decimalSeparator;
     return out;
 }
 
-std::string padRight(std::string_view s, std::size_t width) {
+std::string PadRight(std::string_view s, std::size_t width) {
     std::string out(s);
     if (out.size() < width) out.append(width - out.size(), ' ');
     return out;
 }
 
-std::string groupThousands(std::uint64_t value, char separator) { return groupDigits(std::to_string(value), separator); }
+std::string GroupThousands(std::uint64_t value, char separator) { return groupDigits(std::to_string(value), separator); }
 
 std::string groupDigits(std::string_view digits, char separator) {
     std::string out;
@@ -79,13 +79,13 @@ std::string groupDigits(std::string_view digits, char separator) {
     return out;
 }
 
-std::string fromFixedField(const void* data, std::size_t size) {
+std::string FromFixedField(const void* data, std::size_t size) {
     const char* p = static_cast<const char*>(data);
     const void* nul = std::memchr(p, 0, size);
     return std::string(p, nul ? static_cast<const char*>(nul) - p : size);
 }
 
-std::string shownText(std::string_view s, std::size_t maxLength) {
+std::string ShownText(std::string_view s, std::size_t maxLength) {
     // The system turns the undefined bytes into the C1 control characters
     // U+0081 and so on, which fonts draw as a box or not at all; a blank looks
     // the same everywhere and keeps the columns of the text where they were.

@@ -10,28 +10,28 @@ namespace halvix::text {
 
 // Removes leading and trailing characters up to and including the blank
 // (control characters and NUL among them).
-std::string trim(std::string_view s);
+std::string Trim(std::string_view s);
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b);
-std::string toUpper(std::string_view s);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+std::string ToUpper(std::string_view s);
 
 // printf-style formatting into a std::string.
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // Formats one floating-point figure with a printf pattern ("%4.1f") and the
 // system's decimal separator in place of the C locale's point.
-std::string formatDecimal(const char* fmt, double value, char decimalSeparator);
+std::string FormatDecimal(const char* fmt, double value, char decimalSeparator);
 
 // Appends blanks until the text is `width` characters long; never cuts.
-std::string padRight(std::string_view s, std::size_t width);
+std::string PadRight(std::string_view s, std::size_t width);
 
 // Decimal digits grouped by threes with the separator: 1234567 -> 1,234,567.
-std::string groupThousands(std::uint64_t value, char separator);
+std::string GroupThousands(std::uint64_t value, char separator);
 // The same for a text of decimal digits.
 std::string groupDigits(std::string_view digits, char separator);
 
 // Text up to the first NUL of a fixed-size field.
-std::string fromFixedField(const void* data, std::size_t size);
+std::string FromFixedField(const void* data, std::size_t size);
 
 // What a row's edit holds (EM_LIMITTEXT). Far below the system's default of
 // 30,000: Wine's edit control takes time in the square of a long run of
@@ -44,6 +44,6 @@ constexpr std::size_t kEditTextLimit = 8192;
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) becomes one blank, and the text
 // ends after maxLength characters. Only the first maxLength characters are
 // read. Files and the clipboard take the text as it is, never this.
-std::string shownText(std::string_view s, std::size_t maxLength = kEditTextLimit);
+std::string ShownText(std::string_view s, std::size_t maxLength = kEditTextLimit);
 
 }  // namespace halvix::text

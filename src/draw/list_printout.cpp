@@ -15,10 +15,10 @@ int RoundHalfEven(double value) {
     return static_cast<int>(result);
 }
 
-draw::Font ListBodyFont() { return draw::pointFont("Times New Roman", 10); }
-draw::Font ListHeadingFont() { return draw::pointFont("Times New Roman", 10, true); }
-draw::Font ListPageLineFont() { return draw::pointFont("Times New Roman", 8); }
-draw::Font ListTitleFont() { return draw::pointFont("Times New Roman", 18); }
+draw::Font ListBodyFont() { return draw::PointFont("Times New Roman", 10); }
+draw::Font ListHeadingFont() { return draw::PointFont("Times New Roman", 10, true); }
+draw::Font ListPageLineFont() { return draw::PointFont("Times New Roman", 8); }
+draw::Font ListTitleFont() { return draw::PointFont("Times New Roman", 18); }
 
 ListPrintLayout ComputeListPrintLayout(draw::Size page, draw::Point offset, const std::vector<int>& widths,
                                        int lineHeight, std::size_t rows) {

@@ -21,28 +21,28 @@ const char* kindName(DrawCall::Kind kind) {
     return "?";
 }
 
-std::string rectText(const Rect& r) { return text::format("(%d,%d)-(%d,%d)", r.left, r.top, r.right, r.bottom); }
+std::string rectText(const Rect& r) { return text::Format("(%d,%d)-(%d,%d)", r.left, r.top, r.right, r.bottom); }
 }  // namespace
 
 std::string DrawCall::describe() const {
-    std::string s = text::format("p%d %s", page, kindName(kind));
+    std::string s = text::Format("p%d %s", page, kindName(kind));
     switch (kind) {
         case Kind::SetFont:
-            s += text::format(" %s %d%s%s%s%s", font.face.c_str(), font.height,
+            s += text::Format(" %s %d%s%s%s%s", font.face.c_str(), font.height,
                               font.unit == Font::Unit::Points ? "pt" : "px", font.bold ? " bold" : "",
                               font.italic ? " italic" : "", font.underline ? " underline" : "");
             break;
-        case Kind::SetTextColour: s += text::format(" %06X", textColour.value); break;
-        case Kind::SetPen: s += text::format(" %06X width %d", pen.value, penWidth); break;
-        case Kind::SetBrush: s += text::format(" %06X", brush.value); break;
+        case Kind::SetTextColour: s += text::Format(" %06X", textColour.value); break;
+        case Kind::SetPen: s += text::Format(" %06X width %d", pen.value, penWidth); break;
+        case Kind::SetBrush: s += text::Format(" %06X", brush.value); break;
         case Kind::Text:
-            s += text::format(" at (%d,%d) \"%s\"", at.x, at.y, text.c_str());
-            if (clipped) s += text::format(" clip %s", rectText(rect).c_str());
+            s += text::Format(" at (%d,%d) \"%s\"", at.x, at.y, text.c_str());
+            if (clipped) s += text::Format(" clip %s", rectText(rect).c_str());
             break;
-        case Kind::Line: s += text::format(" (%d,%d)-(%d,%d)", at.x, at.y, to.x, to.y); break;
-        case Kind::Rectangle: s += text::format(" %s", rectText(rect).c_str()); break;
-        case Kind::Fill: s += text::format(" %s %06X", rectText(rect).c_str(), fill.value); break;
-        case Kind::Copy: s += text::format(" %s to (%d,%d)", rectText(rect).c_str(), at.x, at.y); break;
+        case Kind::Line: s += text::Format(" (%d,%d)-(%d,%d)", at.x, at.y, to.x, to.y); break;
+        case Kind::Rectangle: s += text::Format(" %s", rectText(rect).c_str()); break;
+        case Kind::Fill: s += text::Format(" %s %06X", rectText(rect).c_str(), fill.value); break;
+        case Kind::Copy: s += text::Format(" %s to (%d,%d)", rectText(rect).c_str(), at.x, at.y); break;
         case Kind::NewPage: break;
     }
     return s;
@@ -125,7 +125,7 @@ void RecordingSurface::copyRect(const Rect& from, Point to) {
 }
 
 Size RecordingSurface::textExtent(std::string_view text) {
-    const int height = fontPixelHeight(font_, metrics_.resolution.cy);
+    const int height = FontPixelHeight(font_, metrics_.resolution.cy);
     const int charWidth = (height + 1) / 2;
     return {static_cast<int>(text.size()) * charWidth, height};
 }

@@ -2,7 +2,7 @@
 
 namespace halvix::draw {
 
-int fontPixelHeight(const Font& font, int dotsPerInchY) {
+int FontPixelHeight(const Font& font, int dotsPerInchY) {
     if (font.unit == Font::Unit::Pixels) return font.height;
     // MulDiv(points, dpi, 72): rounded half away from zero.
     const long long product = static_cast<long long>(font.height) * dotsPerInchY;

@@ -14,13 +14,13 @@ struct Colour {
     std::uint32_t value = 0;
     friend bool operator==(Colour, Colour) = default;
 };
-constexpr Colour rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+constexpr Colour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return Colour{static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 |
                   static_cast<std::uint32_t>(b) << 16};
 }
-constexpr Colour kBlack = rgb(0, 0, 0);
-constexpr Colour kWhite = rgb(0xFF, 0xFF, 0xFF);
-constexpr Colour kAqua = rgb(0x00, 0xFF, 0xFF);
+constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kWhite = Rgb(0xFF, 0xFF, 0xFF);
+constexpr Colour kAqua = Rgb(0x00, 0xFF, 0xFF);
 
 struct Point {
     int x = 0;
@@ -54,16 +54,16 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
-inline Font pointFont(std::string face, int points, bool bold = false) {
+inline Font PointFont(std::string face, int points, bool bold = false) {
     return Font{std::move(face), points, Font::Unit::Points, bold, false, false};
 }
-inline Font pixelFont(std::string face, int pixels, bool bold = false) {
+inline Font PixelFont(std::string face, int pixels, bool bold = false) {
     return Font{std::move(face), pixels, Font::Unit::Pixels, bold, false, false};
 }
 
 // Character height in device pixels: points are 1/72 inch, rounded as
 // MulDiv does.
-int fontPixelHeight(const Font& font, int dotsPerInchY);
+int FontPixelHeight(const Font& font, int dotsPerInchY);
 
 class Surface {
 public:

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "common/text.h"
-#include "hardware/cpuid/cpu_clock.h"
+#include "cpuid/cpu_clock.h"
 #include "hardware/live_display.h"
 #include "readers/wmi_table.h"
 
@@ -29,26 +29,26 @@ const std::array<CpuRow, kCpuRowCount> kCpuRows = {{
     {"Edit17", "L2 Cache Speed", "info15"},
 }};
 
-const CpuRow& rowOf(CpuField field) { return kCpuRows[static_cast<std::size_t>(field)]; }
+const CpuRow& RowOf(CpuField field) { return kCpuRows[static_cast<std::size_t>(field)]; }
 
 const std::array<CpuInfoProperty, 13> kCpuInfoProperties = {{
-    {"ExtClock", &Tcpuinfo::ExtClock},
-    {"MaxClockSpeed", &Tcpuinfo::MaxClockSpeed},
-    {"CurrentVoltage", &Tcpuinfo::CurrentVoltage},
-    {"DataWidth", &Tcpuinfo::DataWidth},
-    {"Family", &Tcpuinfo::Family},
-    {"L2CacheSize", &Tcpuinfo::L2CacheSize},
-    {"L2CacheSpeed", &Tcpuinfo::L2CacheSpeed},
-    {"SocketDesignation", &Tcpuinfo::SocketDesignation},
-    {"ProcessorID", &Tcpuinfo::ProcessorID},
-    {"ProcessorType", &Tcpuinfo::ProcessorType},
-    {"Revision", &Tcpuinfo::Revision},
-    {"Manufacturer", &Tcpuinfo::Manufacturer},
-    {"Name", &Tcpuinfo::Name},
+    {"ExtClock", &CpuWmiInfo::ExtClock},
+    {"MaxClockSpeed", &CpuWmiInfo::MaxClockSpeed},
+    {"CurrentVoltage", &CpuWmiInfo::CurrentVoltage},
+    {"DataWidth", &CpuWmiInfo::DataWidth},
+    {"Family", &CpuWmiInfo::Family},
+    {"L2CacheSize", &CpuWmiInfo::L2CacheSize},
+    {"L2CacheSpeed", &CpuWmiInfo::L2CacheSpeed},
+    {"SocketDesignation", &CpuWmiInfo::SocketDesignation},
+    {"ProcessorID", &CpuWmiInfo::ProcessorID},
+    {"ProcessorType", &CpuWmiInfo::ProcessorType},
+    {"Revision", &CpuWmiInfo::Revision},
+    {"Manufacturer", &CpuWmiInfo::Manufacturer},
+    {"Name", &CpuWmiInfo::Name},
 }};
 
-Tcpuinfo ReadCpuInfo(platform::Platform& platform) {
-    Tcpuinfo info;
+CpuWmiInfo ReadCpuInfo(platform::Platform& platform) {
+    CpuWmiInfo info;
     wmi::T2DimStrArray table;
     int instances = 0;
     const int properties =
@@ -58,17 +58,17 @@ Tcpuinfo ReadCpuInfo(platform::Platform& platform) {
     return info;
 }
 
-std::string CpuIdText(const CpuSignature& s) {
-    return text::format("%X%X%X%X", 0u, static_cast<unsigned>(s.family), static_cast<unsigned>(s.model),
+std::string CpuIdText(const cpuid::CpuSignature& s) {
+    return text::Format("%X%X%X%X", 0u, static_cast<unsigned>(s.family), static_cast<unsigned>(s.model),
                         static_cast<unsigned>(s.stepping));
 }
 
 std::string CpuChipText(std::uint32_t processors, const std::string& chip) {
-    return text::format("%u x %s", static_cast<unsigned>(processors), text::trim(chip).c_str());
+    return text::Format("%u x %s", static_cast<unsigned>(processors), text::Trim(chip).c_str());
 }
 
-std::string CpuFamilyText(const CpuSignature& s) {
-    return text::format("Model ID: Family %d  Model %d  Stepping %d", s.displayFamily(), s.displayModel(), s.stepping);
+std::string CpuFamilyText(const cpuid::CpuSignature& s) {
+    return text::Format("Model ID: Family %d  Model %d  Stepping %d", s.displayFamily(), s.displayModel(), s.stepping);
 }
 
 std::vector<FeatureItem> FeatureItems(const std::vector<std::string>& lines) {
@@ -87,11 +87,11 @@ std::vector<FeatureItem> FeatureItems(const std::vector<std::string>& lines) {
 
 void RefreshCpuWindow(platform::Platform& platform, CpuWindowTarget& target) {
     const std::uint32_t processors = platform.system.systemInfo().numberOfProcessors;
-    const CpuIdentification id = IdentifyProcessor(ReadCpuidRecord(platform));
+    const cpuid::CpuIdentification id = cpuid::IdentifyProcessor(cpuid::ReadCpuidRecord(platform));
     // Without CPUID the identification rows stay empty; the processor count
     // and the division test need none.
     const bool known = id.hasCpuid;
-    auto set = [&target](CpuField field, const std::string& text) { target.setText(rowOf(field).valueName, text); };
+    auto set = [&target](CpuField field, const std::string& text) { target.setText(RowOf(field).valueName, text); };
     using F = CpuField;
     set(F::SerialNumber, id.identificationText);
     set(F::Brand, id.brand);
@@ -102,7 +102,7 @@ void RefreshCpuWindow(platform::Platform& platform, CpuWindowTarget& target) {
     set(F::Transistors, known ? std::to_string(id.chip.transistors) : "");
     set(F::CpuId, known ? CpuIdText(id.signature) : "");
 
-    const Tcpuinfo info = ReadCpuInfo(platform);
+    const CpuWmiInfo info = ReadCpuInfo(platform);
     set(F::ExtClockSpeed, info.ExtClock + " MHz");
     set(F::MaxClockSpeed, info.MaxClockSpeed + " MHz");
     set(F::L2CacheSpeed, info.L2CacheSpeed + " MHz");
@@ -113,10 +113,10 @@ void RefreshCpuWindow(platform::Platform& platform, CpuWindowTarget& target) {
     set(F::L2CacheSize, info.L2CacheSize);
     set(F::Manufacturer, info.Manufacturer);
     // The WMI name stands in for a brand the processor does not give.
-    if (target.text(rowOf(F::Brand).valueName).empty()) set(F::Brand, info.Name);
+    if (target.text(RowOf(F::Brand).valueName).empty()) set(F::Brand, info.Name);
 
     std::vector<std::string> lines = id.featureLines;
-    lines.push_back("FDIV Bug: " + YesNo(id.fdivFlaw));
+    lines.push_back("FDIV Bug: " + cpuid::YesNo(id.fdivFlaw));
     target.setFeatures(FeatureItems(lines));
 }
 
@@ -148,7 +148,7 @@ void CpuTicker::loadGroup(CpuDisplays& displays) {
 
 std::string CpuTicker::clockGroup(CpuDisplays& displays, bool processMessages) {
     // Without a time-stamp counter there is nothing to measure: the group ends.
-    const std::optional<double> mhz = MeasureCPUClock(platform_);
+    const std::optional<double> mhz = cpuid::MeasureCPUClock(platform_);
     if (!mhz) return {};
     const std::string digits = ClockDigitsText(*mhz);
     if (processMessages) displays.processMessages();
@@ -158,7 +158,7 @@ std::string CpuTicker::clockGroup(CpuDisplays& displays, bool processMessages) {
 
 void CpuTicker::counterGroup(CpuDisplays& displays) {
     // RDTSC without a time-stamp counter is an invalid instruction: the group fails instead.
-    if (!HasTimeStampCounter(platform_)) throw std::runtime_error("no time-stamp counter");
+    if (!cpuid::HasTimeStampCounter(platform_)) throw std::runtime_error("no time-stamp counter");
     DrawDigits(displays.counterDigits(), CounterDigitsText(platform_.processor.readTimeStampCounter()));
 }
 

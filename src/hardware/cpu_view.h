@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "cpuid/cpu_identification.h"
 #include "draw/surface.h"
-#include "hardware/cpuid/cpu_identification.h"
 #include "platform/platform.h"
 #include "readers/cpu_load_sampler.h"
 
@@ -34,32 +34,32 @@ enum class CpuField {
 constexpr int kCpuFieldCount = static_cast<int>(CpuField::L2CacheSpeed) + 1;
 static_assert(kCpuFieldCount == kCpuRowCount);
 // The row showing `field`; its valueName is the component the field is written to.
-const CpuRow& rowOf(CpuField field);
+const CpuRow& RowOf(CpuField field);
 
 // Win32_Processor's properties as texts, in the order they are read; a
 // missing instance leaves all of them empty.
-struct Tcpuinfo {
+struct CpuWmiInfo {
     std::string ExtClock, MaxClockSpeed, CurrentVoltage, DataWidth, Family, L2CacheSize, L2CacheSpeed,
         SocketDesignation, ProcessorID, ProcessorType, Revision, Manufacturer, Name;
 };
 struct CpuInfoProperty {
     const char* name;
-    std::string Tcpuinfo::*field;
+    std::string CpuWmiInfo::*field;
 };
 extern const std::array<CpuInfoProperty, 13> kCpuInfoProperties;
 
 // "SELECT * FROM Win32_Processor" in root\CIMV2 of this computer. The texts
 // are taken only when exactly one instance answers with more than one
 // property; otherwise (no WMI, a failed query, two processors) all stay empty.
-Tcpuinfo ReadCpuInfo(platform::Platform& platform);
+CpuWmiInfo ReadCpuInfo(platform::Platform& platform);
 
 // "%x%x%x%x" of 0, family, model and stepping, upper case: 0686, 0F29.
-std::string CpuIdText(const CpuSignature& signature);
+std::string CpuIdText(const cpuid::CpuSignature& signature);
 // "%d x %s": the processor count and the trimmed chip name.
 std::string CpuChipText(std::uint32_t processors, const std::string& chip);
 // "Model ID: Family %d  Model %d  Stepping %d", family and model as the vendors
 // define them (the base fields alone read 15 for every family above it).
-std::string CpuFamilyText(const CpuSignature& signature);
+std::string CpuFamilyText(const cpuid::CpuSignature& signature);
 
 struct FeatureItem {
     std::string caption;
@@ -79,7 +79,7 @@ public:
     virtual void setFeatures(const std::vector<FeatureItem>& items) = 0;
 };
 
-// Refresh1Click: the processor count, the identification from one record of
+// Refresh: the processor count, the identification from one record of
 // the CPUID leaves (nothing of it without CPUID), the WMI rows, the brand's
 // fallback to WMI's Name, the 24 feature items (none without CPUID) and
 // "FDIV Bug" last.
@@ -100,10 +100,10 @@ public:
 class CpuTicker {
 public:
     explicit CpuTicker(platform::Platform& platform) : platform_(platform), sampler_(platform.system) {}
-    // Timer1Timer: load, clock, counter, each group in its own guard (an
+    // OnTimer: load, clock, counter, each group in its own guard (an
     // error ends that group silently), then pending messages once more.
     void Tick(CpuDisplays& displays);
-    // CPUSpeed1Click: the clock group alone, without message processing or
+    // MeasureClock: the clock group alone, without message processing or
     // guard. Returns the digits drawn; empty without a time-stamp counter.
     std::string MeasureClock(CpuDisplays& displays);
 

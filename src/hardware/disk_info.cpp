@@ -40,7 +40,7 @@ std::vector<std::string> DriveEntries(std::string_view s) {
     std::vector<std::string> entries;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '\0' && i + 1 < s.size() && s[i + 1] == '\0') break;
-        if (isLetter(s[i])) entries.push_back(text::toUpper(std::string_view(&s[i], 1)) + ":");
+        if (isLetter(s[i])) entries.push_back(text::ToUpper(std::string_view(&s[i], 1)) + ":");
     }
     return entries;
 }
@@ -131,7 +131,7 @@ std::string DriveTypeText(platform::DriveType type) {
     return {};
 }
 
-std::string VolumeSerialText(std::uint32_t serial) { return text::format("%04X-%04X", serial >> 16, serial & 0xFFFF); }
+std::string VolumeSerialText(std::uint32_t serial) { return text::Format("%04X-%04X", serial >> 16, serial & 0xFFFF); }
 
 std::string LabelledEntry(std::string_view entry, std::string_view label) {
     if (entry.find('[') != std::string_view::npos) return std::string(entry);
@@ -144,7 +144,7 @@ UsageGauge UsageGaugeOf(bool ready, std::uint64_t capacity, std::uint64_t freeBy
     const double percent = (static_cast<double>(capacity) - static_cast<double>(freeBytes)) / static_cast<double>(capacity) * 100;
     // Halves go to the even neighbour, as the default rounding mode does.
     g.position = static_cast<int>(std::nearbyint(percent));
-    g.caption = text::formatDecimal("%0.01f %%", percent, decimalSeparator);
+    g.caption = text::FormatDecimal("%0.01f %%", percent, decimalSeparator);
     return g;
 }
 

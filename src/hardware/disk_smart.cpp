@@ -2,27 +2,27 @@
 
 #include "common/text.h"
 #include "hardware/disk_info.h"
-#include "hardware/storage/device_number.h"
-#include "hardware/storage/identify.h"
-#include "hardware/storage/smart_attributes.h"
 #include "platform/windows_version.h"
+#include "storage/device_number.h"
+#include "storage/identify.h"
+#include "storage/smart_attributes.h"
 
 namespace halvix::hardware {
 
 namespace {
 
-bool isNt(const platform::VersionInfo& v) { return platform::classifyWindows(v).isNT(); }
+bool isNt(const platform::VersionInfo& v) { return platform::ClassifyWindows(v).isNT(); }
 
 const char* yesNo(bool b) { return b ? "Yes" : "No"; }
 
-AttributeRow rowOf(const storage::SmartAttribute& a, char thousands) {
+AttributeRow RowOf(const storage::SmartAttribute& a, char thousands) {
     return {std::to_string(a.id),
             storage::SmartAttributeName(a.id),
             storage::AttributeStateText(a.state),
             std::to_string(a.current),
             std::to_string(a.worst),
             std::to_string(a.threshold),
-            text::groupThousands(a.raw, thousands),
+            text::GroupThousands(a.raw, thousands),
             yesNo(a.preFail()),
             yesNo(a.eventCount()),
             yesNo(a.errorRate())};
@@ -42,7 +42,7 @@ std::string dataUnitsText(const storage::Counter128& units, char thousands) {
     constexpr std::uint64_t kUnitBytes = 512000;
     std::string t = storage::CounterText(units, thousands);
     if (units.fits64() && units.low <= UINT64_MAX / kUnitBytes)
-        t += " (" + text::groupThousands(units.low * kUnitBytes, thousands) + " bytes)";
+        t += " (" + text::GroupThousands(units.low * kUnitBytes, thousands) + " bytes)";
     return t;
 }
 
@@ -51,11 +51,11 @@ std::string criticalWarningText(std::uint8_t warning) {
     std::string t;
     for (unsigned bit = 0; bit < 8; ++bit)
         if (warning >> bit & 1) t += (t.empty() ? "" : ", ") + std::string(storage::CriticalWarningName(bit));
-    return t + " (" + text::format("0x%02X", warning) + ")";
+    return t + " (" + text::Format("0x%02X", warning) + ")";
 }
 
 std::string statusOfWarning(std::uint8_t warning) {
-    return warning == 0 ? "SMART Test Passed" : "SMART Test Failed, Critical Warning " + text::format("0x%02X", warning);
+    return warning == 0 ? "SMART Test Passed" : "SMART Test Failed, Critical Warning " + text::Format("0x%02X", warning);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ std::vector<HealthFigure> HealthFiguresOf(const storage::NvmeHealth& h, char tho
         return HealthFigure{key, name, std::to_string(v) + "%", v};
     };
     const auto minutes = [&](const char* key, const char* name, std::uint32_t v) {
-        return HealthFigure{key, name, text::groupThousands(v, thousands) + " minutes", v};
+        return HealthFigure{key, name, text::GroupThousands(v, thousands) + " minutes", v};
     };
     std::vector<HealthFigure> f = {
         {"criticalWarning", "Critical Warning", criticalWarningText(h.criticalWarning), h.criticalWarning},
@@ -108,7 +108,7 @@ SmartSection StorageSectionOf(const storage::StorageReplies& replies, char thous
     s.model = storage::ModelOf(id);
     s.serial = id.serial;
     s.firmware = id.revision;
-    if (replies.sizeBytes) s.size = text::groupThousands(*replies.sizeBytes, thousands);
+    if (replies.sizeBytes) s.size = text::GroupThousands(*replies.sizeBytes, thousands);
     if (!replies.nvmeLog) {
         s.status = std::string("No ATA SMART data (") + storage::BusTypeName(id.busType) + ")";
         return s;
@@ -144,8 +144,8 @@ SmartSection SmartSectionOf(const storage::DriveSectors& sectors, char thousands
     s.status = report.badAttributes == 0 ? "SMART Test Passed"
                                          : "SMART Test Failed, Bad Attributes " + std::to_string(report.badAttributes);
     s.firmware = identity.firmware;
-    s.size = text::groupThousands(identity.sizeBytes, thousands);
-    for (const auto& a : report.attributes) s.attributes.push_back(rowOf(a, thousands));
+    s.size = text::GroupThousands(identity.sizeBytes, thousands);
+    for (const auto& a : report.attributes) s.attributes.push_back(RowOf(a, thousands));
     return s;
 }
 

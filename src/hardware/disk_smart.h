@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "hardware/storage/smart_drive.h"
-#include "hardware/storage/storage_drive.h"
 #include "platform/platform.h"
+#include "storage/smart_drive.h"
+#include "storage/storage_drive.h"
 
 namespace halvix::hardware {
 

@@ -34,13 +34,13 @@ DiskView ShowDrive(platform::Platform& platform, const std::optional<std::string
     v.unc = platform.network.universalName(full).value_or(full);
     v.serial = info.serialText;
     v.entry = LabelledEntry(*selectedEntry, info.volumeLabel);
-    v.capacity = text::groupThousands(info.capacity, thousands) + " bytes";
-    v.freeSpace = text::groupThousands(info.freeBytes, thousands) + " bytes";
+    v.capacity = text::GroupThousands(info.capacity, thousands) + " bytes";
+    v.freeSpace = text::GroupThousands(info.freeBytes, thousands) + " bytes";
     v.gauge = UsageGaugeOf(ready, info.capacity, info.freeBytes, platform.locale.decimalSeparator());
     v.bytesPerSector = std::to_string(info.bytesPerSector);
     v.sectorsPerCluster = std::to_string(info.sectorsPerCluster);
-    v.totalClusters = text::groupThousands(info.totalClusters, thousands);
-    v.freeClusters = text::groupThousands(info.freeClusters, thousands);
+    v.totalClusters = text::GroupThousands(info.totalClusters, thousands);
+    v.freeClusters = text::GroupThousands(info.freeClusters, thousands);
     v.flags = FlagItemsOf(info.flags);
     v.smart = ReadSmartSection(platform, drive[0], info.driveType);
     return v;

@@ -16,7 +16,7 @@ using platform::RootKey;
 constexpr const char* kNtClassRoot = "SYSTEM\\CurrentControlSet\\Control\\Class";
 constexpr const char* k9xClassRoot = "SYSTEM\\CurrentControlSet\\Services\\Class";
 
-bool sameText(const std::string& a, const std::string& b) { return text::toUpper(a) == text::toUpper(b); }
+bool sameText(const std::string& a, const std::string& b) { return text::ToUpper(a) == text::ToUpper(b); }
 
 // Raw data of a value that is not text or a 32-bit number and fits `maxBytes`.
 std::optional<std::vector<std::uint8_t>> rawData(const RegKey& key, std::string_view name, std::size_t maxBytes) {
@@ -76,7 +76,7 @@ std::optional<AdapterDetails> video0Details(platform::Registry& registry) {
     return d;
 }
 
-std::string format(const char* pattern, int a, int b = 0, int c = 0) {
+std::string Format(const char* pattern, int a, int b = 0, int c = 0) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, pattern, a, b, c);
     return buffer;
@@ -120,7 +120,7 @@ ClassDeviceList ClassDevices(platform::Registry& registry, bool isNT, const std:
             // Without a usable link (an empty name would open the class root itself) there is nothing to follow.
             const auto link = cls.readTextIfString("Link");
             if (!link || link->empty()) return {};
-            keyName = text::toUpper(*link);
+            keyName = text::ToUpper(*link);
             if (!RegKey::open(registry, RootKey::LocalMachine, classRoot + "\\" + keyName)) return {};
         }
         result.keyName = keyName;
@@ -146,9 +146,9 @@ DisplayView ReadDisplayView(platform::Platform& platform) {
     auto& display = platform.display;
     using platform::DeviceCap;
     v.technology = TechnologyText(display.screenCaps(DeviceCap::Technology));
-    v.metrics = format("%d x %d - %d bit", display.screenCaps(DeviceCap::HorzRes),
+    v.metrics = Format("%d x %d - %d bit", display.screenCaps(DeviceCap::HorzRes),
                        display.screenCaps(DeviceCap::VertRes), display.screenCaps(DeviceCap::BitsPixel));
-    v.fontResolution = format("%d dpi", display.screenCaps(DeviceCap::LogPixelsY));
+    v.fontResolution = Format("%d dpi", display.screenCaps(DeviceCap::LogPixelsY));
     v.pixelWidth = std::to_string(display.screenCaps(DeviceCap::AspectX));
     v.pixelHeight = std::to_string(display.screenCaps(DeviceCap::AspectY));
     v.pixelDiagonal = std::to_string(display.screenCaps(DeviceCap::AspectXY));

@@ -7,14 +7,14 @@
 namespace halvix::hardware {
 
 std::string LoadFigureText(double figure, char decimalSeparator) {
-    return text::formatDecimal("%.1f", figure, decimalSeparator) + " %";
+    return text::FormatDecimal("%.1f", figure, decimalSeparator) + " %";
 }
 
 int LoadBarPosition(double figure) { return static_cast<int>(std::trunc(figure)); }
 
 std::string ClockDigitsText(double megahertz) {
     const auto whole = static_cast<int>(std::trunc(megahertz));
-    return text::format("%.5d", whole).substr(0, 5);
+    return text::Format("%.5d", whole).substr(0, 5);
 }
 
 std::string CounterDigitsText(std::uint64_t counter) {

@@ -29,7 +29,7 @@ constexpr int kDigitWidth = 13;
 constexpr int kDigitHeight = 22;
 constexpr int kDigitPitch = 16;
 constexpr draw::Colour kLitSegment = draw::kAqua;
-constexpr draw::Colour kDimSegment = draw::rgb(0x00, 0x40, 0x40);
+constexpr draw::Colour kDimSegment = draw::Rgb(0x00, 0x40, 0x40);
 
 struct DigitPlacement {
     int digit;  // 0 to 9; -1 for a character that is no digit (an all-dim image)

@@ -8,7 +8,7 @@
 namespace halvix::hardware {
 
 std::string MemoryByteText(std::uint64_t bytes, char thousandSeparator) {
-    return (bytes == 0 ? std::string() : text::groupThousands(bytes, thousandSeparator)) + " bytes";
+    return (bytes == 0 ? std::string() : text::GroupThousands(bytes, thousandSeparator)) + " bytes";
 }
 
 std::string MegabyteSuffix(std::uint64_t bytes) { return "   (" + std::to_string((bytes >> 20) + 1) + " MB)"; }

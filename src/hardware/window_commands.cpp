@@ -9,12 +9,12 @@ namespace {
 
 using Cpu = CpuWindowHandlers;
 const Command<Cpu> kCpuCommands[] = {
-    printPictureCommand<Cpu>("Print1", "Print"),
-    closeCommand<Cpu>({"Exit1"}, "Exit", "F12"),
-    refreshCommand<Cpu>(),
-    {{cpu_cmd::MeasureClock, "MeasureClock", {"CPUSpeed1"}, nullptr, "CPU Speed"}, &Cpu::CPUSpeed1Click},
-    {{cpu_cmd::ShowCpuMeter, "ShowCpuMeter", {"BitBtn1"}, nullptr, "Show CPU Meter"}, &Cpu::BitBtn1Click},
-    homePageCommand<Cpu>(),
+    PrintPictureCommand<Cpu>("Print1", "Print"),
+    CloseCommand<Cpu>({"Exit1"}, "Exit", "F12"),
+    RefreshCommand<Cpu>(),
+    {{cpu_cmd::MeasureClock, "MeasureClock", {"CPUSpeed1"}, nullptr, "CPU Speed"}, &Cpu::MeasureClock},
+    {{cpu_cmd::ShowCpuMeter, "ShowCpuMeter", {"BitBtn1"}, nullptr, "Show CPU Meter"}, &Cpu::ShowCpuMeter},
+    HomePageCommand<Cpu>(),
 };
 
 const Command<DetailHandlers> kMetersCommands[] = {
@@ -22,71 +22,71 @@ const Command<DetailHandlers> kMetersCommands[] = {
 };
 
 const Command<DetailHandlers> kMemoryCommands[] = {
-    printPictureCommand<DetailHandlers>("Print1", "Quick Print"),
-    closeCommand<DetailHandlers>({"Close1"}, "Close"),
-    refreshCommand<DetailHandlers>(),
-    homePageCommand<DetailHandlers>(),
+    PrintPictureCommand<DetailHandlers>("Print1", "Quick Print"),
+    CloseCommand<DetailHandlers>({"Close1"}, "Close"),
+    RefreshCommand<DetailHandlers>(),
+    HomePageCommand<DetailHandlers>(),
 };
 
 using Display = DisplayWindowHandlers;
 const Command<Display> kDisplayCommands[] = {
-    printPictureCommand<Display>("Print1", "Print"),
-    closeCommand<Display>({"Close1"}, "Close"),
-    refreshCommand<Display>(),
-    homePageCommand<Display>(),
-    {{display_cmd::ShowAdapter, "ShowAdapter", {"cbDisplay"}}, &Display::cbDisplayChange},
+    PrintPictureCommand<Display>("Print1", "Print"),
+    CloseCommand<Display>({"Close1"}, "Close"),
+    RefreshCommand<Display>(),
+    HomePageCommand<Display>(),
+    {{display_cmd::ShowAdapter, "ShowAdapter", {"cbDisplay"}}, &Display::ShowAdapter},
 };
 
 using Sound = SoundWindowHandlers;
 const Command<Sound> kSoundCommands[] = {
-    closeCommand<Sound>({"Exit1"}, "Exit", "F12"),
-    {{sound_cmd::PlayDefaultBeep, "PlayDefaultBeep", {"BitBtn1"}, nullptr, "Sound Test"}, &Sound::BitBtn1Click},
-    {{sound_cmd::PlayWavFile, "PlayWavFile", {"BitBtn2"}, nullptr, "Play WAV File"}, &Sound::BitBtn2Click},
-    {{sound_cmd::PlayTone, "PlayTone", {"SpeedButton1"}, nullptr, "Test"}, &Sound::SpeedButton1Click},
+    CloseCommand<Sound>({"Exit1"}, "Exit", "F12"),
+    {{sound_cmd::PlayDefaultBeep, "PlayDefaultBeep", {"BitBtn1"}, nullptr, "Sound Test"}, &Sound::PlayDefaultBeep},
+    {{sound_cmd::PlayWavFile, "PlayWavFile", {"BitBtn2"}, nullptr, "Play WAV File"}, &Sound::PlayWavFile},
+    {{sound_cmd::PlayTone, "PlayTone", {"SpeedButton1"}, nullptr, "Test"}, &Sound::PlayTone},
     {{sound_cmd::OpenSoundSettings, "OpenSoundSettings", {"BitBtn3"}, nullptr, "Show sound settings"},
-     &Sound::BitBtn3Click},
-    {{sound_cmd::OpenMixer, "OpenMixer", {"BitBtn4"}, nullptr, "Mixer settings"}, &Sound::BitBtn4Click},
-    homePageCommand<Sound>(),
+     &Sound::OpenSoundSettings},
+    {{sound_cmd::OpenMixer, "OpenMixer", {"BitBtn4"}, nullptr, "Mixer settings"}, &Sound::OpenMixer},
+    HomePageCommand<Sound>(),
 };
 
 using Disk = DiskWindowHandlers;
 const Command<Disk> kDiskCommands[] = {
-    printPictureCommand<Disk>("Print1", "Print"),
-    closeCommand<Disk>({"Exit1"}, "Exit", "F10"),
-    refreshCommand<Disk>(),
-    homePageCommand<Disk>(),
-    {{disk_cmd::ShowDrive, "ShowDrive", {"cbDrive"}}, &Disk::cbDriveChange},
-    {{disk_cmd::LeaveDriveBox, "LeaveDriveBox", {"cbDrive.OnCloseUp"}}, &Disk::cbDriveCloseUp},
+    PrintPictureCommand<Disk>("Print1", "Print"),
+    CloseCommand<Disk>({"Exit1"}, "Exit", "F10"),
+    RefreshCommand<Disk>(),
+    HomePageCommand<Disk>(),
+    {{disk_cmd::ShowDrive, "ShowDrive", {"cbDrive"}}, &Disk::ShowSelectedDrive},
+    {{disk_cmd::LeaveDriveBox, "LeaveDriveBox", {"cbDrive.OnCloseUp"}}, &Disk::LeaveDriveBox},
 };
 
 using Devices = DevicesWindowHandlers;
 const Command<Devices> kDevicesCommands[] = {
-    {{devices_cmd::PrintList, "PrintList", {"Print1"}, "Ctrl+P", "Print"}, &Devices::Print1Click},
-    closeCommand<Devices>({"Exit1"}, "Exit", "F12"),
-    refreshCommand<Devices>("F5"),
+    {{devices_cmd::PrintList, "PrintList", {"Print1"}, "Ctrl+P", "Print"}, &Devices::PrintList},
+    CloseCommand<Devices>({"Exit1"}, "Exit", "F12"),
+    RefreshCommand<Devices>("F5"),
 };
 
 }  // namespace
 
 std::span<const Command<CpuWindowHandlers>> CpuWindowCommands() { return kCpuCommands; }
-std::vector<MenuLayout> CpuWindowMenus() { return fileAndViewMenus({"Print1", "-N1", "Exit1"}, {"Refresh1", "CPUSpeed1"}); }
+std::vector<MenuLayout> CpuWindowMenus() { return FileAndViewMenus({"Print1", "-N1", "Exit1"}, {"Refresh1", "CPUSpeed1"}); }
 
 std::span<const Command<DetailHandlers>> MetersWindowCommands() { return kMetersCommands; }
-std::vector<MenuLayout> MetersWindowMenus() { return fileAndViewMenus({}, {"Refresh1"}); }
+std::vector<MenuLayout> MetersWindowMenus() { return FileAndViewMenus({}, {"Refresh1"}); }
 
 std::span<const Command<DetailHandlers>> MemoryWindowCommands() { return kMemoryCommands; }
-std::vector<MenuLayout> MemoryWindowMenus() { return fileAndViewMenus({"Print1", "-N1", "Close1"}, {"Refresh1"}); }
+std::vector<MenuLayout> MemoryWindowMenus() { return FileAndViewMenus({"Print1", "-N1", "Close1"}, {"Refresh1"}); }
 
 std::span<const Command<DisplayWindowHandlers>> DisplayWindowCommands() { return kDisplayCommands; }
-std::vector<MenuLayout> DisplayWindowMenus() { return fileAndViewMenus({"Print1", "-N1", "Close1"}, {"Refresh1"}); }
+std::vector<MenuLayout> DisplayWindowMenus() { return FileAndViewMenus({"Print1", "-N1", "Close1"}, {"Refresh1"}); }
 
 std::span<const Command<SoundWindowHandlers>> SoundWindowCommands() { return kSoundCommands; }
 std::vector<MenuLayout> SoundWindowMenus() { return {{"File1", {"Exit1"}, "File"}}; }
 
 std::span<const Command<DiskWindowHandlers>> DiskWindowCommands() { return kDiskCommands; }
-std::vector<MenuLayout> DiskWindowMenus() { return fileAndViewMenus({"Print1", "-N1", "Exit1"}, {"Refresh1"}); }
+std::vector<MenuLayout> DiskWindowMenus() { return FileAndViewMenus({"Print1", "-N1", "Exit1"}, {"Refresh1"}); }
 
 std::span<const Command<DevicesWindowHandlers>> DevicesWindowCommands() { return kDevicesCommands; }
-std::vector<MenuLayout> DevicesWindowMenus() { return fileAndViewMenus({"Print1", "-N1", "Exit1"}, {"Refresh1"}); }
+std::vector<MenuLayout> DevicesWindowMenus() { return FileAndViewMenus({"Print1", "-N1", "Exit1"}, {"Refresh1"}); }
 
 }  // namespace halvix::hardware

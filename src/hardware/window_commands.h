@@ -15,8 +15,8 @@ enum : CommandNumber { MeasureClock = detail_cmd::kFirstOwn, ShowCpuMeter };
 }
 class CpuWindowHandlers : public DetailHandlers {
 public:
-    virtual void CPUSpeed1Click() = 0;
-    virtual void BitBtn1Click() = 0;
+    virtual void MeasureClock() = 0;
+    virtual void ShowCpuMeter() = 0;
 };
 std::span<const Command<CpuWindowHandlers>> CpuWindowCommands();
 std::vector<MenuLayout> CpuWindowMenus();
@@ -35,7 +35,7 @@ enum : CommandNumber { ShowAdapter = detail_cmd::kFirstOwn };
 }
 class DisplayWindowHandlers : public DetailHandlers {
 public:
-    virtual void cbDisplayChange() = 0;
+    virtual void ShowAdapter() = 0;
 };
 std::span<const Command<DisplayWindowHandlers>> DisplayWindowCommands();
 std::vector<MenuLayout> DisplayWindowMenus();
@@ -46,11 +46,11 @@ enum : CommandNumber { PlayDefaultBeep = detail_cmd::kFirstOwn, PlayWavFile, Pla
 }
 class SoundWindowHandlers : public DetailHandlers {
 public:
-    virtual void BitBtn1Click() = 0;
-    virtual void BitBtn2Click() = 0;
-    virtual void SpeedButton1Click() = 0;
-    virtual void BitBtn3Click() = 0;
-    virtual void BitBtn4Click() = 0;
+    virtual void PlayDefaultBeep() = 0;
+    virtual void PlayWavFile() = 0;
+    virtual void PlayTone() = 0;
+    virtual void OpenSoundSettings() = 0;
+    virtual void OpenMixer() = 0;
 };
 std::span<const Command<SoundWindowHandlers>> SoundWindowCommands();
 std::vector<MenuLayout> SoundWindowMenus();
@@ -62,8 +62,8 @@ enum : CommandNumber { ShowDrive = detail_cmd::kFirstOwn, LeaveDriveBox };
 }
 class DiskWindowHandlers : public DetailHandlers {
 public:
-    virtual void cbDriveChange() = 0;
-    virtual void cbDriveCloseUp() = 0;
+    virtual void ShowSelectedDrive() = 0;
+    virtual void LeaveDriveBox() = 0;
 };
 std::span<const Command<DiskWindowHandlers>> DiskWindowCommands();
 std::vector<MenuLayout> DiskWindowMenus();
@@ -74,7 +74,7 @@ enum : CommandNumber { PrintList = detail_cmd::kFirstOwn };
 }
 class DevicesWindowHandlers : public DetailHandlers {
 public:
-    virtual void Print1Click() = 0;
+    virtual void PrintList() = 0;
 };
 std::span<const Command<DevicesWindowHandlers>> DevicesWindowCommands();
 std::vector<MenuLayout> DevicesWindowMenus();

@@ -50,6 +50,6 @@ public:
 
 // A web address in the default browser, as the link labels open it; nothing
 // reports a failure.
-inline void openInBrowser(Shell& shell, const char* url) { shell.open({"open", url, "", "", kShowNormal}); }
+inline void OpenInBrowser(Shell& shell, const char* url) { shell.open({"open", url, "", "", kShowNormal}); }
 
 }  // namespace halvix::platform

@@ -14,7 +14,7 @@ std::optional<std::string> SidText(const std::uint8_t* sid, std::size_t size) {
     std::string out = "S-";
     out += std::to_string(sid[0]);
     out += '-';
-    out += authority >> 32 ? text::format("0x%012llX", static_cast<unsigned long long>(authority))
+    out += authority >> 32 ? text::Format("0x%012llX", static_cast<unsigned long long>(authority))
                            : std::to_string(authority);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* p = sid + 8 + 4 * i;

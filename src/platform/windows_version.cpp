@@ -4,7 +4,7 @@
 
 namespace halvix::platform {
 
-WindowsVersion classifyWindows(const VersionInfo& v) {
+WindowsVersion ClassifyWindows(const VersionInfo& v) {
     WindowsVersion out;
     switch (static_cast<PlatformId>(v.platformId)) {
         case PlatformId::Win32s: out.family = WindowsFamily::Win32s; break;
@@ -30,7 +30,7 @@ bool IsWindowsNT(System& system) {
         const auto v = system.version();
         // Vista and later keep the NT registry layout: the class keys and
         // HARDWARE\DESCRIPTION stand where NT 4 put them.
-        return classifyWindows(v).isNT() && v.major >= 3;
+        return ClassifyWindows(v).isNT() && v.major >= 3;
     } catch (const std::exception&) {
         return false;
     }

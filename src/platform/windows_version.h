@@ -22,7 +22,7 @@ struct WindowsVersion {
     bool atLeast(WindowsFamily f, std::uint32_t major, std::uint32_t minor) const;
 };
 
-WindowsVersion classifyWindows(const VersionInfo& v);
+WindowsVersion ClassifyWindows(const VersionInfo& v);
 
 // The NT family at versions 3 to 5, the systems whose registry and device
 // paths the NT branches of the probes were written for; false when the

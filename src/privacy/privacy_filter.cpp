@@ -63,7 +63,7 @@ bool identifiesNothing(std::string_view value) {
 }  // namespace
 
 void PrivacyFilter::add(IdentifierKind kind, std::string_view raw) {
-    const std::string value = text::trim(raw);
+    const std::string value = text::Trim(raw);
     if (identifiesNothing(value)) return;
     for (const Entry& e : entries_)
         if (sameIgnoringCase(e.value, value)) return;  // the first kind it was found as stands

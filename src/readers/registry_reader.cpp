@@ -27,7 +27,7 @@ std::string textOf(const RegistryValue& value) {
 // Each value is read once: the type and the text come from the same read.
 std::string stringOf(const std::optional<RegistryValue>& value, std::string_view name) {
     if (!value) return {};
-    if (!isText(*value)) throw Error(invalidDataTypeMessage(name));
+    if (!isText(*value)) throw Error(InvalidDataTypeMessage(name));
     return textOf(*value);
 }
 
@@ -44,7 +44,7 @@ std::vector<std::string> textsOf(const std::vector<RegistryName>& names) {
 
 }  // namespace
 
-std::string invalidDataTypeMessage(std::string_view valueName) {
+std::string InvalidDataTypeMessage(std::string_view valueName) {
     return "Invalid data type for '" + std::string(valueName) + "'";
 }
 
@@ -106,7 +106,7 @@ std::optional<std::string> RegKey::readTextIfString(std::string_view name) const
 std::optional<std::uint32_t> RegKey::readInteger(std::string_view name) const {
     const auto value = raw(name);
     if (!value) return std::nullopt;
-    if (value->type != RegistryType::Dword || value->data.size() < 4) throw Error(invalidDataTypeMessage(name));
+    if (value->type != RegistryType::Dword || value->data.size() < 4) throw Error(InvalidDataTypeMessage(name));
     const auto& d = value->data;
     return static_cast<std::uint32_t>(d[0]) | static_cast<std::uint32_t>(d[1]) << 8 |
            static_cast<std::uint32_t>(d[2]) << 16 | static_cast<std::uint32_t>(d[3]) << 24;

@@ -64,6 +64,6 @@ private:
     std::unique_ptr<platform::RegistryKey> key_;
 };
 
-std::string invalidDataTypeMessage(std::string_view valueName);
+std::string InvalidDataTypeMessage(std::string_view valueName);
 
 }  // namespace halvix

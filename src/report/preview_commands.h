@@ -14,11 +14,11 @@ enum : CommandNumber { ZoomIn = 100, ZoomOut, FitWholePage, PriorPage, NextPage,
 class PreviewHandlers {
 public:
     virtual ~PreviewHandlers() = default;
-    virtual void ZoomIn1Click() = 0;
-    virtual void ZoomOut1Click() = 0;
-    virtual void WholePage1Click() = 0;
-    virtual void Print1Click() = 0;
-    virtual void Close1Click() = 0;
+    virtual void ZoomIn() = 0;
+    virtual void ZoomOut() = 0;
+    virtual void FitWholePage() = 0;
+    virtual void PrintReport() = 0;
+    virtual void Close() = 0;
 };
 
 // The page buttons do nothing: the report has one page.

@@ -9,7 +9,7 @@ namespace {
 constexpr double kScreenDotsPerMm = 96 / 25.4;
 }
 
-int paperToPixels(double mm, int percent) { return static_cast<int>(mm * kScreenDotsPerMm * percent / 100); }
+int PaperToPixels(double mm, int percent) { return static_cast<int>(mm * kScreenDotsPerMm * percent / 100); }
 
 bool PreviewZoom::zoomIn() {
     for (int step : kSteps)

@@ -8,7 +8,7 @@
 namespace halvix::report {
 
 // Millimetres of paper in screen pixels at `percent`, cut to whole pixels.
-int paperToPixels(double mm, int percent);
+int PaperToPixels(double mm, int percent);
 
 class PreviewZoom {
 public:
@@ -22,8 +22,8 @@ public:
     // The whole paper inside an area, `gap` pixels clear on each side.
     void fitWholePage(int areaWidth, int areaHeight, int gap);
 
-    int pageWidth() const { return paperToPixels(kPaperWidthMm, percent_); }
-    int pageHeight() const { return paperToPixels(kPaperHeightMm, percent_); }
+    int pageWidth() const { return PaperToPixels(kPaperWidthMm, percent_); }
+    int pageHeight() const { return PaperToPixels(kPaperHeightMm, percent_); }
     ReportScale scale() const { return ReportScale::forScreen(percent_ / 100.0); }
 
 private:

@@ -9,7 +9,7 @@ namespace halvix::report {
 
 namespace {
 
-constexpr draw::Colour kSkyBlue = draw::rgb(0xA6, 0xCA, 0xF0);
+constexpr draw::Colour kSkyBlue = draw::Rgb(0xA6, 0xCA, 0xF0);
 constexpr double kRowPitchMm = 8.467;
 constexpr double kFirstRowTopMm = 4.23;
 
@@ -45,7 +45,7 @@ std::string numbered(const char* prefix, int n) {
     return name;
 }
 
-bool equalNoCase(const std::string& a, const std::string& b) { return text::toUpper(a) == text::toUpper(b); }
+bool equalNoCase(const std::string& a, const std::string& b) { return text::ToUpper(a) == text::ToUpper(b); }
 
 }  // namespace
 
@@ -120,7 +120,7 @@ void SummaryReport::fill(const std::vector<summary::RowText>& rows) {
     }
 }
 
-std::vector<std::string> wrapText(draw::Surface& surface, const std::string& text, int width) {
+std::vector<std::string> WrapText(draw::Surface& surface, const std::string& text, int width) {
     std::vector<std::string> lines;
     std::string line;
     auto fits = [&](const std::string& s) { return surface.textExtent(s).cx <= width; };
@@ -187,7 +187,7 @@ void SummaryReport::render(draw::Surface& surface, const ReportScale& scale) con
             // Wrapped lines inside the fixed box; what does not fit is cut off.
             const int lineHeight = surface.textExtent("Ag").cy;
             int lineTop = box.top;
-            for (const std::string& line : wrapText(surface, caption, box.right - box.left)) {
+            for (const std::string& line : WrapText(surface, caption, box.right - box.left)) {
                 if (lineTop >= box.bottom) break;
                 surface.drawText(box.left, lineTop, line, box);
                 lineTop += lineHeight;

@@ -54,7 +54,7 @@ struct ReportScale {
 
 struct ReportColours {
     draw::Colour windowText = draw::kBlack;
-    draw::Colour infoBackground = draw::rgb(0xFF, 0xFF, 0xE1);  // clInfoBk
+    draw::Colour infoBackground = draw::Rgb(0xFF, 0xFF, 0xE1);  // clInfoBk
 };
 
 class SummaryReport {
@@ -82,6 +82,6 @@ private:
 
 // Word wrap of `text` into lines no wider than `width` in the surface's current
 // font: breaks at blanks, a word wider than the box is broken by characters.
-std::vector<std::string> wrapText(draw::Surface& surface, const std::string& text, int width);
+std::vector<std::string> WrapText(draw::Surface& surface, const std::string& text, int width);
 
 }  // namespace halvix::report

@@ -76,14 +76,14 @@ std::string UnitSerialNumber(const std::uint8_t* page, std::size_t size) {
     if (size < 4 || page[1] != 0x80) return {};
     // The page length byte is the device's word; never read past what came back.
     const std::size_t n = std::min<std::size_t>(page[3], size - 4);
-    return text::trim(std::string(reinterpret_cast<const char*>(page + 4), n));
+    return text::Trim(std::string(reinterpret_cast<const char*>(page + 4), n));
 }
 
 std::string ReadDriveSerial(platform::Platform& platform) { return ReadDriveSerial(platform, sizeof(void*)); }
 
 std::string ReadDriveSerial(platform::Platform& platform, std::size_t pointerSize) {
     try {
-        const bool nt = platform::classifyWindows(platform.system.version()).isNT();
+        const bool nt = platform::ClassifyWindows(platform.system.version()).isNT();
         std::string serial = nt ? identifyThroughMiniport(platform.devices) : identifyThroughSmartDriver(platform.devices);
         if (serial.empty()) serial = inquireThroughVolume(platform.devices, pointerSize);
         if (serial.empty()) serial = kDriveSerialError;

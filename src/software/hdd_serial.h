@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "hardware/storage/ata_commands.h"
-#include "hardware/storage/identify.h"
-#include "hardware/storage/scsi_inquiry.h"
-#include "hardware/storage/scsi_pass_through.h"
 #include "platform/platform.h"
+#include "storage/ata_commands.h"
+#include "storage/identify.h"
+#include "storage/scsi_inquiry.h"
+#include "storage/scsi_pass_through.h"
 
 namespace halvix::software {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "readers/registry_reader.h"
 #include "common/text.h"
+#include "readers/registry_reader.h"
 #include "software/hdd_serial.h"
 
 namespace halvix::software {
@@ -17,7 +17,7 @@ constexpr std::uint8_t kNrcGoodRet = 0x00;
 constexpr std::uint8_t kNrcIncomplete = 0x06;
 
 std::string addressText(const std::array<std::uint8_t, 6>& a) {
-    return text::format("%02X-%02X-%02X-%02X-%02X-%02X", a[0], a[1], a[2], a[3], a[4], a[5]);
+    return text::Format("%02X-%02X-%02X-%02X-%02X-%02X", a[0], a[1], a[2], a[3], a[4], a[5]);
 }
 
 struct UptimeParts {
@@ -124,13 +124,13 @@ std::string FormatUptime(std::int64_t seconds, bool wholeSeconds, bool full, boo
     if (clock) {
         const long long s = std::llround(rest);
         if (full)
-            return text::format("%2.2d.%2.2d.%2.2d %2.2d:%2.2d:%2.2d", p.years, p.months, p.weeks * 7 + p.days,
+            return text::Format("%2.2d.%2.2d.%2.2d %2.2d:%2.2d:%2.2d", p.years, p.months, p.weeks * 7 + p.days,
                                 p.hours, p.minutes, static_cast<int>(s));
-        return text::format("%2.2d:%2.2d:%2.2d", p.hours, p.minutes, static_cast<int>(s));
+        return text::Format("%2.2d:%2.2d:%2.2d", p.hours, p.minutes, static_cast<int>(s));
     }
 
     const double shown = wholeSeconds ? std::trunc(rest) : rest;
-    const std::string secondsText = text::formatDecimal(wholeSeconds ? "%.0f" : "%.2f", shown, decimalSeparator) +
+    const std::string secondsText = text::FormatDecimal(wholeSeconds ? "%.0f" : "%.2f", shown, decimalSeparator) +
                                     (shown == 1.0 ? " Second." : " Seconds.");
 
     struct Pair {

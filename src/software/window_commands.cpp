@@ -9,42 +9,42 @@ namespace {
 
 using D = DetailHandlers;
 const Command<D> kAboutCommands[] = {
-    closeCommand<D>({"OKButton"}, "OK"),
-    homePageCommand<D>("Label1"),
+    CloseCommand<D>({"OKButton"}, "OK"),
+    HomePageCommand<D>("Label1"),
 };
 
 const Command<D> kPersonalCommands[] = {
-    printPictureCommand<D>("QuickPrint1", "Quick Print"),
-    closeCommand<D>({"Close1"}, "Close"),
-    refreshCommand<D>("F5"),
-    homePageCommand<D>(),
+    PrintPictureCommand<D>("QuickPrint1", "Quick Print"),
+    CloseCommand<D>({"Close1"}, "Close"),
+    RefreshCommand<D>("F5"),
+    HomePageCommand<D>(),
 };
 
 const Command<D> kStartupCommands[] = {
-    closeCommand<D>({"Exit1"}, "Exit", "F12"),
-    refreshCommand<D>(),
+    CloseCommand<D>({"Exit1"}, "Exit", "F12"),
+    RefreshCommand<D>(),
 };
 
 using A = AppsWindowHandlers;
 const Command<A> kAppsCommands[] = {
-    {{apps_cmd::PrintList, "PrintList", {"Print1"}, "Ctrl+P", "Print"}, &A::Print1Click},
-    closeCommand<A>({"Exit1", "ToolButton9"}, "Exit", "F10"),
-    refreshCommand<A>(),
-    {{apps_cmd::Sort, "Sort", {"Sort1"}, nullptr, "Sort"}, &A::Sort1Click},
-    {{apps_cmd::ToggleToolBar, "ToggleToolBar", {"oolbar1"}, nullptr, "Toolbar"}, &A::oolbar1Click},
+    {{apps_cmd::PrintList, "PrintList", {"Print1"}, "Ctrl+P", "Print"}, &A::PrintList},
+    CloseCommand<A>({"Exit1", "ToolButton9"}, "Exit", "F10"),
+    RefreshCommand<A>(),
+    {{apps_cmd::Sort, "Sort", {"Sort1"}, nullptr, "Sort"}, &A::Sort},
+    {{apps_cmd::ToggleToolBar, "ToggleToolBar", {"oolbar1"}, nullptr, "Toolbar"}, &A::ToggleToolBar},
     {{apps_cmd::OpenHelpLink, "OpenHelpLink", {"BrowseHelpLink1", "ToolButton5", "ToolButton7"}, nullptr,
       "Browse Help Link"},
-     &A::BrowseHelpLink1Click},
+     &A::OpenHelpLink},
     {{apps_cmd::OpenInstallLocation, "OpenInstallLocation", {"OpenInstallLocation1", "ToolButton3"}, nullptr,
       "Open Install Location"},
-     &A::OpenInstallLocation1Click},
+     &A::OpenInstallLocation},
     {{apps_cmd::OpenInstallSource, "OpenInstallSource", {"OpenInstallSource1", "ToolButton4"}, nullptr,
       "Open Install Source"},
-     &A::OpenInstallSource1Click},
-    {{apps_cmd::ViewReadme, "ViewReadme", {"ViewReadme1"}, nullptr, "View Readme"}, &A::ViewReadme1Click},
-    {{apps_cmd::Uninstall, "Uninstall", {"Uninstall1", "ToolButton1"}, nullptr, "Uninstall"}, &A::Uninstall1Click},
+     &A::OpenInstallSource},
+    {{apps_cmd::ViewReadme, "ViewReadme", {"ViewReadme1"}, nullptr, "View Readme"}, &A::ViewReadme},
+    {{apps_cmd::Uninstall, "Uninstall", {"Uninstall1", "ToolButton1"}, nullptr, "Uninstall"}, &A::Uninstall},
     {{apps_cmd::DeleteEntry, "DeleteEntry", {"DeleteEntry1", "ToolButton2"}, nullptr, "Delete Entry"},
-     &A::DeleteEntry1Click},
+     &A::DeleteEntry},
 };
 
 }  // namespace
@@ -52,14 +52,14 @@ const Command<A> kAppsCommands[] = {
 std::span<const Command<DetailHandlers>> AboutWindowCommands() { return kAboutCommands; }
 
 std::span<const Command<DetailHandlers>> PersonalWindowCommands() { return kPersonalCommands; }
-std::vector<MenuLayout> PersonalWindowMenus() { return fileAndViewMenus({"QuickPrint1", "-N1", "Close1"}, {"Refresh1"}); }
+std::vector<MenuLayout> PersonalWindowMenus() { return FileAndViewMenus({"QuickPrint1", "-N1", "Close1"}, {"Refresh1"}); }
 
 std::span<const Command<DetailHandlers>> StartupWindowCommands() { return kStartupCommands; }
-std::vector<MenuLayout> StartupWindowMenus() { return fileAndViewMenus({"Exit1"}, {"Refresh1"}); }
+std::vector<MenuLayout> StartupWindowMenus() { return FileAndViewMenus({"Exit1"}, {"Refresh1"}); }
 
 std::span<const Command<AppsWindowHandlers>> AppsWindowCommands() { return kAppsCommands; }
 std::vector<MenuLayout> AppsWindowMenus() {
-    return fileAndViewMenus({"Print1", "-N1", "Exit1"}, {"Refresh1", "Sort1", "-N2", "oolbar1"});
+    return FileAndViewMenus({"Print1", "-N1", "Exit1"}, {"Refresh1", "Sort1", "-N2", "oolbar1"});
 }
 std::vector<const char*> AppsListMenu() {
     return {"BrowseHelpLink1", "OpenInstallLocation1", "OpenInstallSource1", "ViewReadme1", "-N3", "Uninstall1",

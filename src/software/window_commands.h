@@ -31,15 +31,15 @@ enum : CommandNumber {
 }  // namespace apps_cmd
 class AppsWindowHandlers : public DetailHandlers {
 public:
-    virtual void Print1Click() = 0;
-    virtual void Sort1Click() = 0;
-    virtual void oolbar1Click() = 0;
-    virtual void BrowseHelpLink1Click() = 0;
-    virtual void OpenInstallLocation1Click() = 0;
-    virtual void OpenInstallSource1Click() = 0;
-    virtual void ViewReadme1Click() = 0;
-    virtual void Uninstall1Click() = 0;
-    virtual void DeleteEntry1Click() = 0;
+    virtual void PrintList() = 0;
+    virtual void Sort() = 0;
+    virtual void ToggleToolBar() = 0;
+    virtual void OpenHelpLink() = 0;
+    virtual void OpenInstallLocation() = 0;
+    virtual void OpenInstallSource() = 0;
+    virtual void ViewReadme() = 0;
+    virtual void Uninstall() = 0;
+    virtual void DeleteEntry() = 0;
 };
 std::span<const Command<AppsWindowHandlers>> AppsWindowCommands();
 std::vector<MenuLayout> AppsWindowMenus();

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "readers/registry_reader.h"
 #include "common/text.h"
-#include "readers/wmi_table.h"
 #include "platform/windows_version.h"
+#include "readers/registry_reader.h"
+#include "readers/wmi_table.h"
 
 namespace halvix::summary {
 
@@ -39,7 +39,7 @@ std::string GetSoundCardName(platform::Platform& p) {
         [&] {
             const auto name = p.multimedia.waveOutProductName(0);
             if (!name) return std::string();
-            return text::fromFixedField(name->data(), std::min(name->size(), kWaveOutNameLength));
+            return text::FromFixedField(name->data(), std::min(name->size(), kWaveOutNameLength));
         },
         std::string());
 }
@@ -56,7 +56,7 @@ std::string GetNetworkAdapters(platform::Platform& p) {
             std::string out;
             const auto adapters = p.network.adapters();
             if (!adapters) return out;
-            for (const auto& adapter : *adapters) out += text::trim(adapter.description) + " | ";
+            for (const auto& adapter : *adapters) out += text::Trim(adapter.description) + " | ";
             return out;
         },
         std::string());
@@ -90,7 +90,7 @@ std::string QueryWMIProperty(platform::Platform& p, const std::string& server, c
                 // Property names of WMI objects match ignoring case.
                 const std::optional<std::string>* found = nullptr;
                 for (const auto& [name, value] : instance.properties)
-                    if (text::equalsIgnoreCase(name, property)) {
+                    if (text::EqualsIgnoreCase(name, property)) {
                         found = &value;
                         break;
                     }
@@ -127,7 +127,7 @@ std::string GetBIOSInfo(platform::Platform& p) {
                 parts[1] = key.readString("SystemBiosDate");
                 // A multi-string: its first line only, and only when it fits the buffer.
                 if (const auto raw = key.readRawFitting("SystemBiosVersion", kBiosVersionBufferBytes))
-                    parts[2] = text::fromFixedField(raw->data(), raw->size());
+                    parts[2] = text::FromFixedField(raw->data(), raw->size());
             } else {
                 static constexpr std::uint32_t kAddresses[4] = {0xFE061, 0xFFFF5, 0xFE091, 0xFEC71};
                 const auto memory =
@@ -150,7 +150,7 @@ std::optional<std::string> BiosStringAt(std::span<const std::uint8_t> memory, st
                                         std::uint32_t address) {
     if (address < memoryStart || address - memoryStart >= memory.size()) return std::nullopt;
     const std::size_t offset = address - memoryStart;
-    return text::fromFixedField(memory.data() + offset, memory.size() - offset);
+    return text::FromFixedField(memory.data() + offset, memory.size() - offset);
 }
 
 std::string GetBatteryStatus(platform::Platform& p) {

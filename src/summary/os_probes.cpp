@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "common/text.h"
-#include "hardware/cpuid/brand_string.h"
-#include "hardware/cpuid/cpu_clock.h"
-#include "hardware/cpuid/cpuid_record.h"
+#include "cpuid/brand_string.h"
+#include "cpuid/cpu_clock.h"
+#include "cpuid/cpuid_record.h"
 #include "platform/windows_version.h"
 #include "readers/registry_reader.h"
 
@@ -48,8 +48,8 @@ std::string GetWindowsVersionText(platform::Platform& p) {
     const platform::VersionInfo v = p.system.version();
     std::string out = windowsName(v);
     // Windows 9x keeps the major and minor version in the build's high word.
-    out += text::format("%u.%u (Build %u) ", v.major, v.minor, v.build & 0xFFFFu);
-    if (platform::classifyWindows(v).isNT()) out += v.servicePack;
+    out += text::Format("%u.%u (Build %u) ", v.major, v.minor, v.build & 0xFFFFu);
+    if (platform::ClassifyWindows(v).isNT()) out += v.servicePack;
     return out;
 }
 
@@ -62,7 +62,7 @@ std::string GetIEVersion(platform::Platform& p) {
 std::string GetMemorySize(platform::Platform& p) {
     try {
         const std::uint64_t total = p.system.memoryStatus().totalPhys;
-        return text::format("%llu MB", static_cast<unsigned long long>((total >> 20) + 1));
+        return text::Format("%llu MB", static_cast<unsigned long long>((total >> 20) + 1));
     } catch (const std::exception&) {
         return {};
     }
@@ -70,13 +70,13 @@ std::string GetMemorySize(platform::Platform& p) {
 
 std::string GetCPUBrandString(platform::Platform& p) {
     try {
-        using hardware::ExecuteCpuid;
-        if (!hardware::HasCPUID(p) || ExecuteCpuid(p.processor, hardware::kLeafExtendedMax).eax < hardware::kLeafBrandLast)
+        using cpuid::ExecuteCpuid;
+        if (!cpuid::HasCPUID(p) || ExecuteCpuid(p.processor, cpuid::kLeafExtendedMax).eax < cpuid::kLeafBrandLast)
             return {};
-        const platform::CpuidResult first = ExecuteCpuid(p.processor, hardware::kLeafBrandFirst);
-        const platform::CpuidResult second = ExecuteCpuid(p.processor, hardware::kLeafBrandFirst + 1);
-        const platform::CpuidResult third = ExecuteCpuid(p.processor, hardware::kLeafBrandLast);
-        return hardware::BrandStringFromLeaves(first, second, third);
+        const platform::CpuidResult first = ExecuteCpuid(p.processor, cpuid::kLeafBrandFirst);
+        const platform::CpuidResult second = ExecuteCpuid(p.processor, cpuid::kLeafBrandFirst + 1);
+        const platform::CpuidResult third = ExecuteCpuid(p.processor, cpuid::kLeafBrandLast);
+        return cpuid::BrandStringFromLeaves(first, second, third);
     } catch (const std::exception&) {
         return {};
     }
@@ -94,18 +94,18 @@ std::string GetCPUIdentifier(platform::Platform& p) {
 
 std::string GetCPUSpeed(platform::Platform& p) {
     try {
-        hardware::ClockMeasurement clock(p);
+        cpuid::ClockMeasurement clock(p);
         return CPUSpeedText(p, clock);
     } catch (const std::exception&) {
         return {};
     }
 }
 
-std::string CPUSpeedText(platform::Platform& p, hardware::ClockMeasurement& clock) {
+std::string CPUSpeedText(platform::Platform& p, cpuid::ClockMeasurement& clock) {
     try {
         const std::optional<double> mhz = clock.finish();
         if (!mhz) return {};
-        return text::formatDecimal("%4.1f", *mhz, p.locale.decimalSeparator()) + " MHz";
+        return text::FormatDecimal("%4.1f", *mhz, p.locale.decimalSeparator()) + " MHz";
     } catch (const std::exception&) {
         return {};
     }
@@ -127,7 +127,7 @@ std::string GetDisplayAdapters(platform::Platform& p) {
 
 std::string GetScreenResolution(platform::Platform& p) {
     try {
-        return text::format("%d X %d", p.display.systemMetric(platform::Metric::ScreenWidth),
+        return text::Format("%d X %d", p.display.systemMetric(platform::Metric::ScreenWidth),
                             p.display.systemMetric(platform::Metric::ScreenHeight));
     } catch (const std::exception&) {
         return {};

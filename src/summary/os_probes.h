@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "hardware/cpuid/cpu_clock.h"
+#include "cpuid/cpu_clock.h"
 #include "platform/platform.h"
 
 namespace halvix::summary {
@@ -15,7 +15,7 @@ std::string GetCPUBrandString(platform::Platform& p);
 std::string GetCPUIdentifier(platform::Platform& p);
 std::string GetCPUSpeed(platform::Platform& p);
 // The same from a measurement already started: finishes it.
-std::string CPUSpeedText(platform::Platform& p, hardware::ClockMeasurement& clock);
+std::string CPUSpeedText(platform::Platform& p, cpuid::ClockMeasurement& clock);
 std::string GetDisplayAdapters(platform::Platform& p);
 std::string GetScreenResolution(platform::Platform& p);
 std::string GetColourDepth(platform::Platform& p);

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "common/text.h"
-#include "hardware/storage/scsi_inquiry.h"
 #include "platform/windows_version.h"
 #include "readers/registry_reader.h"
+#include "storage/scsi_inquiry.h"
 
 namespace halvix::summary {
 
@@ -43,8 +43,8 @@ std::string fixedDriveList(platform::Platform& p, Pick pick) {
                 const std::uint64_t bytes = pick(*space);
                 const char separator = p.locale.decimalSeparator();
                 const std::string figure =
-                    bytes > kOneGiB ? text::formatDecimal("%3.1fGB", bytes / 1024.0 / 1024.0 / 1024.0, separator)
-                                    : text::formatDecimal("%3.1fMB", bytes / 1024.0 / 1024.0, separator);
+                    bytes > kOneGiB ? text::FormatDecimal("%3.1fGB", bytes / 1024.0 / 1024.0 / 1024.0, separator)
+                                    : text::FormatDecimal("%3.1fMB", bytes / 1024.0 / 1024.0, separator);
                 out += std::string(1, letter) + ":  " + figure + " | ";
             } catch (const std::exception&) {
                 // this drive only
@@ -85,7 +85,7 @@ std::string GetCOMPorts(platform::Platform& p) {
 
 std::string GetLPTPorts(platform::Platform& p) {
     try {
-        const int tries = platform::classifyWindows(p.system.version()).isNT() ? 256 : 9;
+        const int tries = platform::ClassifyWindows(p.system.version()).isNT() ? 256 : 9;
         std::string out;
         for (int n = 1; n <= tries; ++n) {
             // From 10 on, the names exist only in the device namespace.
@@ -142,18 +142,18 @@ std::string GetCDDrives(platform::Platform& p) {
 
 std::string InquireCDDrive(platform::Platform& p, char letter) {
     try {
-        const auto device = p.devices.open(OpenRequest{text::format("\\\\.\\%c:", letter),
+        const auto device = p.devices.open(OpenRequest{text::Format("\\\\.\\%c:", letter),
                                                        access::kGenericRead | access::kGenericWrite,
                                                        share::kRead | share::kWrite,
                                                        platform::disposition::kOpenExisting});
         if (!device) return {};
-        const PassThroughDirectLayout layout = storage::passThroughDirectLayout(sizeof(void*));
-        std::vector<std::uint8_t> request = storage::inquiryRequest(layout);
+        const PassThroughDirectLayout layout = storage::DirectLayoutFor(sizeof(void*));
+        std::vector<std::uint8_t> request = storage::DirectInquiryRequest(layout);
         std::vector<std::uint8_t> data(kInquiryDataLength, 0);
         if (!device->ioControlWithDataBuffer(kIoctlScsiPassThroughDirect, request, layout.requestSize,
                                              layout.dataBufferOffset, data))
             return {};
-        return storage::inquiryReplyText(data);
+        return storage::InquiryReplyText(data);
     } catch (const std::exception&) {
         return {};
     }

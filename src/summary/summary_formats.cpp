@@ -40,7 +40,7 @@ std::string SummaryCsvFormat(const std::vector<RowText>& rows) {
 
 std::string ClipboardText(const std::vector<RowText>& rows) {
     std::string out;
-    for (const RowText& row : rows) out += text::padRight(row.label + ": ", 20) + "\t" + row.value + kLineEnd;
+    for (const RowText& row : rows) out += text::PadRight(row.label + ": ", 20) + "\t" + row.value + kLineEnd;
     return out;
 }
 
@@ -136,7 +136,7 @@ std::string HtmlExportErrorMessage(std::uint32_t code) {
         case 4: return "Too many open files";
         case 5: return "File access denied";
         case 112: return "Disk full";  // ERROR_DISK_FULL, also what a short write reports
-        default: return text::format("I/O error %d", static_cast<int>(code));
+        default: return text::Format("I/O error %d", static_cast<int>(code));
     }
 }
 

@@ -47,7 +47,7 @@ void RefreshRows(std::span<const SummaryRow> rows, platform::Platform& platform,
     ScopedBusy busy(setBusy);
     // The clock measurement's first readings before the first row, so that the
     // rows before the speed row, and after it, are gathered while it waits.
-    std::optional<hardware::ClockMeasurement> clock;
+    std::optional<cpuid::ClockMeasurement> clock;
     if (startsClock(rows)) {
         try {
             clock.emplace(platform);

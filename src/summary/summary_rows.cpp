@@ -69,18 +69,18 @@ const std::array<SummaryRow, kRowCount> kSummaryRows = {{
     {29, "Modems", G::None, [](RowFiller& r) { r.set(GetModems(r.platform)); }},
 }};
 
-std::string labelComponentName(int row) { return "Desc" + std::to_string(row); }
+std::string LabelComponentName(int row) { return "Desc" + std::to_string(row); }
 
-std::string valueComponentName(int row) { return row == 29 ? "info29" : "Info" + std::to_string(row); }
+std::string ValueComponentName(int row) { return row == 29 ? "info29" : "Info" + std::to_string(row); }
 
 bool ShowsOwnWordsOnly(int row) {
     return row >= 1 && row <= kRowCount && kSummaryRows[static_cast<std::size_t>(row - 1)].ownWords;
 }
 
 std::string StripTrailingSeparator(const std::string& text) {
-    std::string s = text::trim(text);
+    std::string s = text::Trim(text);
     if (!s.empty() && s.back() == '|') s.pop_back();
-    return text::trim(s);
+    return text::Trim(s);
 }
 
 }  // namespace halvix::summary

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "hardware/cpuid/cpu_clock.h"
+#include "cpuid/cpu_clock.h"
 #include "platform/platform.h"
 #include "summary/summary_sheet.h"
 
@@ -31,7 +31,7 @@ public:
     const RefreshOptions& options;
     // The clock measurement the Refresh started before the first row, for the
     // speed row to finish; nullptr: the row measures on its own.
-    hardware::ClockMeasurement* clock = nullptr;
+    cpuid::ClockMeasurement* clock = nullptr;
 private:
     SummarySheet& sheet_;
     int row_;
@@ -54,8 +54,8 @@ struct SummaryRow {
 extern const std::array<SummaryRow, kRowCount> kSummaryRows;
 
 // "Desc<n>" and "Info<n>"; row 29's value edit is "info29".
-std::string labelComponentName(int row);
-std::string valueComponentName(int row);
+std::string LabelComponentName(int row);
+std::string ValueComponentName(int row);
 
 // Whether the privacy filter leaves a row's value alone: a row of the program's own words.
 bool ShowsOwnWordsOnly(int row);

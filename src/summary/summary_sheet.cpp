@@ -14,7 +14,7 @@ std::vector<std::string> startCaptions() {
 
 MemorySheet::MemorySheet() : MemoryRowSheet(startCaptions()) {}
 
-std::vector<RowText> readRows(const SummarySheet& sheet) {
+std::vector<RowText> ReadRows(const SummarySheet& sheet) {
     std::vector<RowText> rows;
     rows.reserve(kRowCount);
     for (int n = 1; n <= kRowCount; ++n) rows.push_back({sheet.label(n), sheet.value(n)});

@@ -24,6 +24,6 @@ struct RowText {
 };
 
 // The 29 rows in row order, as every output reads them.
-std::vector<RowText> readRows(const SummarySheet& sheet);
+std::vector<RowText> ReadRows(const SummarySheet& sheet);
 
 }  // namespace halvix::summary

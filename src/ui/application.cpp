@@ -33,7 +33,7 @@ void Application::runUntil(const std::function<bool()>& done) {
     }
 }
 
-int wheelNotches(WPARAM wp) {
+int WheelNotches(WPARAM wp) {
     const int delta = GET_WHEEL_DELTA_WPARAM(wp);
     const int notches = -delta / WHEEL_DELTA;
     if (notches != 0 || delta == 0) return notches;
@@ -64,7 +64,7 @@ void Application::dispatch(MSG& msg) {
         form->close();
         return;
     }
-    if (msg.message == WM_MOUSEWHEEL && form && form->previewMouseWheel(msg.hwnd, wheelNotches(msg.wParam))) return;
+    if (msg.message == WM_MOUSEWHEEL && form && form->previewMouseWheel(msg.hwnd, WheelNotches(msg.wParam))) return;
     if (form && form->modal() && IsDialogMessageA(active, &msg)) return;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
@@ -121,7 +121,7 @@ namespace {
 int busyDepth = 0;
 }
 
-bool busyCursor() { return busyDepth > 0; }
+bool BusyCursorShown() { return busyDepth > 0; }
 
 BusyCursor::BusyCursor() {
     ++busyDepth;
@@ -132,7 +132,7 @@ BusyCursor::~BusyCursor() {
     if (--busyDepth == 0) SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
-std::function<void(bool)> busyCursorSwitch() {
+std::function<void(bool)> BusyCursorSwitch() {
     auto guard = std::make_shared<std::unique_ptr<BusyCursor>>();
     return [guard](bool busy) {
         if (busy && !*guard)
@@ -142,13 +142,13 @@ std::function<void(bool)> busyCursorSwitch() {
     };
 }
 
-LRESULT guardedResult(const std::function<LRESULT()>& f) {
+LRESULT GuardedResult(const std::function<LRESULT()>& f) {
     LRESULT result = 0;
-    guarded([&] { result = f(); });
+    Guarded([&] { result = f(); });
     return result;
 }
 
-void guarded(const std::function<void()>& f) {
+void Guarded(const std::function<void()>& f) {
     try {
         f();
     } catch (const std::exception& e) {

@@ -55,13 +55,13 @@ private:
 
 // Runs `f`, showing any escaping error in the standard error box. Used where
 // the window system dispatches (window procedures, timers).
-void guarded(const std::function<void()>& f);
+void Guarded(const std::function<void()>& f);
 // The same for a window procedure: `f`'s result, 0 when it failed.
-LRESULT guardedResult(const std::function<LRESULT()>& f);
+LRESULT GuardedResult(const std::function<LRESULT()>& f);
 
 // A wheel message's turn in notches, positive when turned down (towards the
 // user). A turn of less than a notch (a fine-grained wheel) counts as one.
-int wheelNotches(WPARAM wp);
+int WheelNotches(WPARAM wp);
 
 // The hourglass over every window of the program while the guard lives, also
 // when an error leaves early. Guards nest: the arrow is back after the last.
@@ -72,10 +72,10 @@ public:
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
-bool busyCursor();  // a BusyCursor lives
+bool BusyCursorShown();  // a BusyCursor lives
 
 // A callback for portable code that marks its own busy span (ScopedBusy):
 // true starts a BusyCursor, false ends it.
-std::function<void(bool)> busyCursorSwitch();
+std::function<void(bool)> BusyCursorSwitch();
 
 }  // namespace halvix::ui

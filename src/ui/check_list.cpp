@@ -12,9 +12,9 @@ CheckList* CheckList::make(Form& form, HWND parent, const std::string& name, con
     // No scroll bar: the box is sized for its items, which a bar would push into a further column.
     const DWORD style = WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_MULTICOLUMN | LBS_NOINTEGRALHEIGHT |
                         LBS_NOSEL;
-    HWND h = createChildWindow(name, {"LISTBOX", style}, parent, place, form.nextId());
+    HWND h = CreateChildWindow(name, {"LISTBOX", style}, parent, place, form.nextId());
     auto* list = form.adopt(std::make_unique<CheckList>(form, name, h));
-    printsItself(*list);
+    PrintsItself(*list);
     list->font_ = font;
     list->setFont(font);
     list->setColours(kBlack, kWhite);
@@ -26,7 +26,7 @@ CheckList* CheckList::make(Form& form, HWND parent, const std::string& name, con
 void CheckList::setItems(const std::vector<CheckItem>& items) {
     SendMessageA(hwnd(), LB_RESETCONTENT, 0, 0);
     for (const CheckItem& i : items) {
-        const std::string shown = text::shownText(i.text);
+        const std::string shown = text::ShownText(i.text);
         const LRESULT index = SendMessageA(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
         if (index >= 0) SendMessageA(hwnd(), LB_SETITEMDATA, static_cast<WPARAM>(index), i.checked ? 1 : 0);
     }
@@ -85,7 +85,7 @@ bool CheckList::drawItem(const DRAWITEMSTRUCT& d) {
     DrawFrameControl(d.hDC, &check, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | (checked(index) ? DFCS_CHECKED : 0));
     RECT textRect = d.rcItem;
     textRect.left = check.right + 4;
-    HGDIOBJ old = SelectObject(d.hDC, fontFor(font_));
+    HGDIOBJ old = SelectObject(d.hDC, FontFor(font_));
     SetBkMode(d.hDC, TRANSPARENT);
     SetTextColor(d.hDC, textColour());
     const std::string caption = item(index);

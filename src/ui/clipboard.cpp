@@ -19,7 +19,7 @@ bool openClipboard(HWND owner) {
 }
 }  // namespace
 
-ClipboardResult setClipboardText(HWND owner, const std::string& text) {
+ClipboardResult SetClipboardText(HWND owner, const std::string& text) {
     if (!openClipboard(owner)) return ClipboardResult::Busy;
     if (!EmptyClipboard()) {
         CloseClipboard();
@@ -39,7 +39,7 @@ ClipboardResult setClipboardText(HWND owner, const std::string& text) {
     return ok ? ClipboardResult::Copied : ClipboardResult::Failed;
 }
 
-std::string clipboardText(HWND owner) {
+std::string ClipboardText(HWND owner) {
     if (!openClipboard(owner)) return {};
     std::string out;
     if (HANDLE data = GetClipboardData(CF_TEXT)) {

@@ -13,7 +13,7 @@ enum class ClipboardResult {
     Failed,  // opened, but the text could not be placed there
 };
 // Places the text on the clipboard as CF_TEXT, replacing what was there.
-ClipboardResult setClipboardText(HWND owner, const std::string& text);
-std::string clipboardText(HWND owner);
+ClipboardResult SetClipboardText(HWND owner, const std::string& text);
+std::string ClipboardText(HWND owner);
 
 }  // namespace halvix::ui

@@ -19,19 +19,19 @@ const char* captionOf(const char* given, const char* component, ComponentCaption
 MenuEntry itemOf(std::span<const CommandInfo> commands, const char* name, bool withShortcut,
                  ComponentCaptions captions) {
     if (name[0] == '-') return {name + 1, "-"};
-    const CommandInfo& c = commandOfComponent(commands, name);
-    const bool showsShortcut = withShortcut && text::toUpper(c.components[0]) == text::toUpper(name);
+    const CommandInfo& c = CommandOfComponent(commands, name);
+    const bool showsShortcut = withShortcut && text::ToUpper(c.components[0]) == text::ToUpper(name);
     return {name, captionOf(c.caption, name, captions), c.id, showsShortcut ? c.shortcut : nullptr};
 }
 
 }  // namespace
 
-const CommandInfo& commandOfComponent(std::span<const CommandInfo> commands, const char* component) {
-    if (const CommandInfo* c = commandSentBy(commands, component)) return *c;
+const CommandInfo& CommandOfComponent(std::span<const CommandInfo> commands, const char* component) {
+    if (const CommandInfo* c = CommandSentBy(commands, component)) return *c;
     throw Error(std::string("No command for ") + component);
 }
 
-std::vector<MenuEntry> menuEntries(std::span<const CommandInfo> commands, const std::vector<MenuLayout>& menus,
+std::vector<MenuEntry> MenuEntries(std::span<const CommandInfo> commands, const std::vector<MenuLayout>& menus,
                                    ComponentCaptions captions) {
     std::vector<MenuEntry> out;
     for (const MenuLayout& m : menus) {
@@ -42,7 +42,7 @@ std::vector<MenuEntry> menuEntries(std::span<const CommandInfo> commands, const 
     return out;
 }
 
-std::vector<MenuEntry> popupEntries(std::span<const CommandInfo> commands, const std::vector<const char*>& items,
+std::vector<MenuEntry> PopupEntries(std::span<const CommandInfo> commands, const std::vector<const char*>& items,
                                     ComponentCaptions captions) {
     std::vector<MenuEntry> out;
     for (const char* name : items) out.push_back(itemOf(commands, name, false, captions));

@@ -31,10 +31,10 @@ LRESULT CALLBACK printingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 const FontStyle kLinkLabelFont{"MS Sans Serif", 13, true, true};
 
-COLORREF infoBackground() { return GetSysColor(COLOR_INFOBK); }
-COLORREF buttonFace() { return GetSysColor(COLOR_BTNFACE); }
+COLORREF InfoBackground() { return GetSysColor(COLOR_INFOBK); }
+COLORREF ButtonFace() { return GetSysColor(COLOR_BTNFACE); }
 
-HFONT fontFor(const FontStyle& style) {
+HFONT FontFor(const FontStyle& style) {
     struct Key {
         std::string face;
         int height;
@@ -55,7 +55,7 @@ HFONT fontFor(const FontStyle& style) {
     return font;
 }
 
-HWND createChildWindow(const std::string& name, const ChildWindow& kind, HWND parent, const Place& place, UINT id) {
+HWND CreateChildWindow(const std::string& name, const ChildWindow& kind, HWND parent, const Place& place, UINT id) {
     HWND h = CreateWindowExA(kind.exStyle, kind.className, kind.text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
                              place.left, place.top, place.width, place.height, parent,
                              reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
@@ -63,7 +63,7 @@ HWND createChildWindow(const std::string& name, const ChildWindow& kind, HWND pa
     return h;
 }
 
-void registerControlClass(const char* className, WNDPROC proc) {
+void RegisterControlClass(const char* className, WNDPROC proc) {
     WNDCLASSA wc{};
     if (GetClassInfoA(GetModuleHandleA(nullptr), className, &wc)) return;
     wc.lpfnWndProc = proc;
@@ -73,13 +73,13 @@ void registerControlClass(const char* className, WNDPROC proc) {
     RegisterClassA(&wc);
 }
 
-void unthemed(HWND control) {
+void Unthemed(HWND control) {
     // Visual styles ignore the program's colours (a progress bar's colour, a
     // group box's inside); a theme name that names no theme turns them off for
     // this control. Wine refuses the empty names with ERROR_INVALID_NAME and
     // keeps the theme, so the names are blanks.
     using SetThemeFn = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
-    if (const auto setTheme = platform::win32::exportOf<SetThemeFn>("uxtheme.dll", "SetWindowTheme",
+    if (const auto setTheme = platform::win32::ExportOf<SetThemeFn>("uxtheme.dll", "SetWindowTheme",
                                                                    platform::win32::ModuleLoad::Load))
         setTheme(control, L" ", L" ");
 }
@@ -105,9 +105,9 @@ std::string Control::text() const {
 
 void Control::setText(const std::string& text) { SetWindowTextA(hwnd_, text.c_str()); }
 
-void Edit::setText(const std::string& text) { Control::setText(text::shownText(text)); }
+void Edit::setText(const std::string& text) { Control::setText(text::ShownText(text)); }
 
-void printsItself(Control& control) {
+void PrintsItself(Control& control) {
     const HWND h = control.hwnd();
     if (GetPropA(h, kSystemProcProp)) return;
     const LONG_PTR system = GetWindowLongPtrA(h, GWLP_WNDPROC);
@@ -158,7 +158,7 @@ RECT Control::bounds() const {
 
 void Control::setFont(const FontStyle& style) {
     // A hidden control repaints when it is shown; asking for it now costs time.
-    SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(style)), IsWindowVisible(hwnd_));
+    SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(style)), IsWindowVisible(hwnd_));
 }
 
 void Control::setColours(COLORREF text, COLORREF background) {
@@ -171,7 +171,7 @@ void Control::setColours(COLORREF text, COLORREF background) {
 
 void Control::show(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
 
-LRESULT handleChildMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
+LRESULT HandleChildMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     handled = false;
     switch (msg) {
         case WM_CTLCOLORSTATIC:
@@ -194,8 +194,8 @@ LRESULT handleChildMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     }
 }
 
-LRESULT handleContainerMessage(Control& container, UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
-    const LRESULT result = handleChildMessage(msg, wp, lp, handled);
+LRESULT HandleContainerMessage(Control& container, UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
+    const LRESULT result = HandleChildMessage(msg, wp, lp, handled);
     if (handled) return result;
     handled = true;
     const HWND form = container.owner().hwnd();
@@ -225,10 +225,10 @@ LRESULT handleContainerMessage(Control& container, UINT msg, WPARAM wp, LPARAM l
 Edit* Edit::make(Form& form, HWND parent, const std::string& name, const Place& place, const FontStyle& font,
                  COLORREF background, bool readOnly) {
     const DWORD style = ES_AUTOHSCROLL | (readOnly ? ES_READONLY : 0);
-    HWND h = createChildWindow(name, {"EDIT", style}, parent, place, form.nextId());
+    HWND h = CreateChildWindow(name, {"EDIT", style}, parent, place, form.nextId());
     SendMessageA(h, EM_LIMITTEXT, text::kEditTextLimit, 0);
     auto* edit = form.adopt(std::make_unique<Edit>(form, name, h));
-    printsItself(*edit);
+    PrintsItself(*edit);
     edit->setFont(font);
     edit->setColours(kBlack, background);
     return edit;
@@ -239,14 +239,14 @@ template <class T>
 T* makeStatic(Form& form, HWND parent, const std::string& name, const std::string& caption, int left, int top,
               const FontStyle& font, COLORREF textColour, int width, int height, UINT id) {
     const bool autoSize = width == 0;
-    HWND h = createChildWindow(name, {"STATIC", SS_NOTIFY | SS_NOPREFIX, 0, caption}, parent,
+    HWND h = CreateChildWindow(name, {"STATIC", SS_NOTIFY | SS_NOPREFIX, 0, caption}, parent,
                                {left, top, autoSize ? 10 : width, autoSize ? 10 : height}, id);
     T* control = form.adopt(std::make_unique<T>(form, name, h));
     control->setFont(font);
     if (autoSize) {
         // Sized to its text, as a label that sizes itself.
         HDC dc = GetDC(h);
-        HGDIOBJ old = SelectObject(dc, fontFor(font));
+        HGDIOBJ old = SelectObject(dc, FontFor(font));
         SIZE size{};
         GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
         SelectObject(dc, old);
@@ -254,7 +254,7 @@ T* makeStatic(Form& form, HWND parent, const std::string& name, const std::strin
         control->setBounds(left, top, size.cx + 2, size.cy + 2);
     }
     // Labels are transparent over their parent's colour.
-    COLORREF back = buttonFace();
+    COLORREF back = ButtonFace();
     if (Control* parentControl = Control::of(parent); parentControl && parentControl->hasColours())
         back = parentControl->backgroundColour();
     control->setColours(textColour, back);

@@ -15,8 +15,8 @@ constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
 constexpr COLORREF kBlue = RGB(0x00, 0x00, 0xFF);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kAqua = RGB(0x00, 0xFF, 0xFF);
-COLORREF infoBackground();  // the system's tooltip colour
-COLORREF buttonFace();
+COLORREF InfoBackground();  // the system's tooltip colour
+COLORREF ButtonFace();
 
 struct FontStyle {
     const char* face = "MS Sans Serif";
@@ -25,7 +25,7 @@ struct FontStyle {
     bool underline = false;
     bool italic = false;
 };
-HFONT fontFor(const FontStyle& style);  // cached for the program's life
+HFONT FontFor(const FontStyle& style);  // cached for the program's life
 
 // Commands carry one identifier each, whichever control or menu sends them.
 using CommandId = UINT;
@@ -53,13 +53,13 @@ struct ChildWindow {
 
 // The control's window as a child of `parent`, with `id` as its identifier.
 // Throws halvix::Error naming the control when the system refuses it.
-HWND createChildWindow(const std::string& name, const ChildWindow& kind, HWND parent, const Place& place, UINT id);
+HWND CreateChildWindow(const std::string& name, const ChildWindow& kind, HWND parent, const Place& place, UINT id);
 
 // Registers the window class of a control kind of our own once (arrow cursor, no background brush).
-void registerControlClass(const char* className, WNDPROC proc);
+void RegisterControlClass(const char* className, WNDPROC proc);
 
 // Drawn in the colours the program gives, whatever the visual style.
-void unthemed(HWND control);
+void Unthemed(HWND control);
 
 // Anything a form can find by name.
 class Component {
@@ -120,7 +120,7 @@ private:
 // Makes the control answer WM_PRINTCLIENT (and a WM_PRINT of its client area
 // alone) through printClient: owner-drawn controls and edits of the older
 // systems leave their picture blank or draw it without the program's colours.
-void printsItself(Control& control);
+void PrintsItself(Control& control);
 
 // An edit control. It shows a text as text::shownText makes it: control
 // characters as blanks and no more than an edit holds (the system's edit
@@ -159,12 +159,12 @@ public:
 
 // What a parent answers for its children, wherever it is: their colours
 // (WM_CTLCOLOR*) and owner-drawn items (WM_DRAWITEM, through drawItem).
-LRESULT handleChildMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled);
+LRESULT HandleChildMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled);
 
 // The window procedure's part of a container control (panel, scroll box) that
 // sits inside a form: its children's colours and drawing, their commands,
 // notifications and cursor requests sent on to the form, its background.
 // `handled` false: the container's own handling, then DefWindowProc.
-LRESULT handleContainerMessage(Control& container, UINT msg, WPARAM wp, LPARAM lp, bool& handled);
+LRESULT HandleContainerMessage(Control& container, UINT msg, WPARAM wp, LPARAM lp, bool& handled);
 
 }  // namespace halvix::ui

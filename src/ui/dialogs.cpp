@@ -16,7 +16,7 @@ namespace halvix::ui {
 
 std::function<bool(SaveDialog&)> SaveDialog::testAnswer;
 
-DWORD openFileNameSize(const platform::WindowsVersion& version) {
+DWORD OpenFileNameSize(const platform::WindowsVersion& version) {
     const bool windows2000OrLater = version.atLeast(platform::WindowsFamily::WindowsNT, 5, 0);
     return windows2000OrLater ? sizeof(OPENFILENAMEA) : OPENFILENAME_SIZE_VERSION_400A;
 }
@@ -39,7 +39,7 @@ bool runFileDialog(BOOL(WINAPI* run)(LPOPENFILENAMEA), HWND owner, const std::st
     char file[MAX_PATH * 2] = {};
     std::strncpy(file, fileName.c_str(), sizeof file - 1);
     OPENFILENAMEA ofn{};
-    ofn.lStructSize = openFileNameSize(platform::win32::runningWindows());
+    ofn.lStructSize = OpenFileNameSize(platform::win32::RunningWindows());
     ofn.hwndOwner = owner;
     ofn.lpstrFilter = filter.data();
     ofn.nFilterIndex = static_cast<DWORD>(filterIndex);
@@ -147,7 +147,7 @@ void PrintDialog::forgetLastChoice() { lastChoice.reset(); }
 bool PrintDialog::execute(HWND owner) {
     if (testAnswer) return testAnswer(*this);
     // Some dialogs open on an empty list rather than say that there is no printer.
-    if (!anyPrinterInstalled()) throw Error(kNoPrinterMessage);
+    if (!AnyPrinterInstalled()) throw Error(kNoPrinterMessage);
     PRINTDLGA pd{};
     DWORD error = runPrintDialog(pd, owner, lastChoice);
     // The printer chosen last may have been removed since: open on the default one.
@@ -157,7 +157,7 @@ bool PrintDialog::execute(HWND owner) {
     }
     if (error == static_cast<DWORD>(-1)) return false;  // cancelled
     if (error == PDERR_NODEFAULTPRN || error == PDERR_NODEVICES) throw Error(kNoPrinterMessage);
-    if (error != 0) throw Error(text::format("The print dialog cannot be opened (error %lu).", error));
+    if (error != 0) throw Error(text::Format("The print dialog cannot be opened (error %lu).", error));
 
     PrinterChoice choice;
     choice.settings = bytesOf(pd.hDevMode);

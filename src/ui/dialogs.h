@@ -71,6 +71,6 @@ public:
 
 // The OPENFILENAME size that the save dialog of the system `version` accepts: the
 // record grew in Windows 2000, and the 9x family and NT4 refuse the larger one.
-DWORD openFileNameSize(const platform::WindowsVersion& version);
+DWORD OpenFileNameSize(const platform::WindowsVersion& version);
 
 }  // namespace halvix::ui

@@ -12,7 +12,7 @@ namespace halvix::ui {
 
 DropDownList* DropDownList::make(Form& form, HWND parent, const std::string& name, int left, int top, int width,
                                  int listHeight, CommandId change, CommandId closeUp) {
-    HWND h = createChildWindow(name, {WC_COMBOBOXA, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST}, parent,
+    HWND h = CreateChildWindow(name, {WC_COMBOBOXA, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST}, parent,
                                {left, top, width, listHeight}, change);
     auto* list = form.adopt(std::make_unique<DropDownList>(form, name, h, change, closeUp));
     list->setFont(kRowValueFont);
@@ -28,7 +28,7 @@ CommandId DropDownList::commandOf(CommandId /*id*/, UINT code) const {
 void DropDownList::setEntries(const std::vector<std::string>& entries) {
     SendMessageA(hwnd(), CB_RESETCONTENT, 0, 0);
     for (const std::string& e : entries) {
-        const std::string shown = text::shownText(e);
+        const std::string shown = text::ShownText(e);
         SendMessageA(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
     }
 }
@@ -51,7 +51,7 @@ std::string DropDownList::entry(int index) const {
 void DropDownList::replaceEntry(int index, const std::string& text) {
     const int selected = selection();
     SendMessageA(hwnd(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
-    const std::string shown = text::shownText(text);
+    const std::string shown = text::ShownText(text);
     SendMessageA(hwnd(), CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(shown.c_str()));
     select(selected);
 }

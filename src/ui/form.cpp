@@ -13,7 +13,7 @@ namespace halvix::ui {
 
 namespace {
 
-std::string upper(const std::string& s) { return text::toUpper(s); }
+std::string upper(const std::string& s) { return text::ToUpper(s); }
 
 HINSTANCE moduleInstance() { return GetModuleHandleA(nullptr); }
 
@@ -199,7 +199,7 @@ LRESULT CALLBACK Form::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* form = reinterpret_cast<Form*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (!form) return DefWindowProcA(hwnd, msg, wp, lp);
     // Errors are caught once, here, and shown in the standard error box.
-    return guardedResult([&] { return form->dispatch(msg, wp, lp); });
+    return GuardedResult([&] { return form->dispatch(msg, wp, lp); });
 }
 
 LRESULT Form::handleMessage(UINT /*msg*/, WPARAM /*wp*/, LPARAM /*lp*/, bool& handled) {
@@ -211,12 +211,12 @@ LRESULT Form::dispatch(UINT msg, WPARAM wp, LPARAM lp) {
     bool handled = false;
     LRESULT result = handleMessage(msg, wp, lp, handled);
     if (handled) return result;
-    result = handleChildMessage(msg, wp, lp, handled);
+    result = HandleChildMessage(msg, wp, lp, handled);
     if (handled) return result;
     switch (msg) {
         case WM_COMMAND: onWmCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp)); return 0;
         case WM_NOTIFY:
-            if (auto* header = reinterpret_cast<NMHDR*>(lp); header && handleToolBarNotify(*this, header)) return 0;
+            if (auto* header = reinterpret_cast<NMHDR*>(lp); header && HandleToolBarNotify(*this, header)) return 0;
             break;
         case WM_TIMER:
             if (auto* timer = dynamic_cast<Timer*>(byCommand(static_cast<UINT>(wp))); timer && timer->onTimer)
@@ -228,7 +228,7 @@ LRESULT Form::dispatch(UINT msg, WPARAM wp, LPARAM lp) {
                 SetCursor(LoadCursor(nullptr, IDC_HAND));
                 return TRUE;
             }
-            if (busyCursor()) {
+            if (BusyCursorShown()) {
                 SetCursor(LoadCursor(nullptr, IDC_WAIT));
                 return TRUE;
             }

@@ -8,9 +8,9 @@
 namespace halvix::ui {
 
 Gauge* Gauge::make(Form& form, HWND parent, const std::string& name, const Place& place) {
-    HWND h = createChildWindow(name, {"STATIC", SS_OWNERDRAW}, parent, place, form.nextId());
+    HWND h = CreateChildWindow(name, {"STATIC", SS_OWNERDRAW}, parent, place, form.nextId());
     auto* gauge = form.adopt(std::make_unique<Gauge>(form, name, h));
-    printsItself(*gauge);
+    PrintsItself(*gauge);
     return gauge;
 }
 
@@ -37,13 +37,13 @@ bool Gauge::drawItem(const DRAWITEMSTRUCT& item) {
     filled.right = r.left + (r.right - r.left) * progress_ / 100;
     RECT rest = r;
     rest.left = filled.right;
-    HBRUSH back = CreateSolidBrush(infoBackground());
+    HBRUSH back = CreateSolidBrush(InfoBackground());
     FillRect(dc, &rest, back);
     DeleteObject(back);
     FillRect(dc, &filled, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     // The text in the bar's colours turned round: white over the filled part, black over the rest.
     const std::string caption = text();
-    HGDIOBJ oldFont = SelectObject(dc, fontFor(kRowLabelFont));
+    HGDIOBJ oldFont = SelectObject(dc, FontFor(kRowLabelFont));
     SetBkMode(dc, TRANSPARENT);
     RECT whole = r;
     for (int part = 0; part < 2; ++part) {

@@ -8,7 +8,7 @@
 
 namespace halvix::ui {
 
-COLORREF toColorRef(draw::Colour colour) { return static_cast<COLORREF>(colour.value); }
+COLORREF ToColorRef(draw::Colour colour) { return static_cast<COLORREF>(colour.value); }
 
 GdiSurface::GdiSurface(HDC dc, draw::Size page) : dc_(dc), page_(page) {
     reselect();
@@ -39,7 +39,7 @@ void GdiSurface::reselect() {
 }
 
 void GdiSurface::setFont(const draw::Font& font) {
-    const int height = draw::fontPixelHeight(font, GetDeviceCaps(dc_, LOGPIXELSY));
+    const int height = draw::FontPixelHeight(font, GetDeviceCaps(dc_, LOGPIXELSY));
     // A negative height asks for the character height, without internal leading.
     HFONT created = CreateFontA(-height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, font.underline, FALSE,
                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -51,12 +51,12 @@ void GdiSurface::setFont(const draw::Font& font) {
 }
 
 void GdiSurface::setTextColour(draw::Colour colour) {
-    textColour_ = toColorRef(colour);
+    textColour_ = ToColorRef(colour);
     SetTextColor(dc_, textColour_);
 }
 
 void GdiSurface::setPen(draw::Colour colour, int width) {
-    HPEN created = CreatePen(PS_SOLID, width, toColorRef(colour));
+    HPEN created = CreatePen(PS_SOLID, width, ToColorRef(colour));
     if (!created) return;
     select(created, originalPen_);
     if (pen_) DeleteObject(pen_);
@@ -64,7 +64,7 @@ void GdiSurface::setPen(draw::Colour colour, int width) {
 }
 
 void GdiSurface::setBrush(draw::Colour colour) {
-    HBRUSH created = CreateSolidBrush(toColorRef(colour));
+    HBRUSH created = CreateSolidBrush(ToColorRef(colour));
     if (!created) return;
     select(created, originalBrush_);
     if (brush_) DeleteObject(brush_);
@@ -88,7 +88,7 @@ void GdiSurface::drawLine(draw::Point from, draw::Point to) {
 void GdiSurface::drawRectangle(const draw::Rect& rect) { Rectangle(dc_, rect.left, rect.top, rect.right, rect.bottom); }
 
 void GdiSurface::fillRect(const draw::Rect& rect, draw::Colour colour) {
-    HBRUSH brush = CreateSolidBrush(toColorRef(colour));
+    HBRUSH brush = CreateSolidBrush(ToColorRef(colour));
     if (!brush) return;
     const RECT r{rect.left, rect.top, rect.right, rect.bottom};
     FillRect(dc_, &r, brush);
@@ -149,7 +149,7 @@ draw::Colour BitmapSurface::pixel(int x, int y) const {
     GdiFlush();
     // A 32-bit DIB pixel is 0x00RRGGBB; a colour is 0x00BBGGRR.
     const std::uint32_t p = bits[static_cast<std::size_t>(y) * width + x];
-    return draw::rgb(static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+    return draw::Rgb(static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
                      static_cast<std::uint8_t>(p));
 }
 
@@ -179,7 +179,7 @@ draw::Size printablePage(HDC dc) { return {GetDeviceCaps(dc, HORZRES), GetDevice
 
 // Every failure of a started job reads the same.
 [[noreturn]] void jobFailed(const std::string& printer, DWORD error) {
-    throw Error(text::format("Printing on \"%s\" failed (error %lu).", printer.c_str(), error));
+    throw Error(text::Format("Printing on \"%s\" failed (error %lu).", printer.c_str(), error));
 }
 }  // namespace
 

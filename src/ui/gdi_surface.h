@@ -12,7 +12,7 @@
 
 namespace halvix::ui {
 
-COLORREF toColorRef(draw::Colour colour);
+COLORREF ToColorRef(draw::Colour colour);
 
 // Draws on a device context it does not own (BeginPaint's, GetDC's); puts
 // back the context's font, pen and brush and frees its own when destroyed.

@@ -8,10 +8,10 @@ namespace halvix::ui {
 
 GroupBox* GroupBox::make(Form& form, HWND parent, const std::string& name, const std::string& caption,
                          const Place& place, const FontStyle& font, COLORREF text, COLORREF background) {
-    HWND h = createChildWindow(name, {"BUTTON", BS_GROUPBOX, 0, caption}, parent, place, form.nextId());
+    HWND h = CreateChildWindow(name, {"BUTTON", BS_GROUPBOX, 0, caption}, parent, place, form.nextId());
     auto* box = form.adopt(std::make_unique<GroupBox>(form, name, h));
     box->setFont(font);
-    unthemed(h);  // the themed frame paints its inside grey
+    Unthemed(h);  // the themed frame paints its inside grey
     box->setColours(text, background);
     return box;
 }

@@ -7,7 +7,7 @@
 namespace halvix::ui {
 
 IconBox* IconBox::make(Form& form, HWND parent, const std::string& name, int left, int top) {
-    HWND h = createChildWindow(name, {"STATIC", SS_ICON}, parent, {left, top, 32, 32}, form.nextId());
+    HWND h = CreateChildWindow(name, {"STATIC", SS_ICON}, parent, {left, top, 32, 32}, form.nextId());
     return form.adopt(std::make_unique<IconBox>(form, name, h));
 }
 

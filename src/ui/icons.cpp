@@ -53,7 +53,7 @@ HBITMAP drawIcon(HDC screen, const IconDesign& design, bool mask) {
 
 }  // namespace
 
-HIMAGELIST createToolBarImages() {
+HIMAGELIST CreateToolBarImages() {
     HIMAGELIST list = ImageList_Create(32, 32, ILC_COLOR24 | ILC_MASK, 20, 0);
     HDC screen = GetDC(nullptr);
     for (const IconDesign& design : kDesigns) {
@@ -67,7 +67,7 @@ HIMAGELIST createToolBarImages() {
     return list;
 }
 
-HBITMAP createCoolBarBackground(int width, int height) {
+HBITMAP CreateCoolBarBackground(int width, int height) {
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bmp = CreateCompatibleBitmap(screen, width, height);

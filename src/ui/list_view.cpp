@@ -13,7 +13,7 @@ namespace halvix::ui {
 ListView::ListView(HWND parent, UINT id, const RECT& bounds, Style style) {
     // The list shows the model's order; it never sorts or edits on its own.
     const ChildWindow kind{WC_LISTVIEWA, WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL, WS_EX_CLIENTEDGE};
-    hwnd_ = createChildWindow("list view", kind, parent,
+    hwnd_ = CreateChildWindow("list view", kind, parent,
                               {bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top}, id);
     DWORD extended = LVS_EX_FULLROWSELECT;
     if (style.gridLines) extended |= LVS_EX_GRIDLINES;
@@ -100,7 +100,7 @@ void ListView::loadColumns() {
 
 void ListView::insertRow(std::size_t index) {
     const TableRow& row = model_->row(index);
-    const std::string caption = text::shownText(row.caption);
+    const std::string caption = text::ShownText(row.caption);
     LVITEMA item{};
     item.mask = LVIF_TEXT;
     item.iItem = static_cast<int>(index);
@@ -108,7 +108,7 @@ void ListView::insertRow(std::size_t index) {
     const int at = static_cast<int>(SendMessageA(hwnd_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
     if (at < 0) return;
     for (int column = 1; column < columnCount_; ++column) {
-        const std::string text = text::shownText(row.cell(static_cast<std::size_t>(column)));
+        const std::string text = text::ShownText(row.cell(static_cast<std::size_t>(column)));
         LVITEMA sub{};
         sub.iSubItem = column;
         sub.pszText = const_cast<char*>(text.c_str());

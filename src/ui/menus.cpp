@@ -51,7 +51,7 @@ void MenuBuilder::append(HMENU parent, const MenuEntry& entry) {
     std::string shortcutText;
     if (entry.shortcut) {
         shortcutText = entry.shortcut;
-        if (const auto key = parseShortcut(shortcutText)) {
+        if (const auto key = ParseShortcut(shortcutText)) {
             ACCEL accel{};
             accel.fVirt = static_cast<BYTE>(FVIRTKEY | (key->ctrl ? FCONTROL : 0) | (key->shift ? FSHIFT : 0) |
                                             (key->alt ? FALT : 0));

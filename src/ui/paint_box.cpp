@@ -32,8 +32,8 @@ PaintBox::PaintBox(Form& owner, std::string name, HWND hwnd, int width, int heig
 }
 
 PaintBox* PaintBox::make(Form& form, HWND parent, const std::string& name, const Place& place) {
-    registerControlClass("HalvixPaintBox", paintBoxProc);
-    HWND h = createChildWindow(name, {"HalvixPaintBox", 0}, parent, place, 0);
+    RegisterControlClass("HalvixPaintBox", paintBoxProc);
+    HWND h = CreateChildWindow(name, {"HalvixPaintBox", 0}, parent, place, 0);
     return form.adopt(std::make_unique<PaintBox>(form, name, h, place.width, place.height));
 }
 

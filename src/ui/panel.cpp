@@ -12,9 +12,9 @@ namespace {
 LRESULT CALLBACK panelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Control* panel = Control::of(hwnd);
     if (!panel) return DefWindowProcA(hwnd, msg, wp, lp);
-    return guardedResult([&]() -> LRESULT {
+    return GuardedResult([&]() -> LRESULT {
         bool handled = false;
-        const LRESULT result = handleContainerMessage(*panel, msg, wp, lp, handled);
+        const LRESULT result = HandleContainerMessage(*panel, msg, wp, lp, handled);
         return handled ? result : DefWindowProcA(hwnd, msg, wp, lp);
     });
 }
@@ -22,8 +22,8 @@ LRESULT CALLBACK panelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 Panel* Panel::make(Form& form, HWND parent, const std::string& name, const Place& place, COLORREF background) {
-    registerControlClass("HalvixPanel", panelProc);
-    HWND h = createChildWindow(name, {"HalvixPanel", WS_CLIPCHILDREN}, parent, place, 0);
+    RegisterControlClass("HalvixPanel", panelProc);
+    HWND h = CreateChildWindow(name, {"HalvixPanel", WS_CLIPCHILDREN}, parent, place, 0);
     auto* panel = form.adopt(std::make_unique<Panel>(form, name, h));
     panel->setColours(kBlack, background);
     return panel;

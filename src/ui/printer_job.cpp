@@ -68,7 +68,7 @@ std::string driverName(HANDLE printer) {
 }  // namespace
 
 PrinterContext::PrinterContext(const PrintJob& job)
-    : printerName(job.printer.empty() ? platform::win32::defaultPrinterName() : job.printer) {
+    : printerName(job.printer.empty() ? platform::win32::DefaultPrinterName() : job.printer) {
     if (printerName.empty()) throw Error(kNoPrinterMessage);
     HANDLE printer = nullptr;
     if (!OpenPrinterA(const_cast<char*>(printerName.c_str()), &printer, nullptr))
@@ -85,8 +85,8 @@ PrinterContext::~PrinterContext() {
     if (printerDc) DeleteDC(printerDc);
 }
 
-bool anyPrinterInstalled() {
-    if (!platform::win32::defaultPrinterName().empty()) return true;
+bool AnyPrinterInstalled() {
+    if (!platform::win32::DefaultPrinterName().empty()) return true;
     // Level 5 is the one every named system lists; local covers the 9x family's whole list.
     DWORD needed = 0, count = 0;
     EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 5, nullptr, 0, &needed, &count);

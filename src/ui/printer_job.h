@@ -38,6 +38,6 @@ struct PrinterContext {
 };
 
 // Whether the system has any printer at all.
-bool anyPrinterInstalled();
+bool AnyPrinterInstalled();
 
 }  // namespace halvix::ui

@@ -11,10 +11,10 @@ namespace halvix::ui {
 ProgressBar* ProgressBar::make(Form& form, HWND parent, const std::string& name, const Place& place, bool vertical,
                                bool smooth) {
     const DWORD style = (vertical ? PBS_VERTICAL : 0) | (smooth ? PBS_SMOOTH : 0);
-    HWND h = createChildWindow(name, {PROGRESS_CLASSA, style}, parent, place, form.nextId());
+    HWND h = CreateChildWindow(name, {PROGRESS_CLASSA, style}, parent, place, form.nextId());
     auto* bar = form.adopt(std::make_unique<ProgressBar>(form, name, h));
     // PBM_SETBARCOLOR holds only without a visual style.
-    unthemed(h);
+    Unthemed(h);
     SendMessageA(h, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
     SendMessageA(h, PBM_SETBARCOLOR, 0, static_cast<LPARAM>(kAqua));
     SendMessageA(h, PBM_SETBKCOLOR, 0, static_cast<LPARAM>(kBlack));

@@ -10,7 +10,7 @@ const FontStyle kRowHeadingFont{"Arial Narrow", 21, true};
 
 namespace {
 // Builds the headings and rows inside `parent`; returns the top of the row after the last.
-int addRowSheet(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout) {
+int AddRowSheet(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout) {
     if (layout.headingTop >= 0) {
         FontStyle heading = kRowHeadingFont;
         heading.italic = layout.italicHeadings;
@@ -26,7 +26,7 @@ int addRowSheet(Form& form, HWND parent, std::span<const RowSheetRow> rows, cons
         Edit::make(form, parent, r.labelName, {layout.labelLeft, top, layout.labelWidth, layout.rowHeight}, kRowLabelFont, kSkyBlue)
             ->setText(r.caption);
         if (!r.valueName.empty())
-            Edit::make(form, parent, r.valueName, {layout.valueLeft, top, layout.valueWidth, layout.rowHeight}, kRowValueFont, infoBackground());
+            Edit::make(form, parent, r.valueName, {layout.valueLeft, top, layout.valueWidth, layout.rowHeight}, kRowValueFont, InfoBackground());
         top += layout.rowPitch;
     }
     return top;
@@ -35,7 +35,7 @@ int addRowSheet(Form& form, HWND parent, std::span<const RowSheetRow> rows, cons
 
 RowSheetView::RowSheetView(Form& form, HWND parent, std::span<const RowSheetRow> rows, const RowSheetLayout& layout)
     : form_(form), rows_(rows.begin(), rows.end()), values_(rows_.size()) {
-    bottom_ = addRowSheet(form, parent, rows_, layout);
+    bottom_ = AddRowSheet(form, parent, rows_, layout);
 }
 
 const RowSheetRow& RowSheetView::row(int n) const {

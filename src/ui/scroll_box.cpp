@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/win32/exports.h"
 #include "ui/application.h"
 #include "ui/form.h"
-#include "platform/win32/exports.h"
 
 namespace halvix::ui {
 
@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kScrollBoxClass = "HalvixScrollBox";
 }
 
-int scrollTarget(const SCROLLINFO& bar, int request, int line) {
+int ScrollTarget(const SCROLLINFO& bar, int request, int line) {
     const int page = std::max<int>(1, static_cast<int>(bar.nPage));
     int pos = bar.nPos;
     switch (request) {
@@ -35,14 +35,14 @@ int scrollTarget(const SCROLLINFO& bar, int request, int line) {
 }
 
 ChildWindow ScrollBox::kind() {
-    registerControlClass(kScrollBoxClass, windowProc);
+    RegisterControlClass(kScrollBoxClass, windowProc);
     return {kScrollBoxClass, WS_VSCROLL | WS_CLIPCHILDREN};
 }
 
 ScrollBox* ScrollBox::make(Form& form, const std::string& name, COLORREF background) {
     RECT client{};
     GetClientRect(form.hwnd(), &client);
-    HWND h = createChildWindow(name, kind(), form.hwnd(), {0, 0, client.right, client.bottom}, 0);
+    HWND h = CreateChildWindow(name, kind(), form.hwnd(), {0, 0, client.right, client.bottom}, 0);
     auto* box = form.adopt(std::make_unique<ScrollBox>(form, name, h));
     box->setColours(kBlack, background);
     return box;
@@ -79,7 +79,7 @@ void ScrollBox::scroll(int request) {
     si.fMask = SIF_ALL;
     GetScrollInfo(hwnd(), SB_VERT, &si);
     si.nPos = position_;
-    const int pos = scrollTarget(si, request, 8);
+    const int pos = ScrollTarget(si, request, 8);
     if (pos == kNoScroll || pos == position_) return;
     ScrollWindowEx(hwnd(), 0, position_ - pos, nullptr, nullptr, nullptr, nullptr,
                    SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
@@ -98,8 +98,8 @@ void ScrollBox::setScrollBarStyle(COLORREF colour) {
     // and with visual styles (or on Wine) the system keeps its own look.
     using InitFn = BOOL(WINAPI*)(HWND);
     using PropFn = BOOL(WINAPI*)(HWND, UINT, INT_PTR, BOOL);
-    const auto init = platform::win32::exportOf<InitFn>("comctl32.dll", "InitializeFlatSB");
-    const auto prop = platform::win32::exportOf<PropFn>("comctl32.dll", "FlatSB_SetScrollProp");
+    const auto init = platform::win32::ExportOf<InitFn>("comctl32.dll", "InitializeFlatSB");
+    const auto prop = platform::win32::ExportOf<PropFn>("comctl32.dll", "FlatSB_SetScrollProp");
     if (!init || !prop || !init(hwnd())) return;
     prop(hwnd(), WSB_PROP_VSTYLE, FSB_FLAT_MODE, TRUE);
     prop(hwnd(), WSB_PROP_HSTYLE, FSB_FLAT_MODE, TRUE);
@@ -110,12 +110,12 @@ void ScrollBox::setScrollBarStyle(COLORREF colour) {
 LRESULT CALLBACK ScrollBox::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* box = dynamic_cast<ScrollBox*>(Control::of(hwnd));
     if (!box) return DefWindowProcA(hwnd, msg, wp, lp);
-    return guardedResult([&] { return box->handle(msg, wp, lp); });
+    return GuardedResult([&] { return box->handle(msg, wp, lp); });
 }
 
 LRESULT ScrollBox::handle(UINT msg, WPARAM wp, LPARAM lp) {
     bool handled = false;
-    const LRESULT result = handleContainerMessage(*this, msg, wp, lp, handled);
+    const LRESULT result = HandleContainerMessage(*this, msg, wp, lp, handled);
     if (handled) return result;
     switch (msg) {
         case WM_VSCROLL:

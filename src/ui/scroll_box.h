@@ -14,7 +14,7 @@ namespace halvix::ui {
 // start nor past the last position that still fills a page. `line` is one line
 // step in pixels. kNoScroll: a request that moves nothing (SB_ENDSCROLL).
 constexpr int kNoScroll = -1;
-int scrollTarget(const SCROLLINFO& bar, int request, int line);
+int ScrollTarget(const SCROLLINFO& bar, int request, int line);
 
 class ScrollBox : public Control {
 public:

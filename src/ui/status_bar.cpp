@@ -10,7 +10,7 @@ namespace halvix::ui {
 
 StatusBar* StatusBar::make(Form& form, const std::string& name, const std::vector<int>& panelWidths,
                            COLORREF background) {
-    HWND h = createChildWindow(name, {STATUSCLASSNAMEA, 0}, form.hwnd(), {}, form.nextId());
+    HWND h = CreateChildWindow(name, {STATUSCLASSNAMEA, 0}, form.hwnd(), {}, form.nextId());
     std::vector<int> edges;
     int x = 0;
     for (int w : panelWidths) edges.push_back(x += w);

@@ -47,14 +47,14 @@ CoolToolBar::CoolToolBar(Form& form, const CoolToolBarDesign& design, std::span<
     : height_(design.height) {
     RECT client{};
     GetClientRect(form.hwnd(), &client);
-    coolBar_ = createChildWindow(design.coolBarName,
+    coolBar_ = CreateChildWindow(design.coolBarName,
                                  {REBARCLASSNAMEA,
                                   WS_CLIPSIBLINGS | WS_CLIPCHILDREN | RBS_VARHEIGHT | CCS_NODIVIDER |
                                       CCS_NOPARENTALIGN | CCS_NORESIZE,
                                   WS_EX_TOOLWINDOW},
                                  form.hwnd(), {0, 0, client.right, height_}, 0);
     form.add(std::make_unique<Control>(form, design.coolBarName, coolBar_));
-    toolBar_ = createChildWindow(design.toolBarName,
+    toolBar_ = CreateChildWindow(design.toolBarName,
                                  {TOOLBARCLASSNAMEA, TBSTYLE_FLAT | TBSTYLE_TRANSPARENT | TBSTYLE_TOOLTIPS |
                                                          CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN},
                                  coolBar_, {}, 0);
@@ -96,7 +96,7 @@ CoolToolBar::CoolToolBar(Form& form, const CoolToolBarDesign& design, std::span<
     SIZE ideal{};
     SendMessageA(toolBar_, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&ideal));
     constexpr int kBandWidth = 1600;  // wider than any screen it meets; the bitmap tiles beyond
-    background_ = createCoolBarBackground(kBandWidth, height_);
+    background_ = CreateCoolBarBackground(kBandWidth, height_);
     REBARBANDINFOA band{};
     band.cbSize = sizeof band;
     band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_STYLE | RBBIM_BACKGROUND;
@@ -117,7 +117,7 @@ void CoolToolBar::setWidth(int width) {
     SetWindowPos(coolBar_, nullptr, 0, 0, width, height_, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool handleToolBarNotify(Form& form, NMHDR* header) {
+bool HandleToolBarNotify(Form& form, NMHDR* header) {
     if (header->code == TBN_DROPDOWN) {
         auto* nm = reinterpret_cast<NMTOOLBARA*>(header);
         auto* button = dynamic_cast<ToolButton*>(form.byCommand(static_cast<CommandId>(nm->iItem)));

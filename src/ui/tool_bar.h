@@ -71,6 +71,6 @@ private:
 
 // Handles the tool bar notifications a form receives (drop-down arrows,
 // tooltips); false when `header` is none of them.
-bool handleToolBarNotify(Form& form, NMHDR* header);
+bool HandleToolBarNotify(Form& form, NMHDR* header);
 
 }  // namespace halvix::ui

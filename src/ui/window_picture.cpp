@@ -143,7 +143,7 @@ void renderChild(HWND child, HDC dc, POINT topClient, const RECT& parentClip) {
 
 }  // namespace
 
-std::unique_ptr<BitmapSurface> renderClientArea(HWND window) {
+std::unique_ptr<BitmapSurface> RenderClientArea(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
     auto picture = std::make_unique<BitmapSurface>(client.right > 0 ? client.right : 1,
@@ -158,8 +158,8 @@ std::unique_ptr<BitmapSurface> renderClientArea(HWND window) {
     return picture;
 }
 
-void printWindowPicture(HWND window, const std::string& jobTitle) {
-    const std::unique_ptr<BitmapSurface> picture = renderClientArea(window);
+void PrintWindowAsPicture(HWND window, const std::string& jobTitle) {
+    const std::unique_ptr<BitmapSurface> picture = RenderClientArea(window);
     HDC screen = GetDC(nullptr);
     const int dx = GetDeviceCaps(screen, LOGPIXELSX), dy = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);

@@ -15,11 +15,11 @@ namespace halvix::ui {
 // The client area of `window` with every visible child, each asked for its
 // frame and its client area (WM_PRINT), from the bottom of the z-order up and
 // clipped to its parents. Throws halvix::Error when the bitmap cannot be made.
-std::unique_ptr<BitmapSurface> renderClientArea(HWND window);
+std::unique_ptr<BitmapSurface> RenderClientArea(HWND window);
 
 // Prints the window's client area, rendered as above, on the default printer
 // as large as it is on the screen (in proportion to the printer's resolution).
 // Throws halvix::Error when there is no printer (kNoPrinterMessage) or the job fails.
-void printWindowPicture(HWND window, const std::string& jobTitle);
+void PrintWindowAsPicture(HWND window, const std::string& jobTitle);
 
 }  // namespace halvix::ui

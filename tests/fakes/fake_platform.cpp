@@ -254,7 +254,7 @@ std::optional<std::string> FakeShell::folderPath(platform::ShellFolder folder) {
 std::vector<std::string> FakeSystem::findFiles(std::string_view pattern) {
     searches.emplace_back(pattern);
     for (const auto& [p, names] : folders)
-        if (text::equalsIgnoreCase(p, pattern)) return names;
+        if (text::EqualsIgnoreCase(p, pattern)) return names;
     return {};
 }
 
@@ -305,7 +305,7 @@ void FakeProcessor::loadDump(const std::string& dump) {
     std::istringstream in(dump);
     std::string line;
     while (std::getline(in, line)) {
-        const std::string t = text::trim(line);
+        const std::string t = text::Trim(line);
         if (t.empty() || t[0] == '#') continue;
         std::istringstream fields(t);
         std::uint32_t leaf = 0;
@@ -323,16 +323,16 @@ void FakeProcessor::loadFixture(const std::string& name) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
     std::string dump, line;
-    while (std::getline(in, line) && text::trim(line) != "----") dump += line + "\n";
+    while (std::getline(in, line) && text::Trim(line) != "----") dump += line + "\n";
     loadDump(dump);
 }
 
 std::string FakeLocale::shortDate(const platform::LocalTime& t) {
-    return text::format("%02d/%02d/%04d", t.day, t.month, t.year);
+    return text::Format("%02d/%02d/%04d", t.day, t.month, t.year);
 }
 
 std::string FakeLocale::longTime(const platform::LocalTime& t) {
-    return text::format("%02d:%02d:%02d", t.hour, t.minute, t.second);
+    return text::Format("%02d:%02d:%02d", t.hour, t.minute, t.second);
 }
 
 std::string FakeLocale::ansiToUtf8(std::string_view text) {

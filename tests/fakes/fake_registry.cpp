@@ -87,7 +87,7 @@ bool parseRoot(const std::string& name, RootKey& root) {
         {"HKEY_CURRENT_CONFIG", RootKey::CurrentConfig},
     };
     for (const auto& [n, r] : roots)
-        if (text::equalsIgnoreCase(name, n)) {
+        if (text::EqualsIgnoreCase(name, n)) {
             root = r;
             return true;
         }
@@ -267,7 +267,7 @@ void FakeRegistry::load(std::string_view textIn) {
         if (end == std::string_view::npos) end = textIn.size();
         std::string line(textIn.substr(start, end - start));
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string trimmed = text::trim(line);
+        const std::string trimmed = text::Trim(line);
         if (!trimmed.empty() && trimmed.back() == '\\') {
             current += trimmed.substr(0, trimmed.size() - 1);  // hex data continues on the next line
         } else {
@@ -280,7 +280,7 @@ void FakeRegistry::load(std::string_view textIn) {
 
     Node* key = nullptr;
     for (const std::string& raw : lines) {
-        const std::string line = text::trim(raw);
+        const std::string line = text::Trim(raw);
         if (line.empty() || line[0] == ';' || line == "REGEDIT4" || line.rfind("Windows Registry Editor", 0) == 0)
             continue;
         if (line.front() == '[') {

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "hardware/storage/ata_commands.h"
-#include "hardware/storage/nvme_health.h"
-#include "hardware/storage/storage_property.h"
+#include "storage/ata_commands.h"
+#include "storage/nvme_health.h"
+#include "storage/storage_property.h"
 
 namespace halvix::fakes {
 
@@ -127,13 +127,13 @@ std::vector<std::uint8_t> ProtocolDataReply(const std::vector<std::uint8_t>& log
     // STORAGE_PROTOCOL_DATA_DESCRIPTOR: Version and Size 48, then the
     // protocol-specific data with the log right after it.
     std::vector<std::uint8_t> reply(48 + log.size(), 0);
-    storage::put32(reply, 0, 48);
-    storage::put32(reply, 4, 48);
-    storage::put32(reply, 8, storage::kProtocolTypeNvme);
-    storage::put32(reply, 12, storage::kNvmeDataTypeLogPage);
-    storage::put32(reply, 16, storage::kNvmeHealthLogPage);
-    storage::put32(reply, 24, storage::kProtocolSpecificDataSize);
-    storage::put32(reply, 28, static_cast<std::uint32_t>(log.size()));
+    storage::Put32(reply, 0, 48);
+    storage::Put32(reply, 4, 48);
+    storage::Put32(reply, 8, storage::kProtocolTypeNvme);
+    storage::Put32(reply, 12, storage::kNvmeDataTypeLogPage);
+    storage::Put32(reply, 16, storage::kNvmeHealthLogPage);
+    storage::Put32(reply, 24, storage::kProtocolSpecificDataSize);
+    storage::Put32(reply, 28, static_cast<std::uint32_t>(log.size()));
     std::copy(log.begin(), log.end(), reply.begin() + 48);
     return reply;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fakes/fake_platform.h"
-#include "hardware/storage/sector.h"
+#include "storage/sector.h"
 
 namespace halvix::fakes {
 

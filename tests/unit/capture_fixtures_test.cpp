@@ -23,7 +23,7 @@ TEST(CaptureFixtures, ACaptureUnderWineReplaysToItsAutoText) {
         const std::string expected = readFile(base + ".auto.txt");
         ASSERT_FALSE(expected.empty()) << base;
         ReplayingPlatform replay(Json::parse(readFile(base + ".json")));
-        const ReportOutput out = SummaryReport(replay.platform(), ReportFormat::Text);
+        const app::ReportOutput out = app::SummaryReport(replay.platform(), app::ReportFormat::Text);
         EXPECT_EQ(out.bytes, expected) << name;
         EXPECT_EQ(out.exitCode, 0) << name;
         EXPECT_TRUE(out.errors.empty()) << name;

@@ -6,13 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "capture/capture_log.h"
 #include "app/capture_run.h"
+#include "capture/capture_log.h"
 #include "capture/recording_platform.h"
 #include "capture/replaying_platform.h"
 #include "common/error.h"
 #include "common/version.h"
-#include "privacy/privacy_filter.h"
 #include "fakes/fake_platform.h"
 #include "fakes/sector_dump.h"
 #include "hardware/cpu_view.h"
@@ -21,6 +20,7 @@
 #include "hardware/display_view.h"
 #include "hardware/memory_view.h"
 #include "hardware/sound_view.h"
+#include "privacy/privacy_filter.h"
 #include "software/installed_apps.h"
 #include "software/personal_info.h"
 #include "software/startup_programs.h"
@@ -117,8 +117,8 @@ void machine(fakes::FakePlatform& f) {
 // Everything the program shows of a machine, as one text to compare.
 std::string everything(platform::Platform& p) {
     std::ostringstream o;
-    for (auto format : {ReportFormat::Text, ReportFormat::Csv, ReportFormat::Html}) {
-        const ReportOutput r = SummaryReport(p, format);
+    for (auto format : {app::ReportFormat::Text, app::ReportFormat::Csv, app::ReportFormat::Html}) {
+        const app::ReportOutput r = app::SummaryReport(p, format);
         o << r.bytes << "|exit " << r.exitCode << "\n";
         for (const auto& e : r.errors) o << "error " << e << "\n";
     }
@@ -163,7 +163,7 @@ std::string everything(platform::Platform& p) {
 Json captureOf(fakes::FakePlatform& f) {
     CaptureLog log{Codec(1252)};
     RecordingPlatform recording(f.platform, log);
-    GatherEverything(recording.platform());
+    app::GatherEverything(recording.platform());
     return Json::parse(log.document().dump(1));
 }
 
@@ -173,12 +173,12 @@ TEST(CaptureReplay, TheSummaryOutputsOfACaptureAreTheMachinesOwn) {
     fakes::FakePlatform recorded;
     machine(recorded);
     const Json capture = captureOf(recorded);
-    for (auto format : {ReportFormat::Text, ReportFormat::Csv, ReportFormat::Html}) {
+    for (auto format : {app::ReportFormat::Text, app::ReportFormat::Csv, app::ReportFormat::Html}) {
         fakes::FakePlatform live;
         machine(live);
-        const ReportOutput expected = SummaryReport(live.platform, format);
+        const app::ReportOutput expected = app::SummaryReport(live.platform, format);
         ReplayingPlatform replay(capture);
-        const ReportOutput replayed = SummaryReport(replay.platform(), format);
+        const app::ReportOutput replayed = app::SummaryReport(replay.platform(), format);
         EXPECT_EQ(replayed.bytes, expected.bytes) << static_cast<int>(format);
         EXPECT_EQ(replayed.errors, expected.errors);
         EXPECT_EQ(replayed.exitCode, expected.exitCode);
@@ -214,12 +214,12 @@ TEST(CaptureReplay, TheJsonReportOfACaptureIsTheMachinesOwn) {
     for (const bool hide : {false, true}) {
         fakes::FakePlatform live;
         machine(live);
-        const ReportOutput expected = SummaryReport(live.platform, ReportFormat::Json, hide);
+        const app::ReportOutput expected = app::SummaryReport(live.platform, app::ReportFormat::Json, hide);
         ASSERT_NE(expected.bytes.find("\"format\": \"halvix-report\""), std::string::npos);
         ASSERT_NE(expected.bytes.find("SMART Test Passed"), std::string::npos);  // the drives are in it
         EXPECT_EQ(expected.bytes.find("5JV4ABCD") == std::string::npos, hide);  // the disk serial
         ReplayingPlatform replay(capture);
-        const ReportOutput replayed = SummaryReport(replay.platform(), ReportFormat::Json, hide);
+        const app::ReportOutput replayed = app::SummaryReport(replay.platform(), app::ReportFormat::Json, hide);
         EXPECT_EQ(replayed.bytes, expected.bytes) << hide;
         EXPECT_EQ(replayed.errors, expected.errors);
         EXPECT_EQ(replayed.exitCode, expected.exitCode);
@@ -235,7 +235,7 @@ TEST(CaptureReplay, TheJsonReportOfACaptureInAnotherCodePageIsTheMachinesOwn) {
     CaptureLog log{Codec(recorded.locale.ansiCodePage())};
     {
         RecordingPlatform recording(recorded.platform, log);
-        GatherEverything(recording.platform());
+        app::GatherEverything(recording.platform());
     }
     const Json capture = Json::parse(log.document().dump(1));
     EXPECT_EQ(capture.at("codePage"), 1251);
@@ -243,11 +243,11 @@ TEST(CaptureReplay, TheJsonReportOfACaptureInAnotherCodePageIsTheMachinesOwn) {
     fakes::FakePlatform live;
     machine(live);
     live.locale.codePage = 1251;
-    const ReportOutput expected = SummaryReport(live.platform, ReportFormat::Json);
+    const app::ReportOutput expected = app::SummaryReport(live.platform, app::ReportFormat::Json);
     ASSERT_NE(expected.bytes.find("Caf\xD0\xB9"), std::string::npos);  // 0xE9 read as Cyrillic
     ReplayingPlatform replay(capture);
     EXPECT_EQ(replay.platform().locale.ansiCodePage(), 1251u);
-    EXPECT_EQ(SummaryReport(replay.platform(), ReportFormat::Json).bytes, expected.bytes);
+    EXPECT_EQ(app::SummaryReport(replay.platform(), app::ReportFormat::Json).bytes, expected.bytes);
 }
 
 // /PRIVATE /CAPTURE: no identifier of the machine is left in the file, in
@@ -258,7 +258,7 @@ TEST(CaptureReplay, APrivateCaptureHoldsNoIdentifierAndStillReplays) {
     f.system.user = "root";  // as the WMI namespace's first word
     const privacy::PrivacyFilter found = privacy::FindIdentifiers(f.platform);
     ASSERT_GE(found.entries().size(), 4u);
-    const app::UnattendedResult result = RunCapture(f.platform, "cap.json", Codec(1252), true);
+    const app::UnattendedResult result = app::RunCapture(f.platform, "cap.json", Codec(1252), true);
     ASSERT_EQ(result.exitCode, 0) << ::testing::PrintToString(result.errors);
     const std::string text = f.devices.files.at("cap.json");
     for (const auto& e : found.entries()) {
@@ -268,11 +268,11 @@ TEST(CaptureReplay, APrivateCaptureHoldsNoIdentifierAndStillReplays) {
     }
     EXPECT_EQ(text.find("1a2b3c4d"), std::string::npos);
     ReplayingPlatform replay(Json::parse(text));
-    const ReportOutput replayed = SummaryReport(replay.platform(), ReportFormat::Text);
+    const app::ReportOutput replayed = app::SummaryReport(replay.platform(), app::ReportFormat::Text);
     EXPECT_EQ(replayed.exitCode, 0) << ::testing::PrintToString(replayed.errors);
     fakes::FakePlatform live;
     machine(live);
-    const ReportOutput normal = SummaryReport(live.platform, ReportFormat::Text);
+    const app::ReportOutput normal = app::SummaryReport(live.platform, app::ReportFormat::Text);
     EXPECT_NE(replayed.bytes.find("Award Software"), std::string::npos);  // the WMI rows still replay
     // The same rows, the identifiers hidden.
     EXPECT_EQ(std::count(replayed.bytes.begin(), replayed.bytes.end(), '\n'), 29);
@@ -281,7 +281,7 @@ TEST(CaptureReplay, APrivateCaptureHoldsNoIdentifierAndStillReplays) {
     // Without the filter the capture is the plain one.
     fakes::FakePlatform plain;
     machine(plain);
-    RunCapture(plain.platform, "cap.json", Codec(1252), false);
+    app::RunCapture(plain.platform, "cap.json", Codec(1252), false);
     EXPECT_NE(plain.devices.files.at("cap.json").find(Cp1252ToUtf8(found.entries().front().value)), std::string::npos);
 }
 
@@ -325,7 +325,7 @@ TEST(CaptureReplay, APrivateCaptureHidesTheDiskSerialInTheRawIdentifyBytes) {
     auto capturedBytes = [](bool hide) {
         fakes::FakePlatform f;
         machine(f);
-        const app::UnattendedResult result = RunCapture(f.platform, "cap.json", Codec(1252), hide);
+        const app::UnattendedResult result = app::RunCapture(f.platform, "cap.json", Codec(1252), hide);
         EXPECT_EQ(result.exitCode, 0) << ::testing::PrintToString(result.errors);
         std::vector<std::vector<std::uint8_t>> all;
         hexBytesOf(Json::parse(f.devices.files.at("cap.json")), all);
@@ -350,7 +350,7 @@ TEST(CaptureReplay, APrivateCaptureHidesTheDiskSerialInTheRawIdentifyBytes) {
         shown = true;
     }
     EXPECT_TRUE(shown);
-    EXPECT_EQ(SummaryReport(replay.platform(), ReportFormat::Text).exitCode, 0);
+    EXPECT_EQ(app::SummaryReport(replay.platform(), app::ReportFormat::Text).exitCode, 0);
 }
 
 // Windows 10 with C: on an NVMe disk: the storage property, the length and
@@ -384,7 +384,7 @@ TEST(CaptureReplay, AnNvmeDisksRepliesReplayAndAPrivateCaptureHidesItsSerial) {
 
     fakes::FakePlatform hidden;
     nvmeMachine(hidden);
-    ASSERT_EQ(RunCapture(hidden.platform, "cap.json", Codec(1252), true).exitCode, 0);
+    ASSERT_EQ(app::RunCapture(hidden.platform, "cap.json", Codec(1252), true).exitCode, 0);
     const std::string file = hidden.devices.files.at("cap.json");
     std::vector<std::vector<std::uint8_t>> all;
     hexBytesOf(Json::parse(file), all);
@@ -402,7 +402,7 @@ TEST(CaptureReplay, TheFileStartsWithItsFormatAndVersionAndNamesEveryCall) {
     machine(f);
     CaptureLog log{Codec(1252)};
     RecordingPlatform recording(f.platform, log);
-    GatherEverything(recording.platform());
+    app::GatherEverything(recording.platform());
     const std::string text = log.document().dump(1);
     EXPECT_EQ(text.rfind("{\n \"format\": \"halvix-capture\",\n \"version\": 1,", 0), 0u) << text.substr(0, 80);
     const Json doc = Json::parse(text);
@@ -434,9 +434,9 @@ TEST(CaptureReplay, AKeyRemovedFromTheCaptureIsAbsentAsOnAMachineWithoutIt) {
     fakes::FakePlatform without;
     machine(without);
     without.registry.load("REGEDIT4\n[-HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Internet Explorer]\n");
-    const ReportOutput live = SummaryReport(without.platform, ReportFormat::Text);
+    const app::ReportOutput live = app::SummaryReport(without.platform, app::ReportFormat::Text);
     ReplayingPlatform replay(std::move(capture));
-    const ReportOutput replayed = SummaryReport(replay.platform(), ReportFormat::Text);
+    const app::ReportOutput replayed = app::SummaryReport(replay.platform(), app::ReportFormat::Text);
     EXPECT_EQ(replayed.bytes, live.bytes);
     EXPECT_NE(replayed.bytes.find("\r\nInternet Explorer: Not Installed\r\n"), std::string::npos);
 }

@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
+#include "cpuid/cpu_clock.h"
 #include "fakes/fake_platform.h"
-#include "hardware/cpuid/cpu_clock.h"
 
-namespace halvix::hardware {
+namespace halvix::cpuid {
 namespace {
 
 using platform::PriorityClass;
@@ -200,4 +200,4 @@ TEST(MeasureCPUClock, WithoutTimeStampCounterNothingIsMeasured) {
 }
 
 }  // namespace
-}  // namespace halvix::hardware
+}  // namespace halvix::cpuid

@@ -198,8 +198,8 @@ TEST(CpuWindowRows, EachFieldHasTheRowOfItsMeaning) {
     };
     ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kCpuFieldCount));
     for (const auto& c : cases) {
-        EXPECT_STREQ(rowOf(c.field).caption, c.caption) << c.component;
-        EXPECT_STREQ(rowOf(c.field).valueName, c.component) << c.caption;
+        EXPECT_STREQ(RowOf(c.field).caption, c.caption) << c.component;
+        EXPECT_STREQ(RowOf(c.field).valueName, c.component) << c.caption;
     }
 }
 
@@ -209,7 +209,7 @@ TEST(CpuWindowTexts, CpuIdIsHexadecimalWithoutLeadingZerosOfItsOwn) {
         const char* text;
     } cases[] = {{6, 8, 6, "0686"}, {15, 2, 9, "0F29"}, {0, 0, 0, "0000"}, {4, 10, 11, "04AB"}};
     for (const Case& c : cases) {
-        CpuSignature s;
+        cpuid::CpuSignature s;
         s.family = c.family;
         s.model = c.model;
         s.stepping = c.stepping;

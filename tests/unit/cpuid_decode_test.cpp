@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cpuid/brand_string.h"
+#include "cpuid/cpu_identification.h"
+#include "cpuid/fdiv.h"
 #include "fakes/fake_platform.h"
-#include "hardware/cpuid/brand_string.h"
-#include "hardware/cpuid/cpu_identification.h"
-#include "hardware/cpuid/fdiv.h"
 
-namespace halvix::hardware {
+namespace halvix::cpuid {
 namespace {
 
 std::uint32_t chars(const std::string& four) {
@@ -34,8 +34,8 @@ CpuidRecord leafTwo(std::uint32_t eax, std::uint32_t ebx, std::uint32_t ecx, std
                      {2, {eax, ebx, ecx, edx}}});
 }
 
-TCPUCache cacheOf(const CpuidRecord& r) {
-    TCPUCache c;
+CacheSizes cacheOf(const CpuidRecord& r) {
+    CacheSizes c;
     ReadCacheSizes(r, c);
     return c;
 }
@@ -112,24 +112,24 @@ TEST(ReadIdentificationText, EaxEdxEcxInGroupsOfFour) {
 // Each flag with its source as the product describes it, independent of the
 // program's own table.
 struct FlagSource {
-    bool TCPUFeatures::*flag;
+    bool FeatureFlags::*flag;
     std::uint32_t leaf;
     int bit;
 };
 const FlagSource kSources[] = {
-    {&TCPUFeatures::_3DNOW, 0x80000001u, 31}, {&TCPUFeatures::EX_3DNOW, 0x80000001u, 30},
-    {&TCPUFeatures::EX_MMX, 0x80000001u, 22}, {&TCPUFeatures::EX_MMX, 0x80000001u, 24},
-    {&TCPUFeatures::SIMD, 1, 25},             {&TCPUFeatures::SERIAL, 1, 18},
-    {&TCPUFeatures::XSR, 1, 24},              {&TCPUFeatures::MMX, 1, 23},
-    {&TCPUFeatures::PSE36, 1, 17},            {&TCPUFeatures::PAT, 1, 16},
-    {&TCPUFeatures::CMOV, 1, 15},             {&TCPUFeatures::MCA, 1, 14},
-    {&TCPUFeatures::PGE, 1, 13},              {&TCPUFeatures::MTRR, 1, 12},
-    {&TCPUFeatures::SEP, 1, 11},              {&TCPUFeatures::APIC, 1, 9},
-    {&TCPUFeatures::CX8, 1, 8},               {&TCPUFeatures::MCE, 1, 7},
-    {&TCPUFeatures::PAE, 1, 6},               {&TCPUFeatures::MSR, 1, 5},
-    {&TCPUFeatures::TSC, 1, 4},               {&TCPUFeatures::PSE, 1, 3},
-    {&TCPUFeatures::DE, 1, 2},                {&TCPUFeatures::VME, 1, 1},
-    {&TCPUFeatures::FPU, 1, 0},
+    {&FeatureFlags::_3DNOW, 0x80000001u, 31}, {&FeatureFlags::EX_3DNOW, 0x80000001u, 30},
+    {&FeatureFlags::EX_MMX, 0x80000001u, 22}, {&FeatureFlags::EX_MMX, 0x80000001u, 24},
+    {&FeatureFlags::SIMD, 1, 25},             {&FeatureFlags::SERIAL, 1, 18},
+    {&FeatureFlags::XSR, 1, 24},              {&FeatureFlags::MMX, 1, 23},
+    {&FeatureFlags::PSE36, 1, 17},            {&FeatureFlags::PAT, 1, 16},
+    {&FeatureFlags::CMOV, 1, 15},             {&FeatureFlags::MCA, 1, 14},
+    {&FeatureFlags::PGE, 1, 13},              {&FeatureFlags::MTRR, 1, 12},
+    {&FeatureFlags::SEP, 1, 11},              {&FeatureFlags::APIC, 1, 9},
+    {&FeatureFlags::CX8, 1, 8},               {&FeatureFlags::MCE, 1, 7},
+    {&FeatureFlags::PAE, 1, 6},               {&FeatureFlags::MSR, 1, 5},
+    {&FeatureFlags::TSC, 1, 4},               {&FeatureFlags::PSE, 1, 3},
+    {&FeatureFlags::DE, 1, 2},                {&FeatureFlags::VME, 1, 1},
+    {&FeatureFlags::FPU, 1, 0},
 };
 
 TEST(ReadFeatures, EachFlagFromItsOwnBit) {
@@ -139,14 +139,14 @@ TEST(ReadFeatures, EachFlagFromItsOwnBit) {
                                         {1, {0, 0, 0, source.leaf == 1 ? edx : 0}},
                                         {0x80000000u, {0x80000001u, 0, 0, 0}},
                                         {0x80000001u, {0, 0, 0, source.leaf == 1 ? 0 : edx}}});
-        TCPUFeatures features;
+        FeatureFlags features;
         ReadFeatures(r, features);
         for (const FlagSource& other : kSources)
             EXPECT_EQ(features.*other.flag, other.flag == source.flag)
                 << "bit " << source.bit << " of leaf " << std::hex << source.leaf;
     }
     // Bits no flag reads set nothing.
-    TCPUFeatures none;
+    FeatureFlags none;
     ReadFeatures(recordOf({{1, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x00000400}},
                            {0x80000000u, {0x80000001u, 0, 0, 0}},
                            {0x80000001u, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x3EBFFFFF}}}),
@@ -165,7 +165,7 @@ TEST(ReadFeatures, ExtendedFlagsOnlyWhenLeaf80000000ReportsThem) {
     f.processor.leaves[0x80000001u] = f.processor.leaves[2];
     const CpuidRecord record = ReadCpuidRecord(f.platform);
     EXPECT_EQ(f.processor.asked, (std::vector<std::uint32_t>{0, 1, 2, 0x80000000u}));
-    TCPUFeatures features;
+    FeatureFlags features;
     ReadFeatures(record, features);
     EXPECT_FALSE(features._3DNOW);
     EXPECT_FALSE(features.EX_3DNOW);
@@ -173,7 +173,7 @@ TEST(ReadFeatures, ExtendedFlagsOnlyWhenLeaf80000000ReportsThem) {
     EXPECT_TRUE(features.SIMD);
 
     // The decoding keeps the rule also for a record that holds the leaf.
-    TCPUFeatures fromRecord;
+    FeatureFlags fromRecord;
     ReadFeatures(recordOf({{0x80000000u, {0x03020101, 0, 0, 0}}, {0x80000001u, {0, 0, 0, 0xC1400000}}}),
                  fromRecord);
     EXPECT_FALSE(fromRecord._3DNOW || fromRecord.EX_3DNOW || fromRecord.EX_MMX);
@@ -189,7 +189,7 @@ TEST(ReadFeatures, ExtendedFlagsOnlyWhenLeaf80000000ReportsThem) {
 }
 
 TEST(FeatureLines, PublishedOrderWithYesNo) {
-    TCPUFeatures f;
+    FeatureFlags f;
     f.FPU = f.MMX = f.SIMD = f.EX_3DNOW = true;
     std::vector<std::string> lines = {"left over"};
     FeatureLines(f, true, lines);
@@ -258,7 +258,7 @@ TEST(ReadCacheSizes, DescriptorOrdersAndValues) {
         {"bit 31 of ECX only", 0x00000001, 0x00000041, 0x800A0644, 0, 0, 0, 0, 128},
     };
     for (const Case& c : cases) {
-        const TCPUCache cache = cacheOf(leafTwo(c.eax, c.ebx, c.ecx, c.edx));
+        const CacheSizes cache = cacheOf(leafTwo(c.eax, c.ebx, c.ecx, c.edx));
         EXPECT_EQ(cache.L1Data, c.l1Data) << c.name;
         EXPECT_EQ(cache.L1Code, c.l1Code) << c.name;
         EXPECT_EQ(cache.Level1, c.level1) << c.name;
@@ -298,7 +298,7 @@ TEST(ReadCacheSizes, ExecutedAsOftenAsItsCountAsksDecodingTheLast) {
         f.processor.leaves[2] = {c.count, 0, 0, 0x00000043};
         const CpuidRecord record = ReadCpuidRecord(f.platform);
         EXPECT_EQ(record.executions(2), c.executions) << c.count;
-        const TCPUCache cache = cacheOf(record);
+        const CacheSizes cache = cacheOf(record);
         EXPECT_EQ(cache.Level2, 512) << c.count;  // the last answer's
         EXPECT_EQ(cache.L1Data, 0) << "the count 0x0A is no descriptor";
     }
@@ -450,4 +450,4 @@ TEST(ReadBrandString, OnlyWhenTheThreeLeavesAreReported) {
 TEST(HasFdivFlaw, FalseOnThisProcessor) { EXPECT_FALSE(HasFdivFlaw()); }
 
 }  // namespace
-}  // namespace halvix::hardware
+}  // namespace halvix::cpuid

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "common/text.h"
+#include "cpuid/cpu_identification.h"
 #include "fakes/fake_platform.h"
 #include "hardware/cpu_view.h"
-#include "hardware/cpuid/cpu_identification.h"
 
 namespace halvix::hardware {
 namespace {
@@ -56,14 +56,14 @@ Fixture readFixture(const fs::path& path) {
         }
         const std::size_t colon = line.find(':');
         if (colon == std::string::npos) continue;
-        f.expected[line.substr(0, colon)] = toCodePage1252(text::trim(line.substr(colon + 1)));
+        f.expected[line.substr(0, colon)] = toCodePage1252(text::Trim(line.substr(colon + 1)));
     }
     return f;
 }
 
-std::string setFlags(const TCPUFeatures& features) {
+std::string setFlags(const cpuid::FeatureFlags& features) {
     std::string out;
-    for (const FeatureRow& row : FeatureTable)
+    for (const cpuid::FeatureRow& row : cpuid::FeatureTable)
         if (features.*row.flag) out += std::string(out.empty() ? "" : " ") + row.property;
     return out;
 }
@@ -87,7 +87,7 @@ TEST(CpuidFixtures, EveryRecordedProcessorDecodesToItsExpectedValues) {
         const Fixture fixture = readFixture(file);
         fakes::FakePlatform f;
         f.processor.loadDump(fixture.leaves);
-        const CpuIdentification id = IdentifyProcessor(ReadCpuidRecord(f.platform));
+        const cpuid::CpuIdentification id = cpuid::IdentifyProcessor(cpuid::ReadCpuidRecord(f.platform));
 
         std::map<std::string, std::string> actual = {
             {"vendor string", id.vendor.vendorString},
@@ -108,7 +108,7 @@ TEST(CpuidFixtures, EveryRecordedProcessorDecodesToItsExpectedValues) {
             {"transistors", std::to_string(id.chip.transistors)},
             {"brand", id.brand},
         };
-        for (const CacheProperty& size : CachePropertyTable) actual[size.property] = std::to_string(id.cache.*size.size);
+        for (const cpuid::CacheProperty& size : cpuid::CachePropertyTable) actual[size.property] = std::to_string(id.cache.*size.size);
         for (const auto& [key, value] : actual) {
             const auto it = fixture.expected.find(key);
             if (it == fixture.expected.end()) {

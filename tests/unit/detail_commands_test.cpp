@@ -20,7 +20,7 @@ namespace {
     std::vector<std::string> calls;          \
     HALVIX_RECORD(PrintWindowPicture)        \
     HALVIX_RECORD(CloseWindow)               \
-    HALVIX_RECORD(Refresh1Click)             \
+    HALVIX_RECORD(Refresh)             \
     HALVIX_RECORD(OpenHomePage)
 
 struct DetailRecorder : DetailHandlers {
@@ -28,49 +28,49 @@ struct DetailRecorder : DetailHandlers {
 };
 struct CpuRecorder : hardware::CpuWindowHandlers {
     HALVIX_RECORD_SHARED
-    HALVIX_RECORD(CPUSpeed1Click)
-    HALVIX_RECORD(BitBtn1Click)
+    HALVIX_RECORD(MeasureClock)
+    HALVIX_RECORD(ShowCpuMeter)
 };
 struct DisplayRecorder : hardware::DisplayWindowHandlers {
     HALVIX_RECORD_SHARED
-    HALVIX_RECORD(cbDisplayChange)
+    HALVIX_RECORD(ShowAdapter)
 };
 struct SoundRecorder : hardware::SoundWindowHandlers {
     HALVIX_RECORD_SHARED
-    HALVIX_RECORD(BitBtn1Click)
-    HALVIX_RECORD(BitBtn2Click)
-    HALVIX_RECORD(SpeedButton1Click)
-    HALVIX_RECORD(BitBtn3Click)
-    HALVIX_RECORD(BitBtn4Click)
+    HALVIX_RECORD(PlayDefaultBeep)
+    HALVIX_RECORD(PlayWavFile)
+    HALVIX_RECORD(PlayTone)
+    HALVIX_RECORD(OpenSoundSettings)
+    HALVIX_RECORD(OpenMixer)
 };
 struct DiskRecorder : hardware::DiskWindowHandlers {
     HALVIX_RECORD_SHARED
-    HALVIX_RECORD(cbDriveChange)
-    HALVIX_RECORD(cbDriveCloseUp)
+    HALVIX_RECORD(ShowSelectedDrive)
+    HALVIX_RECORD(LeaveDriveBox)
 };
 struct DevicesRecorder : hardware::DevicesWindowHandlers {
     HALVIX_RECORD_SHARED
-    HALVIX_RECORD(Print1Click)
+    HALVIX_RECORD(PrintList)
 };
 struct AppsRecorder : software::AppsWindowHandlers {
     HALVIX_RECORD_SHARED
-    HALVIX_RECORD(Print1Click)
-    HALVIX_RECORD(Sort1Click)
-    HALVIX_RECORD(oolbar1Click)
-    HALVIX_RECORD(BrowseHelpLink1Click)
-    HALVIX_RECORD(OpenInstallLocation1Click)
-    HALVIX_RECORD(OpenInstallSource1Click)
-    HALVIX_RECORD(ViewReadme1Click)
-    HALVIX_RECORD(Uninstall1Click)
-    HALVIX_RECORD(DeleteEntry1Click)
+    HALVIX_RECORD(PrintList)
+    HALVIX_RECORD(Sort)
+    HALVIX_RECORD(ToggleToolBar)
+    HALVIX_RECORD(OpenHelpLink)
+    HALVIX_RECORD(OpenInstallLocation)
+    HALVIX_RECORD(OpenInstallSource)
+    HALVIX_RECORD(ViewReadme)
+    HALVIX_RECORD(Uninstall)
+    HALVIX_RECORD(DeleteEntry)
 };
 struct PreviewRecorder : report::PreviewHandlers {
     std::vector<std::string> calls;
-    HALVIX_RECORD(ZoomIn1Click)
-    HALVIX_RECORD(ZoomOut1Click)
-    HALVIX_RECORD(WholePage1Click)
-    HALVIX_RECORD(Print1Click)
-    HALVIX_RECORD(Close1Click)
+    HALVIX_RECORD(ZoomIn)
+    HALVIX_RECORD(ZoomOut)
+    HALVIX_RECORD(FitWholePage)
+    HALVIX_RECORD(PrintReport)
+    HALVIX_RECORD(Close)
 };
 #undef HALVIX_RECORD_SHARED
 #undef HALVIX_RECORD
@@ -87,7 +87,7 @@ struct Design {
 template <class Recorder, class H>
 void checkWindow(const char* window, std::span<const Command<H>> table, const Design& design) {
     SCOPED_TRACE(window);
-    EXPECT_EQ(CommandTableProblems(commandInfos(table)), std::vector<std::string>{});
+    EXPECT_EQ(CommandTableProblems(CommandInfos(table)), std::vector<std::string>{});
 
     // Each component of the design runs its handler, and nothing else does.
     std::set<std::string> inTable;
@@ -97,10 +97,10 @@ void checkWindow(const char* window, std::span<const Command<H>> table, const De
     std::set<std::string> designed;
     for (const auto& [component, run] : design.runs) {
         designed.insert(component);
-        const Command<H>* row = commandSentBy(table, component);
+        const Command<H>* row = CommandSentBy(table, component);
         ASSERT_NE(row, nullptr) << component << " sends no command";
         Recorder recorder;
-        EXPECT_TRUE(runCommand(table, static_cast<H&>(recorder), row->info.id));
+        EXPECT_TRUE(RunCommand(table, static_cast<H&>(recorder), row->info.id));
         EXPECT_EQ(recorder.calls, run.empty() ? std::vector<std::string>{} : std::vector<std::string>{run})
             << component << " (" << row->info.name << ")";
     }
@@ -114,12 +114,12 @@ void checkWindow(const char* window, std::span<const Command<H>> table, const De
         for (const char* name : m.items) {
             if (name[0] == '-') continue;
             menuItems.insert(name);
-            const Command<H>* row = commandSentBy(table, name);
+            const Command<H>* row = CommandSentBy(table, name);
             ASSERT_NE(row, nullptr) << name << " in menu " << m.menu;
             EXPECT_NE(row->info.caption, nullptr) << name;
         }
     }
-    for (const char* name : design.otherPlaces) EXPECT_NE(commandSentBy(table, name), nullptr) << name;
+    for (const char* name : design.otherPlaces) EXPECT_NE(CommandSentBy(table, name), nullptr) << name;
     std::map<std::string, std::string> shortcuts;
     for (const Command<H>& c : table) {
         if (!c.info.shortcut) continue;
@@ -130,7 +130,7 @@ void checkWindow(const char* window, std::span<const Command<H>> table, const De
 
     // A command the table lacks runs nothing.
     Recorder recorder;
-    EXPECT_FALSE(runCommand(table, static_cast<H&>(recorder), 0));
+    EXPECT_FALSE(RunCommand(table, static_cast<H&>(recorder), 0));
     EXPECT_TRUE(recorder.calls.empty());
 }
 
@@ -138,9 +138,9 @@ TEST(DetailCommands, CpuWindow) {
     checkWindow<CpuRecorder>("CPU", hardware::CpuWindowCommands(),
                              {{{"Print1", "PrintWindowPicture"},
                                {"Exit1", "CloseWindow"},
-                               {"Refresh1", "Refresh1Click"},
-                               {"CPUSpeed1", "CPUSpeed1Click"},
-                               {"BitBtn1", "BitBtn1Click"},
+                               {"Refresh1", "Refresh"},
+                               {"CPUSpeed1", "MeasureClock"},
+                               {"BitBtn1", "ShowCpuMeter"},
                                {"Label3", "OpenHomePage"}},
                               {{"Exit1", "F12"}},
                               hardware::CpuWindowMenus()});
@@ -155,7 +155,7 @@ TEST(DetailCommands, MemoryWindow) {
     checkWindow<DetailRecorder>("memory", hardware::MemoryWindowCommands(),
                                 {{{"Print1", "PrintWindowPicture"},
                                   {"Close1", "CloseWindow"},
-                                  {"Refresh1", "Refresh1Click"},
+                                  {"Refresh1", "Refresh"},
                                   {"Label3", "OpenHomePage"}},
                                  {},
                                  hardware::MemoryWindowMenus()});
@@ -165,9 +165,9 @@ TEST(DetailCommands, DisplayWindow) {
     checkWindow<DisplayRecorder>("display", hardware::DisplayWindowCommands(),
                                  {{{"Print1", "PrintWindowPicture"},
                                    {"Close1", "CloseWindow"},
-                                   {"Refresh1", "Refresh1Click"},
+                                   {"Refresh1", "Refresh"},
                                    {"Label3", "OpenHomePage"},
-                                   {"cbDisplay", "cbDisplayChange"}},
+                                   {"cbDisplay", "ShowAdapter"}},
                                   {},
                                   hardware::DisplayWindowMenus()});
 }
@@ -175,11 +175,11 @@ TEST(DetailCommands, DisplayWindow) {
 TEST(DetailCommands, SoundWindow) {
     checkWindow<SoundRecorder>("sound", hardware::SoundWindowCommands(),
                                {{{"Exit1", "CloseWindow"},
-                                 {"BitBtn1", "BitBtn1Click"},
-                                 {"BitBtn2", "BitBtn2Click"},
-                                 {"SpeedButton1", "SpeedButton1Click"},
-                                 {"BitBtn3", "BitBtn3Click"},
-                                 {"BitBtn4", "BitBtn4Click"},
+                                 {"BitBtn1", "PlayDefaultBeep"},
+                                 {"BitBtn2", "PlayWavFile"},
+                                 {"SpeedButton1", "PlayTone"},
+                                 {"BitBtn3", "OpenSoundSettings"},
+                                 {"BitBtn4", "OpenMixer"},
                                  {"Label3", "OpenHomePage"}},
                                 {{"Exit1", "F12"}},
                                 hardware::SoundWindowMenus()});
@@ -189,17 +189,17 @@ TEST(DetailCommands, DiskWindow) {
     checkWindow<DiskRecorder>("disk", hardware::DiskWindowCommands(),
                               {{{"Print1", "PrintWindowPicture"},
                                 {"Exit1", "CloseWindow"},
-                                {"Refresh1", "Refresh1Click"},
+                                {"Refresh1", "Refresh"},
                                 {"Label3", "OpenHomePage"},
-                                {"cbDrive", "cbDriveChange"},
-                                {"cbDrive.OnCloseUp", "cbDriveCloseUp"}},
+                                {"cbDrive", "ShowSelectedDrive"},
+                                {"cbDrive.OnCloseUp", "LeaveDriveBox"}},
                                {{"Exit1", "F10"}},
                                hardware::DiskWindowMenus()});
 }
 
 TEST(DetailCommands, DevicesWindowPrintsTheList) {
     checkWindow<DevicesRecorder>("devices", hardware::DevicesWindowCommands(),
-                                 {{{"Print1", "Print1Click"}, {"Exit1", "CloseWindow"}, {"Refresh1", "Refresh1Click"}},
+                                 {{{"Print1", "PrintList"}, {"Exit1", "CloseWindow"}, {"Refresh1", "Refresh"}},
                                   {{"Print1", "Ctrl+P"}, {"Exit1", "F12"}, {"Refresh1", "F5"}},
                                   hardware::DevicesWindowMenus()});
 }
@@ -213,7 +213,7 @@ TEST(DetailCommands, PersonalWindow) {
     checkWindow<DetailRecorder>("personal", software::PersonalWindowCommands(),
                                 {{{"QuickPrint1", "PrintWindowPicture"},
                                   {"Close1", "CloseWindow"},
-                                  {"Refresh1", "Refresh1Click"},
+                                  {"Refresh1", "Refresh"},
                                   {"Label3", "OpenHomePage"}},
                                  {{"Refresh1", "F5"}},
                                  software::PersonalWindowMenus()});
@@ -221,7 +221,7 @@ TEST(DetailCommands, PersonalWindow) {
 
 TEST(DetailCommands, StartupWindow) {
     checkWindow<DetailRecorder>("startup", software::StartupWindowCommands(),
-                                {{{"Exit1", "CloseWindow"}, {"Refresh1", "Refresh1Click"}},
+                                {{{"Exit1", "CloseWindow"}, {"Refresh1", "Refresh"}},
                                  {{"Exit1", "F12"}},
                                  software::StartupWindowMenus()});
 }
@@ -232,24 +232,24 @@ TEST(DetailCommands, ApplicationsWindowMenusPopUpAndToolBar) {
         if (b.caption) others.push_back(b.name);
     std::erase_if(others, [](const char* name) { return name[0] == '-'; });
     checkWindow<AppsRecorder>("applications", software::AppsWindowCommands(),
-                              {{{"Print1", "Print1Click"},
+                              {{{"Print1", "PrintList"},
                                 {"Exit1", "CloseWindow"},
                                 {"ToolButton9", "CloseWindow"},
-                                {"Refresh1", "Refresh1Click"},
-                                {"Sort1", "Sort1Click"},
-                                {"oolbar1", "oolbar1Click"},
-                                {"BrowseHelpLink1", "BrowseHelpLink1Click"},
-                                {"ToolButton5", "BrowseHelpLink1Click"},
-                                {"ToolButton7", "BrowseHelpLink1Click"},
-                                {"OpenInstallLocation1", "OpenInstallLocation1Click"},
-                                {"ToolButton3", "OpenInstallLocation1Click"},
-                                {"OpenInstallSource1", "OpenInstallSource1Click"},
-                                {"ToolButton4", "OpenInstallSource1Click"},
-                                {"ViewReadme1", "ViewReadme1Click"},
-                                {"Uninstall1", "Uninstall1Click"},
-                                {"ToolButton1", "Uninstall1Click"},
-                                {"DeleteEntry1", "DeleteEntry1Click"},
-                                {"ToolButton2", "DeleteEntry1Click"}},
+                                {"Refresh1", "Refresh"},
+                                {"Sort1", "Sort"},
+                                {"oolbar1", "ToggleToolBar"},
+                                {"BrowseHelpLink1", "OpenHelpLink"},
+                                {"ToolButton5", "OpenHelpLink"},
+                                {"ToolButton7", "OpenHelpLink"},
+                                {"OpenInstallLocation1", "OpenInstallLocation"},
+                                {"ToolButton3", "OpenInstallLocation"},
+                                {"OpenInstallSource1", "OpenInstallSource"},
+                                {"ToolButton4", "OpenInstallSource"},
+                                {"ViewReadme1", "ViewReadme"},
+                                {"Uninstall1", "Uninstall"},
+                                {"ToolButton1", "Uninstall"},
+                                {"DeleteEntry1", "DeleteEntry"},
+                                {"ToolButton2", "DeleteEntry"}},
                                {{"Print1", "Ctrl+P"}, {"Exit1", "F10"}},
                                software::AppsWindowMenus(),
                                others});
@@ -260,13 +260,13 @@ TEST(DetailCommands, ApplicationsWindowMenusPopUpAndToolBar) {
 
 TEST(DetailCommands, PrintPreviewButtons) {
     checkWindow<PreviewRecorder>("preview", report::PreviewCommands(),
-                                 {{{"ZoomIn1", "ZoomIn1Click"},
-                                   {"ZoomOut1", "ZoomOut1Click"},
-                                   {"WholePage1", "WholePage1Click"},
+                                 {{{"ZoomIn1", "ZoomIn"},
+                                   {"ZoomOut1", "ZoomOut"},
+                                   {"WholePage1", "FitWholePage"},
                                    {"PriorPage1", ""},
                                    {"NextPage1", ""},
-                                   {"Print1", "Print1Click"},
-                                   {"Close1", "Close1Click"}}});
+                                   {"Print1", "PrintReport"},
+                                   {"Close1", "Close"}}});
 }
 
 // The shared commands keep one identifier and name in every window, so a test
@@ -276,16 +276,16 @@ TEST(DetailCommands, SharedCommandsAreTheSameInEveryWindow) {
     auto collect = [&](const std::vector<CommandInfo>& infos) {
         for (const CommandInfo& c : infos) idsByName[c.name].insert(c.id);
     };
-    collect(commandInfos(hardware::CpuWindowCommands()));
-    collect(commandInfos(hardware::MemoryWindowCommands()));
-    collect(commandInfos(hardware::DisplayWindowCommands()));
-    collect(commandInfos(hardware::SoundWindowCommands()));
-    collect(commandInfos(hardware::DiskWindowCommands()));
-    collect(commandInfos(hardware::DevicesWindowCommands()));
-    collect(commandInfos(software::AboutWindowCommands()));
-    collect(commandInfos(software::PersonalWindowCommands()));
-    collect(commandInfos(software::StartupWindowCommands()));
-    collect(commandInfos(software::AppsWindowCommands()));
+    collect(CommandInfos(hardware::CpuWindowCommands()));
+    collect(CommandInfos(hardware::MemoryWindowCommands()));
+    collect(CommandInfos(hardware::DisplayWindowCommands()));
+    collect(CommandInfos(hardware::SoundWindowCommands()));
+    collect(CommandInfos(hardware::DiskWindowCommands()));
+    collect(CommandInfos(hardware::DevicesWindowCommands()));
+    collect(CommandInfos(software::AboutWindowCommands()));
+    collect(CommandInfos(software::PersonalWindowCommands()));
+    collect(CommandInfos(software::StartupWindowCommands()));
+    collect(CommandInfos(software::AppsWindowCommands()));
     const std::map<std::string, CommandNumber> shared = {{"PrintWindowPicture", detail_cmd::PrintWindowPicture},
                                                          {"Close", detail_cmd::Close},
                                                          {"Refresh", detail_cmd::Refresh},

@@ -7,7 +7,7 @@
 
 #include "fakes/sector_dump.h"
 #include "hardware/disk_view.h"
-#include "hardware/storage/ata_commands.h"
+#include "storage/ata_commands.h"
 
 namespace halvix::hardware {
 namespace {

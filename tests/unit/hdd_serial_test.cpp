@@ -17,7 +17,7 @@ const char* const kScsiPort = "\\\\.\\Scsi0:";
 const char* const kSmart = "\\\\.\\SMARTVSD";
 const char* const kVolume = "\\\\.\\C:";
 
-void put32(Bytes& b, std::size_t at, std::uint32_t v) {
+void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
@@ -80,12 +80,12 @@ TEST(ReadDriveSerial, NtMiniportRequestIsTheIdentifyRecordAndBlanksAreTrimmed) {
     EXPECT_EQ(d.calls[0].code, 0x4D008u);
     EXPECT_EQ(d.calls[0].outSize, 572u);
     Bytes expected(572, 0);
-    put32(expected, 0, 28);
+    Put32(expected, 0, 28);
     std::memcpy(expected.data() + 4, "SCSIDISK", 8);
-    put32(expected, 12, 2);
-    put32(expected, 16, 0x1B0501);
-    put32(expected, 24, 544);
-    put32(expected, 28, 512);
+    Put32(expected, 12, 2);
+    Put32(expected, 16, 0x1B0501);
+    Put32(expected, 24, 544);
+    Put32(expected, 28, 512);
     const std::uint8_t regs[] = {0, 1, 1, 0, 0, 0xA0, 0xEC, 0};
     std::memcpy(expected.data() + 32, regs, sizeof regs);
     EXPECT_EQ(d.calls[0].in, expected);
@@ -112,7 +112,7 @@ TEST(ReadDriveSerial, NineXUsesTheSmartDriverWithItsOwnOpenFlags) {
     EXPECT_EQ(d.calls[0].code, 0x7C088u);
     EXPECT_EQ(d.calls[0].outSize, 528u);
     Bytes expected(32, 0);
-    put32(expected, 0, 512);
+    Put32(expected, 0, 512);
     const std::uint8_t regs[] = {0, 1, 1, 0, 0, 0xA0, 0xEC, 0};
     std::memcpy(expected.data() + 4, regs, sizeof regs);
     EXPECT_EQ(d.calls[0].in, expected);
@@ -142,10 +142,10 @@ TEST(ReadDriveSerial, PassThroughRequestOfA32BitProgram) {
     expected[6] = 6;
     expected[7] = 24;
     expected[8] = 1;
-    put32(expected, 12, 192);
-    put32(expected, 16, 2);
-    put32(expected, 20, 76);
-    put32(expected, 24, 44);
+    Put32(expected, 12, 192);
+    Put32(expected, 16, 2);
+    Put32(expected, 20, 76);
+    Put32(expected, 24, 44);
     const std::uint8_t cdb[] = {0x12, 0x01, 0x80, 0x00, 0xC0, 0x00};
     std::memcpy(expected.data() + 28, cdb, sizeof cdb);
     EXPECT_EQ(d.calls[0].in, expected);
@@ -173,10 +173,10 @@ TEST(ReadDriveSerial, PassThroughRequestOfA64BitProgramFollowsItsWiderRecord) {
     expected[6] = 6;
     expected[7] = 24;
     expected[8] = 1;
-    put32(expected, 12, 192);
-    put32(expected, 16, 2);
-    put32(expected, 24, 88);  // ULONG_PTR DataBufferOffset, 8-aligned
-    put32(expected, 32, 56);
+    Put32(expected, 12, 192);
+    Put32(expected, 16, 2);
+    Put32(expected, 24, 88);  // ULONG_PTR DataBufferOffset, 8-aligned
+    Put32(expected, 32, 56);
     const std::uint8_t cdb[] = {0x12, 0x01, 0x80, 0x00, 0xC0, 0x00};
     std::memcpy(expected.data() + 36, cdb, sizeof cdb);
     EXPECT_EQ(d.calls[0].in, expected);

@@ -25,7 +25,7 @@ struct InstalledAppsTest : ::testing::Test {
         }
         return out;
     }
-    std::optional<std::size_t> rowOf(const std::string& subkey) const {
+    std::optional<std::size_t> RowOf(const std::string& subkey) const {
         for (std::size_t i = 0; i < apps.table().rowCount(); ++i)
             if (apps.table().row(i).cell(kAppSubkey) == subkey) return i;
         return std::nullopt;
@@ -100,14 +100,14 @@ TEST_F(InstalledAppsTest, UninstallRunsTheCommandShownThenRefreshes) {
     int pumped = 0;
     fake.registry.load("REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\New]\n"
                        "\"DisplayName\"=\"New One\"\n");
-    apps.Uninstall(rowOf("ZetaApp"), [&] { ++pumped; });
+    apps.Uninstall(RowOf("ZetaApp"), [&] { ++pumped; });
     ASSERT_EQ(fake.shell.ran.size(), 1u);
     EXPECT_EQ(fake.shell.ran[0].first, "C:\\Program Files\\Zeta\\uninst.exe /x");
     EXPECT_EQ(fake.shell.ran[0].second, platform::kShow);
     EXPECT_EQ(pumped, 1);
     EXPECT_EQ(apps.table().rowCount(), 5u);  // refreshed
 
-    apps.Uninstall(rowOf("alphaSuite"), [] {});  // empty command: nothing started
+    apps.Uninstall(RowOf("alphaSuite"), [] {});  // empty command: nothing started
     EXPECT_EQ(fake.shell.ran.size(), 1u);
     apps.Uninstall(std::nullopt, [&] { ++pumped; });  // no selection: nothing at all
     EXPECT_EQ(pumped, 1);
@@ -124,7 +124,7 @@ TEST_F(InstalledAppsTest, OpenActionsPassTheirColumnToTheShellAndSkipEmptyTexts)
                  {kAppReadme, "C:\\Program Files\\Zeta\\readme.txt"}};
     for (const auto& c : cases) {
         fake.shell.opened.clear();
-        apps.Open(rowOf("ZetaApp"), c.column);
+        apps.Open(RowOf("ZetaApp"), c.column);
         ASSERT_EQ(fake.shell.opened.size(), 1u) << c.expected;
         EXPECT_EQ(fake.shell.opened[0].verb, "open");
         EXPECT_EQ(fake.shell.opened[0].file, c.expected);
@@ -133,21 +133,21 @@ TEST_F(InstalledAppsTest, OpenActionsPassTheirColumnToTheShellAndSkipEmptyTexts)
         EXPECT_EQ(fake.shell.opened[0].show, platform::kShowNormal);
     }
     fake.shell.opened.clear();
-    apps.Open(rowOf("{BETA-1}"), kAppHelpLink);
+    apps.Open(RowOf("{BETA-1}"), kAppHelpLink);
     apps.Open(std::nullopt, kAppHelpLink);
     EXPECT_TRUE(fake.shell.opened.empty());
 }
 
 TEST_F(InstalledAppsTest, DeleteConfirmedRemovesTheKeyWithItsSubkeysAndNamesTheSubkey) {
     apps.Refresh();
-    const auto shown = deleteEntry(rowOf("alphaSuite"), true);
+    const auto shown = deleteEntry(RowOf("alphaSuite"), true);
     EXPECT_EQ(questions, std::vector<std::string>{
                              "This option is to remove stray uninstall entries.\rAre you sure you wish to delete?"});
     EXPECT_EQ(shown, std::vector<std::string>{"\"alphaSuite\" entry removed."});
     EXPECT_FALSE(entryExists("alphaSuite"));
     EXPECT_FALSE(entryExists("alphaSuite\\Components\\Deep"));
     EXPECT_TRUE(entryExists("ZetaApp"));
-    EXPECT_FALSE(rowOf("alphaSuite").has_value());
+    EXPECT_FALSE(RowOf("alphaSuite").has_value());
     EXPECT_EQ(apps.table().rowCount(), 3u);
     // Reading happened with read access; only the deletion itself asks for more.
     for (const auto& call : fake.registry.openCalls) EXPECT_EQ(call.access, RegistryAccess::Read) << call.path;
@@ -155,7 +155,7 @@ TEST_F(InstalledAppsTest, DeleteConfirmedRemovesTheKeyWithItsSubkeysAndNamesTheS
 
 TEST_F(InstalledAppsTest, DeleteCancelledLeavesTheRegistryAlone) {
     apps.Refresh();
-    const auto shown = deleteEntry(rowOf("ZetaApp"), false);
+    const auto shown = deleteEntry(RowOf("ZetaApp"), false);
     EXPECT_EQ(shown, std::vector<std::string>{"Not deleted"});
     EXPECT_TRUE(entryExists("ZetaApp"));
     EXPECT_EQ(apps.table().rowCount(), 4u);
@@ -181,7 +181,7 @@ TEST_F(InstalledAppsTest, DeleteRefusesRowsNoRefreshGaveAndEntriesGoneSinceTheRe
     apps.Refresh();
     fake.registry.load(
         "REGEDIT4\n[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZetaApp]\n");
-    EXPECT_EQ(deleteEntry(rowOf("ZetaApp"), true), std::vector<std::string>{"Not deleted"});
+    EXPECT_EQ(deleteEntry(RowOf("ZetaApp"), true), std::vector<std::string>{"Not deleted"});
 }
 
 // Keys whose names the code page shows alike: "?" for U+4E00, for U+0100
@@ -208,7 +208,7 @@ const char* const kLookAlikeKeys[] = {"Tool?", "Tool{U+4E00}", "ToolA", "Tool{U+
 
 struct LookAlikeTest : ::testing::Test {
     LookAlikeTest() { fake.registry.load(kLookAlikes); }
-    std::optional<std::size_t> rowOf(const std::string& caption) const {
+    std::optional<std::size_t> RowOf(const std::string& caption) const {
         for (std::size_t i = 0; i < apps.table().rowCount(); ++i)
             if (apps.table().row(i).caption == caption) return i;
         return std::nullopt;
@@ -266,7 +266,7 @@ TEST_F(LookAlikeTest, ATreeWithAKeyThatRefusesDeletionIsLeftWhole) {
     fake.registry.refuseDeletion(RootKey::LocalMachine, std::string(kUninstallKey) + "Hid\\Sub");
     apps.Refresh();
     std::vector<std::string> shown;
-    apps.DeleteEntry(rowOf("Hid plain"), [](const std::string&) { return true; },
+    apps.DeleteEntry(RowOf("Hid plain"), [](const std::string&) { return true; },
                      [&](const std::string& m) { shown.push_back(m); });
     EXPECT_EQ(shown, std::vector<std::string>{"Not deleted"});
     EXPECT_TRUE(fake.registry.exists(RootKey::LocalMachine, std::string(kUninstallKey) + "Hid\\Sub"));

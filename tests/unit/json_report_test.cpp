@@ -4,14 +4,14 @@
 #include <set>
 #include <string>
 
+#include "app/json_report.h"
 #include "app/startup.h"
 #include "app/summary_output.h"
+#include "common/json_text.h"
+#include "common/version.h"
 #include "fakes/fake_platform.h"
 #include "fakes/sector_dump.h"
 #include "privacy/privacy_filter.h"
-#include "app/json_report.h"
-#include "common/json_text.h"
-#include "common/version.h"
 #include "summary/summary_formats.h"
 #include "summary/summary_refresh.h"
 
@@ -90,8 +90,8 @@ TEST(PrivacyFilter, NoIdentifierOfTheMachineIsLeftInAnyOutput) {
     }
     summary::MemorySheet sheet;
     summary::RefreshSummary(m.fake.platform, sheet, {});
-    const auto rows = summary::readRows(sheet);
-    ReportOptions options;
+    const auto rows = summary::ReadRows(sheet);
+    app::ReportOptions options;
     options.hidePersonalData = true;
     options.filter = &filter;
     const app::PageExtras page{"ALICE-PC", "20/12/2026 22:05:14", 1252};
@@ -100,11 +100,11 @@ TEST(PrivacyFilter, NoIdentifierOfTheMachineIsLeftInAnyOutput) {
         app::SummaryBytes(app::SummaryFormat::Csv, rows, &filter),
         app::SummaryBytes(app::SummaryFormat::Clipboard, rows, &filter),
         app::SummaryBytes(app::SummaryFormat::Html, rows, &filter, page),
-        JsonReportBytes(BuildJsonReport(m.fake.platform, options)),
+        app::JsonReportBytes(app::BuildJsonReport(m.fake.platform, options)),
     };
     // Without the filter the report does hold them: the check below can fail.
     // (The board's and the system's serials are in no window; the path is escaped in JSON.)
-    const std::string plain = JsonReportBytes(BuildJsonReport(m.fake.platform, {}));
+    const std::string plain = app::JsonReportBytes(app::BuildJsonReport(m.fake.platform, {}));
     for (const char* id : kKnownIdentifiers) {
         const std::string escaped = json(id).dump();
         if (std::string(id) != "MB-998877" && std::string(id) != "SYS-123ABC")
@@ -229,18 +229,18 @@ TEST(JsonReport, TextsAreConvertedByTheSystemsCodePage) {
         m.fake.registry.load(
             "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion]\n"
             "\"ProductName\"=\"Windows \xC0 jour\"\n");
-        const json doc = BuildJsonReport(m.fake.platform, {});
+        const json doc = app::BuildJsonReport(m.fake.platform, {});
         EXPECT_EQ(doc["operatingSystem"]["productName"], c.productName) << c.codePage;
     }
 }
 
 TEST(JsonReport, StartsWithTheFormatAndHoldsEverySection) {
     KnownMachine m;
-    const json doc = BuildJsonReport(m.fake.platform, {});
+    const json doc = app::BuildJsonReport(m.fake.platform, {});
     ASSERT_TRUE(doc.is_object());
     EXPECT_EQ(doc.begin().key(), "format");
     EXPECT_EQ(doc["format"], "halvix-report");
-    EXPECT_EQ(doc["version"], kJsonReportVersion);
+    EXPECT_EQ(doc["version"], app::kJsonReportVersion);
     EXPECT_EQ(doc["generator"], version::Generator());
     for (const char* section : {"summary", "operatingSystem", "processor", "memory", "display", "sound", "drives",
                                 "deviceDrivers", "installedApplications", "startupPrograms", "personal"})
@@ -268,7 +268,7 @@ TEST(JsonReport, StartsWithTheFormatAndHoldsEverySection) {
 // that the window shows without a heading still has one, and no two are alike.
 TEST(JsonReport, EveryListColumnHasANameOfItsOwn) {
     KnownMachine m;
-    const json doc = BuildJsonReport(m.fake.platform, {});
+    const json doc = app::BuildJsonReport(m.fake.platform, {});
     for (const char* section : {"deviceDrivers", "installedApplications", "startupPrograms"}) {
         const json& columns = doc[section]["columns"];
         ASSERT_FALSE(columns.empty()) << section;
@@ -299,7 +299,7 @@ TEST(JsonReport, FamilyAndModelAreTheVendorsNumbersWithTheRawFieldsBeside) {
         fakes::FakePlatform fake;
         fake.processor.loadDump(std::string("00000000 00000001 68747541 444D4163 69746E65\n00000001 ") + c.leaf1 +
                                 " 00000800 00000000 178BFBFF\n");
-        const json doc = BuildJsonReport(fake.platform, {});
+        const json doc = app::BuildJsonReport(fake.platform, {});
         const json& id = doc["processor"]["identification"];
         EXPECT_EQ(id["family"], c.family) << c.leaf1;
         EXPECT_EQ(id["model"], c.model) << c.leaf1;
@@ -315,7 +315,7 @@ TEST(JsonReport, FamilyAndModelAreTheVendorsNumbersWithTheRawFieldsBeside) {
 
 TEST(JsonReport, AnNvmeDisksHealthLogAndNullForOtherDisks) {
     KnownMachine m;
-    EXPECT_TRUE(BuildJsonReport(m.fake.platform, {})["drives"][0]["smart"]["nvme"].is_null());
+    EXPECT_TRUE(app::BuildJsonReport(m.fake.platform, {})["drives"][0]["smart"]["nvme"].is_null());
     // Windows 10, C: on disk 0, an NVMe disk that answers only the storage class driver.
     m.fake.system.versionInfo = {10, 0, 19045, 2, ""};
     m.fake.devices.devices["\\\\.\\C:"].answer = [](std::uint32_t, const std::vector<std::uint8_t>&,
@@ -325,7 +325,7 @@ TEST(JsonReport, AnNvmeDisksHealthLogAndNullForOtherDisks) {
     };
     m.fake.devices.devices["\\\\.\\PhysicalDrive0"] =
         fakes::StorageDisk(fakes::LoadStorageFixture("nvme_critical_warning.hex"));
-    const json smart = BuildJsonReport(m.fake.platform, {})["drives"][0]["smart"];
+    const json smart = app::BuildJsonReport(m.fake.platform, {})["drives"][0]["smart"];
     EXPECT_EQ(smart["status"], "SMART Test Failed, Critical Warning 0x09");
     EXPECT_EQ(smart["model"], "Samsung SSD 970 EVO Plus 1TB");
     EXPECT_EQ(smart["size"]["value"], 1000204886016ull);
@@ -343,7 +343,7 @@ TEST(JsonReport, AnNvmeDisksHealthLogAndNullForOtherDisks) {
 TEST(JsonReport, AbsentDataIsNullNotAMadeUpValue) {
     fakes::FakePlatform fake;  // no CPUID answers, no product name, no clock
     fake.processor.idFlag = false;
-    const json doc = BuildJsonReport(fake.platform, {});
+    const json doc = app::BuildJsonReport(fake.platform, {});
     EXPECT_TRUE(doc["operatingSystem"]["productName"].is_null());
     EXPECT_TRUE(doc["processor"]["identification"].is_null());
     EXPECT_TRUE(doc["processor"]["clock"]["value"].is_null());
@@ -354,7 +354,7 @@ TEST(JsonReport, SystemTextsAreConvertedAndControlCharactersEscaped) {
     KnownMachine m;
     m.fake.registry.load("REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion]\n"
                          "\"ProductName\"=\"Caf\xE9 \x80 \x01tab\tend\"\n");
-    const std::string bytes = JsonReportBytes(BuildJsonReport(m.fake.platform, {}));
+    const std::string bytes = app::JsonReportBytes(app::BuildJsonReport(m.fake.platform, {}));
     EXPECT_NE(bytes.find("\"productName\": \"Caf\xC3\xA9 \xE2\x82\xAC \\u0001tab\\tend\""), std::string::npos);
     const json back = json::parse(bytes);  // valid UTF-8, parses back to the same text
     EXPECT_EQ(back["operatingSystem"]["productName"], "Caf\xC3\xA9 \xE2\x82\xAC \x01tab\tend");
@@ -364,9 +364,9 @@ TEST(JsonReport, SystemTextsAreConvertedAndControlCharactersEscaped) {
 
 TEST(JsonReport, RowLabelsFollowTheLanguage) {
     KnownMachine m;
-    ReportOptions options;
+    app::ReportOptions options;
     options.language = Language::French;
-    const json doc = BuildJsonReport(m.fake.platform, options);
+    const json doc = app::BuildJsonReport(m.fake.platform, options);
     EXPECT_EQ(doc["language"], "French");
     EXPECT_EQ(doc["summary"][5]["label"], "Cartes son");
 }

@@ -53,52 +53,52 @@ TEST_F(LauncherTest, EveryItemStartsExactlyWhatItsRowSays) {
     fake.system.windowsDir = winnt;
     fake.system.systemDir = winnt + "\\system32";
     const std::vector<std::pair<I, std::string>> rows = {
-        {I::Run1, "automation FileRun"},
-        {I::Explorer1, "automation Explore(D:\\)"},
-        {I::FindFiles1, "automation findfiles"},
-        {I::FindComputer1, "automation findcomputer"},
-        {I::MinimizeAll1, "automation MinimizeAll"},
-        {I::rayProperties1, "automation TrayProperties"},
-        {I::ShutdownWindows1, "automation ShutdownWindows"},
-        {I::askManager1, "open owner=0 verb=\"open\" file=\"taskmgr\" parameters=\"\" directory=\"\" show=1"},
-        {I::VolumeControl1,
+        {I::RunDialog, "automation FileRun"},
+        {I::Explorer, "automation Explore(D:\\)"},
+        {I::FindFiles, "automation findfiles"},
+        {I::FindComputer, "automation findcomputer"},
+        {I::MinimizeAll, "automation MinimizeAll"},
+        {I::TrayProperties, "automation TrayProperties"},
+        {I::ShutdownWindows, "automation ShutdownWindows"},
+        {I::TaskManager, "open owner=0 verb=\"open\" file=\"taskmgr\" parameters=\"\" directory=\"\" show=1"},
+        {I::VolumeControl,
          "open owner=4660 verb=\"open\" file=\"sndvol32.exe\" parameters=\"\" directory=\"D:\\WINNT\" show=1"},
-        {I::GroupPolicy1, "open owner=0 verb=\"open\" file=\"gpedit.msc\" parameters=\"\" directory=\"\" show=1"},
-        {I::Accessibility1, applet("Access.cpl")},
-        {I::AddRemovePrograms1, applet("Appwiz.cpl")},
-        {I::Display1, applet("Desk.cpl")},
-        {I::Desktop1, applet("Desk.cpl")},
-        {I::Internet1, applet("Inetcpl.cpl")},
-        {I::Regional1, applet("Intl.cpl")},
-        {I::Joystick1, applet("Joy.cpl")},
-        {I::Mouse1, applet("Main.cpl")},
-        {I::Multimedia1, applet("Mmsys.cpl")},
-        {I::Modems1, applet("Modem.cpl")},
-        {I::Network1, applet("Netcpl.cpl")},
-        {I::ODBC1, applet("Odbccp32.cpl")},
-        {I::Password1, applet("Password.cpl")},
-        {I::Printers1, "run \"D:\\WINNT\\system32\\CONTROL.EXE PRINTERS\" 1"},
-        {I::System2, applet("Sysdm.cpl")},
-        {I::heme1, applet("Themes.cpl")},
-        {I::imeDate1, applet("Timedate.cpl")},
-        {I::Workgroup1, applet("Wgpocpl.cpl")},
-        {I::SystemFileChecker1,
+        {I::GroupPolicy, "open owner=0 verb=\"open\" file=\"gpedit.msc\" parameters=\"\" directory=\"\" show=1"},
+        {I::AccessibilityApplet, applet("Access.cpl")},
+        {I::AddRemoveApplet, applet("Appwiz.cpl")},
+        {I::DisplayApplet, applet("Desk.cpl")},
+        {I::DesktopApplet, applet("Desk.cpl")},
+        {I::InternetApplet, applet("Inetcpl.cpl")},
+        {I::RegionalApplet, applet("Intl.cpl")},
+        {I::JoystickApplet, applet("Joy.cpl")},
+        {I::MouseApplet, applet("Main.cpl")},
+        {I::MultimediaApplet, applet("Mmsys.cpl")},
+        {I::ModemsApplet, applet("Modem.cpl")},
+        {I::NetworkApplet, applet("Netcpl.cpl")},
+        {I::OdbcApplet, applet("Odbccp32.cpl")},
+        {I::PasswordApplet, applet("Password.cpl")},
+        {I::PrintersFolder, "run \"D:\\WINNT\\system32\\CONTROL.EXE PRINTERS\" 1"},
+        {I::SystemApplet, applet("Sysdm.cpl")},
+        {I::Theme, applet("Themes.cpl")},
+        {I::DateTime, applet("Timedate.cpl")},
+        {I::WorkgroupApplet, applet("Wgpocpl.cpl")},
+        {I::SystemFileChecker,
          "open owner=0 verb=\"\" file=\"D:\\WINNT\\system32\\sfc.exe\" parameters=\"/scannow\" directory=\"\" show=1"},
-        {I::Scandisk1, "open owner=0 verb=\"\" file=\"scandskw.exe\" parameters=\"\" directory=\"\" show=1"},
-        {I::Defrag1, "open owner=0 verb=\"\" file=\"dfrg.msc\" parameters=\"\" directory=\"\" show=1"},
-        {I::SysEdit1,
+        {I::Scandisk, "open owner=0 verb=\"\" file=\"scandskw.exe\" parameters=\"\" directory=\"\" show=1"},
+        {I::Defragmenter, "open owner=0 verb=\"\" file=\"dfrg.msc\" parameters=\"\" directory=\"\" show=1"},
+        {I::SysEdit,
          "open owner=0 verb=\"\" file=\"D:\\WINNT\\system32\\sysedit.exe\" parameters=\"\" directory=\"\" show=1"},
-        {I::FileSignatureVerification1,
+        {I::FileSignatureVerification,
          "open owner=0 verb=\"\" file=\"D:\\WINNT\\system32\\sigverif.exe\" parameters=\"\" directory=\"\" show=1"},
-        {I::DeviceManager1, "open owner=0 verb=\"\" file=\"devmgmt.msc\" parameters=\"\" directory=\"\" show=1"},
-        {I::Dxdiag1, "open owner=0 verb=\"open\" file=\"dxdiag\" parameters=\"\" directory=\"\" show=1"},
-        {I::OnScreenKeyboard1, "open owner=0 verb=\"open\" file=\"osk.exe\" parameters=\"\" directory=\"\" show=1"},
-        {I::StandbyMonitor1, "monitorPower 1234 1"},
-        {I::SwitchOffMonitor1, "monitorPower 1234 2"},
-        {I::EjectCD1, "mci \"Set cdaudio door open wait\" 1234"},
-        {I::LoadCD1, "mci \"Set cdaudio door closed wait\" 1234"},
+        {I::DeviceManager, "open owner=0 verb=\"\" file=\"devmgmt.msc\" parameters=\"\" directory=\"\" show=1"},
+        {I::DxDiag, "open owner=0 verb=\"open\" file=\"dxdiag\" parameters=\"\" directory=\"\" show=1"},
+        {I::OnScreenKeyboard, "open owner=0 verb=\"open\" file=\"osk.exe\" parameters=\"\" directory=\"\" show=1"},
+        {I::MonitorStandby, "monitorPower 1234 1"},
+        {I::MonitorOff, "monitorPower 1234 2"},
+        {I::OpenCdDoor, "mci \"Set cdaudio door open wait\" 1234"},
+        {I::CloseCdDoor, "mci \"Set cdaudio door closed wait\" 1234"},
     };
-    EXPECT_EQ(rows.size(), static_cast<std::size_t>(I::LoadCD1) + 1) << "every item has a row here";
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(I::CloseCdDoor) + 1) << "every item has a row here";
     for (const auto& [item, expected] : rows) {
         fake.shell = {};
         fake.desktop.calls.clear();
@@ -131,8 +131,8 @@ TEST_F(LauncherTest, ProgramsInTheSystemFolderFollowTheSystemsOwnFolders) {
         fake.system.versionInfo = c.version;
         fake.system.windowsDir = c.windows;
         fake.system.systemDir = c.system;
-        launcher.launch(LaunchItem::SystemFileChecker1);
-        launcher.launch(LaunchItem::Printers1);
+        launcher.launch(LaunchItem::SystemFileChecker);
+        launcher.launch(LaunchItem::PrintersFolder);
         ASSERT_EQ(fake.shell.opened.size(), 1u);
         EXPECT_EQ(fake.shell.opened[0].file, c.sfc);
         ASSERT_EQ(fake.shell.ran.size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(LauncherTest, ExplorerExploresTheDriveOfTheWindowsFolder) {
     for (const auto& c : cases) {
         fake.shell = {};
         fake.system.windowsDir = c.windows;
-        launcher.launch(LaunchItem::Explorer1);
+        launcher.launch(LaunchItem::Explorer);
         EXPECT_EQ(fake.shell.automationCalls, std::vector<std::string>{c.call}) << c.windows;
     }
 }
@@ -162,7 +162,7 @@ TEST_F(LauncherTest, ExplorerExploresTheDriveOfTheWindowsFolder) {
 TEST_F(LauncherTest, AnAutomationFailureReachesTheCallerWithItsText) {
     fake.shell.automationError = "Unknown name";
     try {
-        launcher.launch(LaunchItem::Run1);
+        launcher.launch(LaunchItem::RunDialog);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "Unknown name");
@@ -196,7 +196,7 @@ TEST_F(LauncherTest, ExplorerFallsBackOnTheExploreVerbAndFailsOnlyWhenBothFail) 
         if (c.verbFailure) fake.shell.failures["C:\\"] = c.verbFailure;
         std::string error;
         try {
-            launcher.launch(LaunchItem::Explorer1);
+            launcher.launch(LaunchItem::Explorer);
         } catch (const Error& e) {
             error = e.what();
         }
@@ -217,11 +217,11 @@ TEST_F(LauncherTest, AProgramThatCannotStartRaisesItsNameAndTheSystemsReason) {
         std::string error;
         std::size_t runs;
     } cases[] = {
-        {I::Joystick1, "Joy.cpl", std::string("Joy.cpl: ") + notFound, 0},
-        {I::Scandisk1, "scandskw.exe", std::string("scandskw.exe: ") + notFound, 0},
-        {I::SystemFileChecker1, "C:\\WINDOWS\\SYSTEM\\sfc.exe", std::string("C:\\WINDOWS\\SYSTEM\\sfc.exe: ") + notFound, 0},
-        {I::Printers1, "C:\\WINDOWS\\CONTROL.EXE PRINTERS", std::string("C:\\WINDOWS\\CONTROL.EXE PRINTERS: ") + notFound, 1},
-        {I::Mouse1, "rundll32.exe shell32.dll, Control_RunDLL Main.cpl",
+        {I::JoystickApplet, "Joy.cpl", std::string("Joy.cpl: ") + notFound, 0},
+        {I::Scandisk, "scandskw.exe", std::string("scandskw.exe: ") + notFound, 0},
+        {I::SystemFileChecker, "C:\\WINDOWS\\SYSTEM\\sfc.exe", std::string("C:\\WINDOWS\\SYSTEM\\sfc.exe: ") + notFound, 0},
+        {I::PrintersFolder, "C:\\WINDOWS\\CONTROL.EXE PRINTERS", std::string("C:\\WINDOWS\\CONTROL.EXE PRINTERS: ") + notFound, 1},
+        {I::MouseApplet, "rundll32.exe shell32.dll, Control_RunDLL Main.cpl",
          std::string("rundll32.exe shell32.dll, Control_RunDLL Main.cpl: ") + notFound, 1},
     };
     fake.system.versionInfo = {4, 10, 2222, 1, " A "};

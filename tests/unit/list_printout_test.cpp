@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "draw/recording_surface.h"
 #include "draw/list_printout.h"
+#include "draw/recording_surface.h"
 
 namespace halvix::draw {
 namespace {

@@ -19,38 +19,38 @@ public:
     std::vector<std::string> calls;
 #define HALVIX_RECORD(name) \
     void name() override { calls.push_back(#name); }
-    HALVIX_RECORD(Save1Click)
-    HALVIX_RECORD(ExporttoHTML1Click)
-    HALVIX_RECORD(ExporttoJSON1Click)
-    HALVIX_RECORD(Print1Click)
-    HALVIX_RECORD(QuickPrint1Click)
-    HALVIX_RECORD(Exit1Click)
-    HALVIX_RECORD(CopytoClipboard1Click)
-    HALVIX_RECORD(Refresh1Click)
-    HALVIX_RECORD(PersonalInfo1Click)
-    HALVIX_RECORD(MemoryInfo1Click)
-    HALVIX_RECORD(DisplayInfo1Click)
-    HALVIX_RECORD(DiskInfo1Click)
-    HALVIX_RECORD(Uninstallers1Click)
-    HALVIX_RECORD(CPUInfo1Click)
-    HALVIX_RECORD(Sound1Click)
-    HALVIX_RECORD(Startup1Click)
-    HALVIX_RECORD(Devices1Click)
-    HALVIX_RECORD(SystemResourceMeters1Click)
-    HALVIX_RECORD(CPUmeter1Click)
-    HALVIX_RECORD(ransparentBackground1Click)
-    HALVIX_RECORD(HidePersonalData1Click)
-    HALVIX_RECORD(ScrollDown1Click)
-    HALVIX_RECORD(ScrollUp1Click)
-    HALVIX_RECORD(HideTaskbar1Click)
-    HALVIX_RECORD(MuteSpeakers1Click)
-    HALVIX_RECORD(MuteMicrophone1Click)
-    HALVIX_RECORD(English1Click)
-    HALVIX_RECORD(French1Click)
-    HALVIX_RECORD(UsingHalvix1Click)
-    HALVIX_RECORD(Halvixwebpage1Click)
-    HALVIX_RECORD(About1Click)
-    HALVIX_RECORD(Label3Click)
+    HALVIX_RECORD(SaveSummary)
+    HALVIX_RECORD(ExportHtml)
+    HALVIX_RECORD(ExportJson)
+    HALVIX_RECORD(PrintReport)
+    HALVIX_RECORD(QuickPrint)
+    HALVIX_RECORD(Exit)
+    HALVIX_RECORD(CopyToClipboard)
+    HALVIX_RECORD(Refresh)
+    HALVIX_RECORD(ShowPersonalInfo)
+    HALVIX_RECORD(ShowMemory)
+    HALVIX_RECORD(ShowDisplay)
+    HALVIX_RECORD(ShowDisks)
+    HALVIX_RECORD(ShowApplications)
+    HALVIX_RECORD(ShowCpu)
+    HALVIX_RECORD(ShowSound)
+    HALVIX_RECORD(ShowStartupPrograms)
+    HALVIX_RECORD(ShowDevices)
+    HALVIX_RECORD(ShowMetersModal)
+    HALVIX_RECORD(ShowMeters)
+    HALVIX_RECORD(ToggleTransparentBackground)
+    HALVIX_RECORD(ToggleHidePersonalData)
+    HALVIX_RECORD(ScrollPageDown)
+    HALVIX_RECORD(ScrollPageUp)
+    HALVIX_RECORD(ToggleTaskBar)
+    HALVIX_RECORD(ToggleSystemBeep)
+    HALVIX_RECORD(ToggleMicrophoneMute)
+    HALVIX_RECORD(UseEnglish)
+    HALVIX_RECORD(UseFrench)
+    HALVIX_RECORD(ShowHelp)
+    HALVIX_RECORD(OpenProductPage)
+    HALVIX_RECORD(ShowAbout)
+    HALVIX_RECORD(OpenHomePage)
 #undef HALVIX_RECORD
     void launch(LaunchItem item) override { calls.push_back("launch " + std::to_string(static_cast<int>(item))); }
 };
@@ -62,54 +62,54 @@ std::string launchOf(LaunchItem item) { return "launch " + std::to_string(static
 std::map<std::string, std::string> expectedRuns() {
     using I = LaunchItem;
     std::map<std::string, std::string> runs = {
-        {"Save1", "Save1Click"}, {"Save2", "Save1Click"},
-        {"ExporttoHTML1", "ExporttoHTML1Click"}, {"ExporttoHTML2", "ExporttoHTML1Click"},
-        {"ExporttoJSON1", "ExporttoJSON1Click"},
-        {"Print1", "Print1Click"}, {"Print2", "Print1Click"},
-        {"QuickPrint1", "QuickPrint1Click"},
-        {"Exit1", "Exit1Click"}, {"Toolbutton14", "Exit1Click"},
-        {"CopytoClipboard1", "CopytoClipboard1Click"}, {"InfotoClipboard1", "CopytoClipboard1Click"},
-        {"Refresh1", "Refresh1Click"}, {"ToolButton1", "Refresh1Click"},
-        {"PersonalInfo1", "PersonalInfo1Click"}, {"ToolButton6", "PersonalInfo1Click"},
-        {"MemoryInfo1", "MemoryInfo1Click"}, {"ToolButton7", "MemoryInfo1Click"},
-        {"DisplayInfo1", "DisplayInfo1Click"}, {"ToolButton8", "DisplayInfo1Click"},
-        {"DiskInfo1", "DiskInfo1Click"}, {"ToolButton9", "DiskInfo1Click"},
-        {"Uninstallers1", "Uninstallers1Click"}, {"ToolButton13", "Uninstallers1Click"},
-        {"CPUInfo1", "CPUInfo1Click"}, {"ToolButton2", "CPUInfo1Click"},
-        {"Sound1", "Sound1Click"}, {"ToolButton4", "Sound1Click"},
-        {"Startup1", "Startup1Click"}, {"ToolButton3", "Startup1Click"},
-        {"ToolButton12", "Devices1Click"},
-        {"SystemResourceMeters1", "SystemResourceMeters1Click"},
-        {"CPUmeter1", "CPUmeter1Click"},
-        {"ransparentBackground1", "ransparentBackground1Click"},
-        {"HidePersonalData1", "HidePersonalData1Click"},
+        {"Save1", "SaveSummary"}, {"Save2", "SaveSummary"},
+        {"ExporttoHTML1", "ExportHtml"}, {"ExporttoHTML2", "ExportHtml"},
+        {"ExporttoJSON1", "ExportJson"},
+        {"Print1", "PrintReport"}, {"Print2", "PrintReport"},
+        {"QuickPrint1", "QuickPrint"},
+        {"Exit1", "Exit"}, {"Toolbutton14", "Exit"},
+        {"CopytoClipboard1", "CopyToClipboard"}, {"InfotoClipboard1", "CopyToClipboard"},
+        {"Refresh1", "Refresh"}, {"ToolButton1", "Refresh"},
+        {"PersonalInfo1", "ShowPersonalInfo"}, {"ToolButton6", "ShowPersonalInfo"},
+        {"MemoryInfo1", "ShowMemory"}, {"ToolButton7", "ShowMemory"},
+        {"DisplayInfo1", "ShowDisplay"}, {"ToolButton8", "ShowDisplay"},
+        {"DiskInfo1", "ShowDisks"}, {"ToolButton9", "ShowDisks"},
+        {"Uninstallers1", "ShowApplications"}, {"ToolButton13", "ShowApplications"},
+        {"CPUInfo1", "ShowCpu"}, {"ToolButton2", "ShowCpu"},
+        {"Sound1", "ShowSound"}, {"ToolButton4", "ShowSound"},
+        {"Startup1", "ShowStartupPrograms"}, {"ToolButton3", "ShowStartupPrograms"},
+        {"ToolButton12", "ShowDevices"},
+        {"SystemResourceMeters1", "ShowMetersModal"},
+        {"CPUmeter1", "ShowMeters"},
+        {"ransparentBackground1", "ToggleTransparentBackground"},
+        {"HidePersonalData1", "ToggleHidePersonalData"},
         {"ransparentBackground2", ""},
-        {"ScrollDown1", "ScrollDown1Click"}, {"ScrollUp1", "ScrollUp1Click"},
-        {"HideTaskbar1", "HideTaskbar1Click"}, {"MuteSpeakers1", "MuteSpeakers1Click"},
-        {"MuteMicrophone1", "MuteMicrophone1Click"},
-        {"English1", "English1Click"}, {"French1", "French1Click"},
-        {"UsingHalvix1", "UsingHalvix1Click"}, {"Halvixwebpage1", "Halvixwebpage1Click"},
-        {"About1", "About1Click"}, {"Label3", "Label3Click"},
+        {"ScrollDown1", "ScrollPageDown"}, {"ScrollUp1", "ScrollPageUp"},
+        {"HideTaskbar1", "ToggleTaskBar"}, {"MuteSpeakers1", "ToggleSystemBeep"},
+        {"MuteMicrophone1", "ToggleMicrophoneMute"},
+        {"English1", "UseEnglish"}, {"French1", "UseFrench"},
+        {"UsingHalvix1", "ShowHelp"}, {"Halvixwebpage1", "OpenProductPage"},
+        {"About1", "ShowAbout"}, {"Label3", "OpenHomePage"},
     };
     // The launcher's menu items, each starting the item of its own name.
     const std::pair<const char*, I> launches[] = {
-        {"Run1", I::Run1}, {"Explorer1", I::Explorer1}, {"FindFiles1", I::FindFiles1},
-        {"FindComputer1", I::FindComputer1}, {"MinimizeAll1", I::MinimizeAll1},
-        {"rayProperties1", I::rayProperties1}, {"ShutdownWindows1", I::ShutdownWindows1},
-        {"askManager1", I::askManager1}, {"VolumeControl1", I::VolumeControl1}, {"GroupPolicy1", I::GroupPolicy1},
-        {"Accessibility1", I::Accessibility1}, {"AddRemovePrograms1", I::AddRemovePrograms1},
-        {"Display1", I::Display1}, {"Desktop1", I::Desktop1}, {"Internet1", I::Internet1},
-        {"Regional1", I::Regional1}, {"Joystick1", I::Joystick1}, {"Mouse1", I::Mouse1},
-        {"Multimedia1", I::Multimedia1}, {"Modems1", I::Modems1}, {"Network1", I::Network1}, {"ODBC1", I::ODBC1},
-        {"Password1", I::Password1}, {"Printers1", I::Printers1}, {"System2", I::System2}, {"heme1", I::heme1},
-        {"imeDate1", I::imeDate1}, {"Workgroup1", I::Workgroup1}, {"SystemFileChecker1", I::SystemFileChecker1},
-        {"Scandisk1", I::Scandisk1}, {"Defrag1", I::Defrag1}, {"SysEdit1", I::SysEdit1},
-        {"FileSignatureVerification1", I::FileSignatureVerification1}, {"DeviceManager1", I::DeviceManager1},
-        {"Dxdiag1", I::Dxdiag1}, {"OnScreenKeyboard1", I::OnScreenKeyboard1},
-        {"StandbyMonitor1", I::StandbyMonitor1}, {"SwitchOffMonitor1", I::SwitchOffMonitor1},
-        {"EjectCD1", I::EjectCD1}, {"LoadCD1", I::LoadCD1},
+        {"Run1", I::RunDialog}, {"Explorer1", I::Explorer}, {"FindFiles1", I::FindFiles},
+        {"FindComputer1", I::FindComputer}, {"MinimizeAll1", I::MinimizeAll},
+        {"rayProperties1", I::TrayProperties}, {"ShutdownWindows1", I::ShutdownWindows},
+        {"askManager1", I::TaskManager}, {"VolumeControl1", I::VolumeControl}, {"GroupPolicy1", I::GroupPolicy},
+        {"Accessibility1", I::AccessibilityApplet}, {"AddRemovePrograms1", I::AddRemoveApplet},
+        {"Display1", I::DisplayApplet}, {"Desktop1", I::DesktopApplet}, {"Internet1", I::InternetApplet},
+        {"Regional1", I::RegionalApplet}, {"Joystick1", I::JoystickApplet}, {"Mouse1", I::MouseApplet},
+        {"Multimedia1", I::MultimediaApplet}, {"Modems1", I::ModemsApplet}, {"Network1", I::NetworkApplet}, {"ODBC1", I::OdbcApplet},
+        {"Password1", I::PasswordApplet}, {"Printers1", I::PrintersFolder}, {"System2", I::SystemApplet}, {"heme1", I::Theme},
+        {"imeDate1", I::DateTime}, {"Workgroup1", I::WorkgroupApplet}, {"SystemFileChecker1", I::SystemFileChecker},
+        {"Scandisk1", I::Scandisk}, {"Defrag1", I::Defragmenter}, {"SysEdit1", I::SysEdit},
+        {"FileSignatureVerification1", I::FileSignatureVerification}, {"DeviceManager1", I::DeviceManager},
+        {"Dxdiag1", I::DxDiag}, {"OnScreenKeyboard1", I::OnScreenKeyboard},
+        {"StandbyMonitor1", I::MonitorStandby}, {"SwitchOffMonitor1", I::MonitorOff},
+        {"EjectCD1", I::OpenCdDoor}, {"LoadCD1", I::CloseCdDoor},
     };
-    EXPECT_EQ(std::size(launches), static_cast<std::size_t>(I::LoadCD1) + 1) << "every launcher item has a row";
+    EXPECT_EQ(std::size(launches), static_cast<std::size_t>(I::CloseCdDoor) + 1) << "every launcher item has a row";
     for (const auto& [component, item] : launches) runs[component] = launchOf(item);
     return runs;
 }
@@ -144,10 +144,10 @@ TEST(MainCommands, EveryComponentRunsWhatItWasDesignedTo) {
     const auto expected = expectedRuns();
     ASSERT_EQ(expected.size(), 87u) << "47 handler components and 40 launcher items";
     for (const auto& [component, run] : expected) {
-        const MainCommand* row = commandSentBy(MainCommands(), component);
+        const MainCommand* row = CommandSentBy(MainCommands(), component);
         ASSERT_NE(row, nullptr) << component << " sends no command";
         RecordingHandlers handlers;
-        EXPECT_TRUE(runCommand(MainCommands(), handlers, row->info.id));
+        EXPECT_TRUE(RunCommand(MainCommands(), handlers, row->info.id));
         EXPECT_EQ(handlers.calls, run.empty() ? std::vector<std::string>{} : std::vector<std::string>{run})
             << component << " (" << row->info.name << ")";
     }
@@ -166,7 +166,7 @@ TEST(MainCommands, EveryComponentOfTheTableIsPlacedOnceAndEveryPlacedOneIsInTheT
 }
 
 TEST(MainCommands, TheTableHasNoIdentifierNameComponentOrShortCutTwice) {
-    EXPECT_EQ(CommandTableProblems(commandInfos(MainCommands())), std::vector<std::string>{});
+    EXPECT_EQ(CommandTableProblems(CommandInfos(MainCommands())), std::vector<std::string>{});
 }
 
 // The menus show the short-cut beside the command's first component: it must
@@ -202,8 +202,8 @@ TEST(MainCommands, EveryPlacedComponentHasAStartText) {
 
 TEST(MainCommands, ACommandTheTableLacksRunsNothing) {
     RecordingHandlers handlers;
-    EXPECT_FALSE(runCommand(MainCommands(), handlers, 0));
-    EXPECT_FALSE(runCommand(MainCommands(), handlers, 99));
+    EXPECT_FALSE(RunCommand(MainCommands(), handlers, 0));
+    EXPECT_FALSE(RunCommand(MainCommands(), handlers, 99));
     EXPECT_TRUE(handlers.calls.empty());
 }
 
@@ -226,18 +226,18 @@ TEST(CommandTable, ProblemsAreNamed) {
 
 TEST(CommandTable, ComponentsAreFoundIgnoringLetterCase) {
     const Command<RecordingHandlers> table[] = {
-        {{1, "Refresh", {"Refresh1", "ToolButton1"}}, &RecordingHandlers::Refresh1Click},
+        {{1, "Refresh", {"Refresh1", "ToolButton1"}}, &RecordingHandlers::Refresh},
         {{2, "Nothing", {"Other1"}}},
     };
     const std::span<const Command<RecordingHandlers>> rows(table);
-    ASSERT_NE(commandSentBy(rows, "TOOLBUTTON1"), nullptr);
-    EXPECT_EQ(commandSentBy(rows, "toolbutton1")->info.id, 1u);
-    EXPECT_EQ(commandSentBy(rows, "ToolButton"), nullptr);
+    ASSERT_NE(CommandSentBy(rows, "TOOLBUTTON1"), nullptr);
+    EXPECT_EQ(CommandSentBy(rows, "toolbutton1")->info.id, 1u);
+    EXPECT_EQ(CommandSentBy(rows, "ToolButton"), nullptr);
     RecordingHandlers h;
-    EXPECT_TRUE(runCommand(rows, h, 1));
-    EXPECT_TRUE(runCommand(rows, h, 2));
-    EXPECT_FALSE(runCommand(rows, h, 3));
-    EXPECT_EQ(h.calls, std::vector<std::string>{"Refresh1Click"});
+    EXPECT_TRUE(RunCommand(rows, h, 1));
+    EXPECT_TRUE(RunCommand(rows, h, 2));
+    EXPECT_FALSE(RunCommand(rows, h, 3));
+    EXPECT_EQ(h.calls, std::vector<std::string>{"Refresh"});
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST(MainWindowTexts, EachLanguageListsItsComponentsOnce) {
 TEST(MainWindowTexts, StartTextsOfTheRowsAreTheSheetsCaptions) {
     const auto start = asMap(MainWindowStartTexts());
     for (const summary::SummaryRow& row : summary::kSummaryRows)
-        EXPECT_EQ(start.at(summary::labelComponentName(row.number)), row.caption) << row.number;
+        EXPECT_EQ(start.at(summary::LabelComponentName(row.number)), row.caption) << row.number;
 }
 
 // Whatever came before, the last language chosen decides every text: its own

@@ -38,7 +38,7 @@ TEST(MetersView, TheEmptyGridIsBlackWithGreenLines) {
     EXPECT_EQ(fills[0].fill, draw::kBlack);
     const auto lines = s.callsOf(Kind::Line);
     ASSERT_EQ(lines.size(), 43u + 11u);
-    for (const auto& l : lines) EXPECT_EQ(l.pen, draw::rgb(0, 0x80, 0)) << l.describe();
+    for (const auto& l : lines) EXPECT_EQ(l.pen, draw::Rgb(0, 0x80, 0)) << l.describe();
     EXPECT_EQ(s.callsOf(Kind::SetPen).size(), 1u) << "the pen is set once for all grid lines";
 }
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "fakes/fake_platform.h"
+#include "storage/scsi_inquiry.h"
 #include "summary/port_probes.h"
-#include "hardware/storage/scsi_inquiry.h"
 #include "summary/summary_refresh.h"
 #include "summary/summary_rows.h"
 
@@ -14,10 +14,10 @@ namespace {
 using platform::DiskSpace;
 using platform::DriveType;
 using platform::RegistryAccess;
-using storage::inquiryRequest;
+using storage::DirectInquiryRequest;
 using storage::kInquiryDataLength;
 using storage::kIoctlScsiPassThroughDirect;
-using storage::passThroughDirectLayout;
+using storage::DirectLayoutFor;
 using storage::PassThroughDirectLayout;
 
 constexpr std::uint32_t bit(char letter) { return 1u << (letter - 'A'); }
@@ -112,11 +112,11 @@ TEST(InquireCDDrive, ReplyWithoutAZeroStopsAtTheBufferEnd) {
 
 // The 80 bytes of the request as a 32-bit build sends them.
 TEST(ScsiInquiry, RequestBytesForFourBytePointers) {
-    const PassThroughDirectLayout l = passThroughDirectLayout(4);
+    const PassThroughDirectLayout l = DirectLayoutFor(4);
     EXPECT_EQ(l.recordSize, 44u);
     EXPECT_EQ(l.dataBufferOffset, 20u);
     EXPECT_EQ(l.requestSize, 80u);
-    const std::vector<std::uint8_t> request = inquiryRequest(l);
+    const std::vector<std::uint8_t> request = DirectInquiryRequest(l);
     ASSERT_EQ(request.size(), 1024u);
     const std::uint8_t expected[80] = {
         44, 0, 0, 0, 0, 0, 6, 24,  // Length, ScsiStatus, PathId, TargetId, Lun, CdbLength, SenseInfoLength
@@ -133,14 +133,14 @@ TEST(ScsiInquiry, RequestBytesForFourBytePointers) {
 }
 
 TEST(ScsiInquiry, EightBytePointersMoveTheFieldsAfterThePointer) {
-    const PassThroughDirectLayout l = passThroughDirectLayout(8);
+    const PassThroughDirectLayout l = DirectLayoutFor(8);
     EXPECT_EQ(l.recordSize, 56u);
     EXPECT_EQ(l.dataBufferOffset, 24u);
     EXPECT_EQ(l.senseOffsetField, 32u);
     EXPECT_EQ(l.cdbOffset, 36u);
     EXPECT_EQ(l.senseBufferOffset, 60u);
     EXPECT_EQ(l.requestSize, 96u);
-    const std::vector<std::uint8_t> r = inquiryRequest(l);
+    const std::vector<std::uint8_t> r = DirectInquiryRequest(l);
     EXPECT_EQ(r[0], 56);
     EXPECT_EQ(r[32], 60);
     EXPECT_EQ(r[36], 0x12);
@@ -170,11 +170,11 @@ TEST(InquireCDDrive, SendsTheInquiryWithTheAccessItNeeds) {
     const auto& device = f.devices.devices["\\\\.\\E:"];
     ASSERT_EQ(device.calls.size(), 1u);
     const auto& call = device.calls[0];
-    const PassThroughDirectLayout l = passThroughDirectLayout(sizeof(void*));
+    const PassThroughDirectLayout l = DirectLayoutFor(sizeof(void*));
     EXPECT_EQ(call.code, 0x4D014u);
     EXPECT_EQ(call.outSize, l.requestSize);
     EXPECT_EQ(call.pointerOffset, l.dataBufferOffset);
-    const auto full = inquiryRequest(l);
+    const auto full = DirectInquiryRequest(l);
     EXPECT_EQ(call.in, std::vector<std::uint8_t>(full.begin(), full.begin() + l.requestSize));
     EXPECT_EQ(dataOnEntry, std::vector<std::uint8_t>(100, 0));
     EXPECT_EQ(device.closes, 1);

@@ -13,8 +13,8 @@ TEST(PreviewZoom, ThePaperInPixelsFollowsTheZoom) {
         int percent, width, height;
     } cases[] = {{100, 793, 1122}, {25, 198, 280}, {150, 1190, 1683}, {200, 1587, 2245}, {10, 79, 112}};
     for (const auto& c : cases) {
-        EXPECT_EQ(paperToPixels(kPaperWidthMm, c.percent), c.width) << c.percent;
-        EXPECT_EQ(paperToPixels(kPaperHeightMm, c.percent), c.height) << c.percent;
+        EXPECT_EQ(PaperToPixels(kPaperWidthMm, c.percent), c.width) << c.percent;
+        EXPECT_EQ(PaperToPixels(kPaperHeightMm, c.percent), c.height) << c.percent;
     }
     PreviewZoom zoom;
     EXPECT_EQ(zoom.percent(), 100);

@@ -173,7 +173,7 @@ Outputs outputsOf(const Identity& id, bool hide) {
         // halvix-replay of a capture of the machine, with --private when hiding.
         fakes::FakePlatform recorded;
         build(recorded, id);
-        EXPECT_EQ(capture::RunCapture(recorded.platform, "capture.json", capture::Codec(1252)).exitCode, 0);
+        EXPECT_EQ(app::RunCapture(recorded.platform, "capture.json", capture::Codec(1252)).exitCode, 0);
         capture::ReplayingPlatform replay(capture::Json::parse(recorded.devices.files.at("capture.json")));
         o.files[std::string("replayed ") + name] = app::SummaryReport(replay.platform(), format, hide).bytes;
     }
@@ -184,9 +184,9 @@ Outputs outputsOf(const Identity& id, bool hide) {
                         [](int row, const std::string&) { return !summary::ShowsOwnWordsOnly(row); });
     summary::RefreshSummary(f.platform, sheet, {});
     const privacy::PrivacyFilter found = privacy::FindIdentifiers(f.platform);
-    o.files["clipboard"] = app::SummaryBytes(app::SummaryFormat::Clipboard, summary::readRows(sheet), hide ? &found : nullptr);
+    o.files["clipboard"] = app::SummaryBytes(app::SummaryFormat::Clipboard, summary::ReadRows(sheet), hide ? &found : nullptr);
     sheet.show(hide ? privacy::HidingFilter(f.platform).again : ValueFilterMaker());
-    o.files["main window"] = summary::SummaryTextFormat(summary::readRows(screen));
+    o.files["main window"] = summary::SummaryTextFormat(summary::ReadRows(screen));
 
     software::MemoryPersonalSheet personalScreen;
     FilteredSheet personal(personalScreen, software::kPersonalRowCount, [](int row, const std::string&) {

@@ -19,19 +19,19 @@ TEST(FontPixelHeight, PointsRoundAsMulDivDoes) {
         {-1, 36, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(fontPixelHeight(pointFont("Times New Roman", c.points), c.dpi), c.pixels)
+        EXPECT_EQ(FontPixelHeight(PointFont("Times New Roman", c.points), c.dpi), c.pixels)
             << c.points << " pt at " << c.dpi << " dpi";
-    EXPECT_EQ(fontPixelHeight(pixelFont("Arial", 21), 600), 21);
+    EXPECT_EQ(FontPixelHeight(PixelFont("Arial", 21), 600), 21);
 }
 
 TEST(RecordingSurface, DrawingCallsCarryTheStateInEffectAndTheirPage) {
     RecordingSurface s;
-    s.setFont(pointFont("Times New Roman", 10, true));
-    s.setTextColour(rgb(0x12, 0x34, 0x56));
+    s.setFont(PointFont("Times New Roman", 10, true));
+    s.setTextColour(Rgb(0x12, 0x34, 0x56));
     s.setPen(kAqua, 2);
     s.drawText(5, 6, "Heading", {1, 2, 30, 40});
     s.newPage();
-    s.setFont(pointFont("Times New Roman", 8));
+    s.setFont(PointFont("Times New Roman", 8));
     s.drawLine({0, 10}, {100, 10});
     s.drawText(7, 8, "Date: 1/2/2026");
 
@@ -40,7 +40,7 @@ TEST(RecordingSurface, DrawingCallsCarryTheStateInEffectAndTheirPage) {
     EXPECT_EQ(texts[0].page, 1);
     EXPECT_TRUE(texts[0].font.bold);
     EXPECT_EQ(texts[0].font.height, 10);
-    EXPECT_EQ(texts[0].textColour, rgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(texts[0].textColour, Rgb(0x12, 0x34, 0x56));
     EXPECT_TRUE(texts[0].clipped);
     EXPECT_EQ(texts[0].rect, (Rect{1, 2, 30, 40}));
     EXPECT_EQ(texts[0].at, (Point{5, 6}));
@@ -66,9 +66,9 @@ TEST(RecordingSurface, TextExtentFollowsTheFontAndTheResolution) {
     printer.page = {6600, 4800};
     printer.offset = {100, 120};
     RecordingSurface s(printer);
-    s.setFont(pointFont("Times New Roman", 10));  // 83 pixels at 600 dpi, 42 per character
+    s.setFont(PointFont("Times New Roman", 10));  // 83 pixels at 600 dpi, 42 per character
     EXPECT_EQ(s.textExtent("dummy"), (Size{5 * 42, 83}));
-    s.setFont(pixelFont("Arial", 13));
+    s.setFont(PixelFont("Arial", 13));
     EXPECT_EQ(s.textExtent("ab"), (Size{14, 13}));
     EXPECT_EQ(s.textExtent(""), (Size{0, 13}));
     EXPECT_EQ(s.pageSize(), (Size{6600, 4800}));
@@ -77,16 +77,16 @@ TEST(RecordingSurface, TextExtentFollowsTheFontAndTheResolution) {
 
 TEST(RecordingSurface, FillsAndRectanglesKeepTheirColours) {
     RecordingSurface s;
-    s.setBrush(rgb(1, 2, 3));
+    s.setBrush(Rgb(1, 2, 3));
     s.drawRectangle({0, 0, 10, 10});
     s.fillRect({2, 2, 4, 4}, kBlack);
     const auto& calls = s.calls();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[1].kind, Kind::Rectangle);
-    EXPECT_EQ(calls[1].brush, rgb(1, 2, 3));
+    EXPECT_EQ(calls[1].brush, Rgb(1, 2, 3));
     EXPECT_EQ(calls[2].kind, Kind::Fill);
     EXPECT_EQ(calls[2].fill, kBlack);
-    EXPECT_EQ(calls[2].brush, rgb(1, 2, 3));  // a fill does not change the brush
+    EXPECT_EQ(calls[2].brush, Rgb(1, 2, 3));  // a fill does not change the brush
     EXPECT_EQ(calls[2].describe(), "p1 fill (2,2)-(4,4) 000000");
 }
 

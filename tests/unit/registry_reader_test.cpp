@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/error.h"
-#include "readers/registry_reader.h"
 #include "fakes/fake_registry.h"
+#include "readers/registry_reader.h"
 
 namespace halvix {
 namespace {

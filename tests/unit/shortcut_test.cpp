@@ -22,7 +22,7 @@ TEST(ParseShortcut, TextsTheMenusShow) {
         {"Ctrl+0", {true, false, false, '0'}},
     };
     for (const Case& c : cases) {
-        const auto got = parseShortcut(c.text);
+        const auto got = ParseShortcut(c.text);
         ASSERT_TRUE(got.has_value()) << c.text;
         EXPECT_EQ(*got, c.expected) << c.text;
     }
@@ -30,7 +30,7 @@ TEST(ParseShortcut, TextsTheMenusShow) {
 
 TEST(ParseShortcut, TextsThatNameNoKey) {
     for (const char* text : {"", "F0", "F25", "F5x", "Ctrl+", "Meta+P", "PP", "Ctrl+Fx", "+"})
-        EXPECT_FALSE(parseShortcut(text).has_value()) << text;
+        EXPECT_FALSE(ParseShortcut(text).has_value()) << text;
 }
 
 }  // namespace

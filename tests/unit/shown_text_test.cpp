@@ -28,16 +28,16 @@ TEST(ShownText, ControlCharactersAndUndefinedBytesBecomeOneBlankEach) {
         {"\x80 \x82\x8A\x8E\x91\x9C\x9F", "\x80 \x82\x8A\x8E\x91\x9C\x9F"},
         {"R\xE9solution de l'\xE9" "cran \xA0\xFF", "R\xE9solution de l'\xE9" "cran \xA0\xFF"},
     };
-    for (const Case& c : cases) EXPECT_EQ(shownText(c.in), c.shown) << c.in;
+    for (const Case& c : cases) EXPECT_EQ(ShownText(c.in), c.shown) << c.in;
 }
 
 TEST(ShownText, EndsAtTheLimitAndKeepsShorterTextsWhole) {
-    EXPECT_EQ(shownText("01/01/99 ", 5), "01/01");
-    EXPECT_EQ(shownText("01/01", 5), "01/01");
-    EXPECT_EQ(shownText("01/0", 5), "01/0");
+    EXPECT_EQ(ShownText("01/01/99 ", 5), "01/01");
+    EXPECT_EQ(ShownText("01/01", 5), "01/01");
+    EXPECT_EQ(ShownText("01/0", 5), "01/0");
     std::string big;
     while (big.size() < 1024 * 1024) big += "01/01/99 ";
-    const std::string shown = shownText(big);
+    const std::string shown = ShownText(big);
     ASSERT_EQ(shown.size(), kEditTextLimit);
     EXPECT_EQ(shown, big.substr(0, kEditTextLimit));
 }
@@ -54,7 +54,7 @@ TEST(ShownText, ReadsNothingPastTheLimit) {
     ASSERT_EQ(mprotect(base + readable, page, PROT_NONE), 0);
     char* start = base + readable - kEditTextLimit;  // the limit ends where the readable pages end
     for (std::size_t i = 0; i < kEditTextLimit; ++i) start[i] = "01/01/99\n"[i % 9];
-    const std::string shown = shownText(std::string_view(start, std::size_t{1} << 30));
+    const std::string shown = ShownText(std::string_view(start, std::size_t{1} << 30));
     ASSERT_EQ(shown.size(), kEditTextLimit);
     EXPECT_EQ(shown.substr(0, 18), "01/01/99 01/01/99 ");
     munmap(region, readable + page);

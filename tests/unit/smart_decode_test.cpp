@@ -3,8 +3,8 @@
 
 #include "fakes/sector_dump.h"
 #include "hardware/disk_smart.h"
-#include "hardware/storage/identify.h"
-#include "hardware/storage/smart_attributes.h"
+#include "storage/identify.h"
+#include "storage/smart_attributes.h"
 
 namespace halvix::storage {
 namespace {

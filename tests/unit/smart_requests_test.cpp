@@ -3,9 +3,9 @@
 
 #include "fakes/sector_dump.h"
 #include "hardware/disk_smart.h"
-#include "hardware/storage/ata_commands.h"
-#include "hardware/storage/device_number.h"
-#include "hardware/storage/smart_drive.h"
+#include "storage/ata_commands.h"
+#include "storage/device_number.h"
+#include "storage/smart_drive.h"
 
 namespace halvix::storage {
 namespace {

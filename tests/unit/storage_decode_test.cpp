@@ -5,8 +5,8 @@
 #include "fakes/sector_dump.h"
 #include "hardware/disk_smart.h"
 #include "hardware/disk_view.h"
-#include "hardware/storage/nvme_health.h"
-#include "hardware/storage/storage_property.h"
+#include "storage/nvme_health.h"
+#include "storage/storage_property.h"
 
 namespace halvix::storage {
 namespace {
@@ -16,9 +16,9 @@ using fakes::LoadStorageFixture;
 // A descriptor with one string: fixed fields, then the product at `at`.
 Bytes descriptorWithProduct(std::uint32_t size, std::uint32_t at, const std::string& product, std::size_t replySize) {
     Bytes b(replySize, 0);
-    put32(b, 0, 40);
-    put32(b, 4, size);
-    put32(b, 16, at);
+    Put32(b, 0, 40);
+    Put32(b, 4, size);
+    Put32(b, 16, at);
     for (std::size_t i = 0; i < product.size() && at + i < b.size(); ++i) b[at + i] = static_cast<std::uint8_t>(product[i]);
     return b;
 }
@@ -81,10 +81,10 @@ TEST(DiskSize, LengthInfoAndGeometry) {
     EXPECT_EQ(DecodeLengthInfo(*LoadStorageFixture("nvme_critical_warning.hex").length), 1000204886016ull);
     EXPECT_EQ(DecodeLengthInfo(Bytes(7, 0xFF)), std::nullopt);
     Bytes geometry(kDiskGeometrySize, 0);
-    put32(geometry, 0, 121601);  // cylinders
-    put32(geometry, 12, 255);
-    put32(geometry, 16, 63);
-    put32(geometry, 20, 512);
+    Put32(geometry, 0, 121601);  // cylinders
+    Put32(geometry, 12, 255);
+    Put32(geometry, 16, 63);
+    Put32(geometry, 20, 512);
     EXPECT_EQ(DecodeDiskGeometry(geometry), 121601ull * 255 * 63 * 512);
     EXPECT_EQ(DecodeDiskGeometry(Bytes(geometry.begin(), geometry.end() - 1)), std::nullopt);
     // Negative cylinders read as a huge count: the product does not fit.
@@ -128,7 +128,7 @@ TEST(NvmeLogOfReply, TheLogOnlyWhereTheDescriptorPlacesItInsideTheReply) {
     for (const Case& c : cases) {
         Bytes reply = good;
         reply.resize(c.replySize, 0);
-        if (c.field + 4 <= reply.size()) put32(reply, c.field, c.value);
+        if (c.field + 4 <= reply.size()) Put32(reply, c.field, c.value);
         EXPECT_EQ(NvmeLogOfReply(reply).has_value(), c.found) << c.what;
     }
 }

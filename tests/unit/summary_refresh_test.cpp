@@ -171,7 +171,7 @@ TEST_F(RefreshTest, NoComClearsRowThirteenWithoutReadingTheSerialPorts) {
     kSummaryRows[12].fill(filler);
     EXPECT_EQ(sheet.value(13), "");
     for (const auto& call : fake.registry.openCalls)
-        EXPECT_EQ(text::toUpper(call.path).find("SERIALCOMM"), std::string::npos);
+        EXPECT_EQ(text::ToUpper(call.path).find("SERIALCOMM"), std::string::npos);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(SummaryReport, RowNStandsAtItsTopInItsColoursWithTheLabelsGiven) {
         const double top = kDetailTop + 4.23 + 8.467 * (n - 1);
         const Drawn desc = boxOf(s, "Libell\xe9 " + std::to_string(n));
         EXPECT_EQ(desc.fill.rect, (draw::Rect{px(12.12), px(top), px(12.12 + 39.69), px(top + 5.29)}));
-        EXPECT_EQ(desc.fill.fill, draw::rgb(0xA6, 0xCA, 0xF0));
+        EXPECT_EQ(desc.fill.fill, draw::Rgb(0xA6, 0xCA, 0xF0));
         ASSERT_EQ(desc.texts.size(), 1u);
         EXPECT_EQ(desc.texts[0].text, "Libell\xe9 " + std::to_string(n));
         EXPECT_TRUE(desc.texts[0].font.bold);
@@ -64,7 +64,7 @@ TEST(SummaryReport, RowNStandsAtItsTopInItsColoursWithTheLabelsGiven) {
         const Drawn info = boxOf(s, "value " + std::to_string(n));
         EXPECT_EQ(info.fill.rect.left, px(10 + 46.57));
         EXPECT_EQ(info.fill.rect.top, px(top));
-        EXPECT_EQ(info.fill.fill, draw::rgb(0xFF, 0xFF, 0xE1));
+        EXPECT_EQ(info.fill.fill, draw::Rgb(0xFF, 0xFF, 0xE1));
     }
 }
 
@@ -155,10 +155,10 @@ TEST(SummaryReport, ComponentsAreFoundByNameIgnoringCaseAndFillReplacesTheDesign
 
 TEST(WrapText, BreaksAtBlanksAndInsideAWordWiderThanTheBox) {
     draw::RecordingSurface s;
-    s.setFont(draw::pixelFont("Arial", 10));  // 5 pixels a character
-    EXPECT_EQ(wrapText(s, "aaa bbb ccc", 40), (std::vector<std::string>{"aaa bbb", "ccc"}));
-    EXPECT_EQ(wrapText(s, "abcdefghijkl", 25), (std::vector<std::string>{"abcde", "fghij", "kl"}));
-    EXPECT_EQ(wrapText(s, "", 25), (std::vector<std::string>{""}));
+    s.setFont(draw::PixelFont("Arial", 10));  // 5 pixels a character
+    EXPECT_EQ(WrapText(s, "aaa bbb ccc", 40), (std::vector<std::string>{"aaa bbb", "ccc"}));
+    EXPECT_EQ(WrapText(s, "abcdefghijkl", 25), (std::vector<std::string>{"abcde", "fghij", "kl"}));
+    EXPECT_EQ(WrapText(s, "", 25), (std::vector<std::string>{""}));
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ TEST(StripTrailingSeparator, Cases) {
 }
 
 TEST(SummaryRows, NamesAndCaptionsInRowOrder) {
-    EXPECT_EQ(labelComponentName(1), "Desc1");
-    EXPECT_EQ(valueComponentName(28), "Info28");
-    EXPECT_EQ(valueComponentName(29), "info29");
+    EXPECT_EQ(LabelComponentName(1), "Desc1");
+    EXPECT_EQ(ValueComponentName(28), "Info28");
+    EXPECT_EQ(ValueComponentName(29), "info29");
     // A row filled through the wrong number, or two rows under one caption,
     // would put a value under another row's label in every output.
     std::set<std::string> captions;
@@ -50,7 +50,7 @@ TEST(SummaryTextFormat, ByteForByte) {
 
 TEST(SummaryTextFormat, TwentyNineLinesFromTheStartUpSheet) {
     MemorySheet sheet;
-    const std::string out = SummaryTextFormat(readRows(sheet));
+    const std::string out = SummaryTextFormat(ReadRows(sheet));
     std::size_t lines = 0;
     for (std::size_t i = 0; (i = out.find("\r\n", i)) != std::string::npos; i += 2) ++lines;
     EXPECT_EQ(lines, 29u);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "readers/wmi_table.h"
 #include "fakes/fake_platform.h"
+#include "readers/wmi_table.h"
 
 namespace halvix::wmi {
 namespace {

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(AboutHelpTest, AboutIsModalAndEnterPressesOk) {
-    auto& about = windows->AboutBox();
+    auto& about = windows->aboutWindow();
     bool mainBlocked = false, okPressed = false;
     about.commandObserver = [&](ui::CommandId c) {
         if (c != detail_cmd::Close) return;
@@ -53,7 +53,7 @@ TEST_F(AboutHelpTest, AboutIsModalAndEnterPressesOk) {
 }
 
 TEST_F(AboutHelpTest, TheAboutLinkShowsTheHandAndOpensTheHomePage) {
-    auto& about = windows->AboutBox();
+    auto& about = windows->aboutWindow();
     about.show();  // without its modal loop, so that the test keeps pumping
     bringToFront(about.hwnd());
     HWND link = about.findAs<ui::Control>("Label1")->hwnd();
@@ -74,7 +74,7 @@ TEST_F(AboutHelpTest, TheAboutLinkShowsTheHandAndOpensTheHomePage) {
 }
 
 TEST_F(AboutHelpTest, UsingHalvixOpensOneHelpWindowAtItsPlaceWithItsTexts) {
-    auto& help = windows->frmHelp();
+    auto& help = windows->helpWindow();
     for (int i = 0; i < 2; ++i) {
         bringToFront(form().hwnd());
         chooseMenuItem(kHelpMenu, 0);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/window/app_windows.h"
+#include "app/window/main_window.h"
 #include "common/config.h"
-#include "app/app_windows.h"
-#include "app/main_window.h"
 #include "fakes/fake_platform.h"
 #include "real_input.h"
 #include "ui/application.h"
@@ -52,7 +52,7 @@ protected:
         form().show();
         testing::bringToFront(form().hwnd());
     }
-    TForm1& form() { return *windows->Form1; }
+    MainWindow& form() { return *windows->mainWindow; }
     std::string text(const std::string& name) { return form().textOf(name); }
 
     fakes::FakePlatform fake;

@@ -15,7 +15,7 @@
 #include "file_printer.h"
 #include "list_window_helpers.h"
 #include "real_input.h"
-#include "software/apps_window.h"
+#include "software/window/apps_window.h"
 
 namespace halvix::software {
 namespace {
@@ -63,10 +63,10 @@ protected:
         ui::PrintDialog::testAnswer = nullptr;
         AppFixture::TearDown();
     }
-    TfrmUnistall& apps() { return windows->frmUnistall(); }
+    UninstallWindow& apps() { return windows->uninstallWindow(); }
     HWND list() { return wintest::listOf(apps()); }
     bool waitFor(ui::CommandId c) { return watch.waitFor(c); }
-    int rowOf(const std::string& caption) {
+    int RowOf(const std::string& caption) {
         const auto& rows = apps().model().table().rows();
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].caption == caption) return static_cast<int>(i);
@@ -74,7 +74,7 @@ protected:
     }
     void settle(const std::string& selectCaption = "Zeta Writer") {
         settleOn(apps());
-        if (const int row = rowOf(selectCaption); row >= 0) apps().list()->select(static_cast<std::size_t>(row));
+        if (const int row = RowOf(selectCaption); row >= 0) apps().list()->select(static_cast<std::size_t>(row));
         watch.clear();
         messages.clear();
         fake.shell.opened.clear();
@@ -275,10 +275,10 @@ TEST_F(AppsWindowTest, EveryContextMenuItemRunsOnTheRowRightClicked) {
     for (int i = 0; i < 6; ++i) {
         settle("alpha suite");  // the right click selects the row under it
         answer = IDCANCEL;
-        wintest::chooseListMenuItem(list(), rowOf("Zeta Writer"), i);
+        wintest::chooseListMenuItem(list(), RowOf("Zeta Writer"), i);
         ASSERT_TRUE(waitFor(items[i])) << i;
         if (items[i] != Uninstall) {  // which refreshes the list
-            EXPECT_EQ(apps().list()->selectedRow(), static_cast<std::size_t>(rowOf("Zeta Writer"))) << i;
+            EXPECT_EQ(apps().list()->selectedRow(), static_cast<std::size_t>(RowOf("Zeta Writer"))) << i;
         }
         checkEffect(items[i], route("context item ", i));
     }

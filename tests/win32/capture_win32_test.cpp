@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "capture/capture_log.h"
 #include "app/capture_run.h"
+#include "capture/capture_log.h"
 #include "capture/recording_platform.h"
 #include "capture/replaying_platform.h"
 #include "platform/win32/ansi_text.h"
@@ -30,11 +30,11 @@ TEST(CaptureWin32, TheSummaryOfThisSystemReplaysByteForByte) {
     std::string live;
     {
         RecordingPlatform recording(win32.platform, log);
-        live = SummaryReport(recording.platform(), ReportFormat::Text).bytes;
+        live = app::SummaryReport(recording.platform(), app::ReportFormat::Text).bytes;
     }
     ASSERT_EQ(live.rfind("Windows: ", 0), 0u) << live;
     ReplayingPlatform replay(Json::parse(log.document().dump()));
-    EXPECT_EQ(SummaryReport(replay.platform(), ReportFormat::Text).bytes, live);
+    EXPECT_EQ(app::SummaryReport(replay.platform(), app::ReportFormat::Text).bytes, live);
 }
 
 TEST(CaptureWin32, RunCaptureWritesACaptureFileOfTheFullGathering) {
@@ -43,7 +43,7 @@ TEST(CaptureWin32, RunCaptureWritesACaptureFileOfTheFullGathering) {
     char file[MAX_PATH] = {};
     ASSERT_NE(GetTempFileNameA(temp, "cap", 0, file), 0u);  // a unique name of this run
     platform::win32::Win32Platform win32;
-    const app::UnattendedResult result = RunCapture(win32.platform, file, systemCodec());
+    const app::UnattendedResult result = app::RunCapture(win32.platform, file, systemCodec());
     EXPECT_EQ(result.exitCode, 0);
     for (const auto& e : result.errors) ADD_FAILURE() << e;
     std::ifstream in(file, std::ios::binary);
@@ -63,7 +63,7 @@ TEST(CaptureWin32, RunCaptureWritesACaptureFileOfTheFullGathering) {
                              "Shell.folderPath", "Network.adapters"})
         EXPECT_EQ(calls.count(call), 1u) << call;
     ReplayingPlatform replay(doc);
-    const ReportOutput replayed = SummaryReport(replay.platform(), ReportFormat::Text);
+    const app::ReportOutput replayed = app::SummaryReport(replay.platform(), app::ReportFormat::Text);
     EXPECT_EQ(replayed.exitCode, 0);
     EXPECT_EQ(replayed.bytes.rfind("Windows: ", 0), 0u);
 }

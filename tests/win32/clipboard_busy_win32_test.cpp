@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app_fixture.h"
-#include "ui/clipboard.h"
 #include "clipboard_holder.h"
 #include "real_input.h"
 #include "summary/summary_formats.h"
+#include "ui/clipboard.h"
 
 namespace halvix::app {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(ClipboardBusyTest, CtrlCWhileAnotherWindowHoldsTheClipboardShowsAnErrorAn
     EXPECT_EQ(errors, std::vector<std::string>{summary::kClipboardBusyMessage});
     EXPECT_TRUE(messages.empty()) << "no success claimed: " << (messages.empty() ? "" : messages.front());
     holder.release();
-    EXPECT_EQ(ui::clipboardText(form().hwnd()), kHeldText);
+    EXPECT_EQ(ui::ClipboardText(form().hwnd()), kHeldText);
 }
 
 // Once the clipboard is free again the same key copies and says so.
@@ -58,7 +58,7 @@ TEST_F(ClipboardBusyTest, CtrlCCopiesOnceTheClipboardIsFree) {
     ASSERT_NO_FATAL_FAILURE(copyWithCtrlC());
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(messages, std::vector<std::string>{summary::kCopiedToClipboardMessage});
-    EXPECT_NE(ui::clipboardText(form().hwnd()).find("Windows"), std::string::npos);
+    EXPECT_NE(ui::ClipboardText(form().hwnd()).find("Windows"), std::string::npos);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ namespace halvix::app {
 namespace {
 
 using namespace halvix::testing;
-using hardware::TfrmCPU;
-using hardware::TfrmMeters;
+using hardware::CpuWindow;
+using hardware::MetersWindow;
 namespace cpu_cmd = hardware::cpu_cmd;
 using Reading = fakes::FakeNativeQuery::Reading;
 constexpr std::int64_t kSecond = 10'000'000;
@@ -93,8 +93,8 @@ protected:
                                                  {"DataWidth", "32"}, {"Manufacturer", "GenuineIntel"},
                                                  {"Name", name}});
     }
-    TfrmCPU& cpu() { return windows->frmCPU(); }
-    TfrmMeters& meters() { return windows->frmMeters(); }
+    CpuWindow& cpu() { return windows->cpuWindow(); }
+    MetersWindow& meters() { return windows->metersWindow(); }
     template <class T>
     T* cpuPart(const char* name) { return cpu().findAs<T>(name); }
     template <class T>
@@ -222,7 +222,7 @@ TEST_F(CpuMetersWindowTest, EveryMenuItemOfTheCpuWindowRunsItsCommand) {
                         {0, 1, detail_cmd::Close}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.command);
-        if (!cpu().visible()) form().CPUInfo1Click();
+        if (!cpu().visible()) form().ShowCpu();
         bringToFront(cpu().hwnd());
         cpuRan.clear();
         if (r.command == detail_cmd::Refresh) addProcessor("After Refresh");
@@ -347,7 +347,7 @@ double largestDifference(const std::vector<std::array<double, 3>>& a, const std:
 
 // The picture the window renders of itself, as an RGB picture.
 Picture rendering(HWND window) {
-    const auto bitmap = ui::renderClientArea(window);
+    const auto bitmap = ui::RenderClientArea(window);
     Picture p;
     p.width = bitmap->pageSize().cx;
     p.height = bitmap->pageSize().cy;
@@ -658,7 +658,7 @@ TEST_F(CpuMetersWindowTest, ViewCpuMetersBringsAnOpenMetersWindowForward) {
     EXPECT_TRUE(pumpUntil([&] { return !meters().visible(); }));
 
     // Open from the CPU button's drop-down item: View > CPU Meters only brings it forward.
-    form().CPUmeter1Click();
+    form().ShowMeters();
     ASSERT_TRUE(meters().visible());
     bringToFront(form().hwnd());
     mainRan.clear();
@@ -673,7 +673,7 @@ TEST_F(CpuMetersWindowTest, ViewCpuMetersBringsAnOpenMetersWindowForward) {
 }
 
 TEST_F(CpuMetersWindowTest, MetersTicksMoveTheFigureTheBarAndTheGraph) {
-    form().CPUmeter1Click();
+    form().ShowMeters();
     ASSERT_TRUE(meters().visible());
     EXPECT_TRUE(GetWindowLongPtrA(meters().hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "always on top";
     stopTimer(meters(), meters().Timer1);  // the test ticks by itself
@@ -681,7 +681,7 @@ TEST_F(CpuMetersWindowTest, MetersTicksMoveTheFigureTheBarAndTheGraph) {
     auto* bar = metersPart<ui::ProgressBar>("ProgressBar1");
     EXPECT_EQ(bar->position(), 50);
     const ui::PaintBox& graph = *metersPart<ui::PaintBox>("Image1");
-    const draw::Colour green = draw::rgb(0, 0x80, 0);
+    const draw::Colour green = draw::Rgb(0, 0x80, 0);
     EXPECT_EQ(graph.picture().pixel(200, 50), green) << "the empty grid";
     EXPECT_EQ(graph.picture().pixel(205, 55), draw::kBlack);
 

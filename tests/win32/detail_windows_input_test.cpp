@@ -63,8 +63,8 @@ TEST_F(DetailWindowInputTest, StartUpCreatesNoDetailWindow) {
     fake.multimedia.waveOut = {"SB Live! Wave Device"};
     auto* button = form().findAs<ui::ToolButton>("ToolButton4");
     clickAt(centreOf(button->toolbar(), button->rect()));
-    ASSERT_TRUE(pumpUntil([&] { return FindWindowA("TfrmSound", nullptr) && windows->frmSound().visible(); }));
-    EXPECT_EQ(windows->frmSound().textOf("Info6"), "SB Live! Wave Device");
+    ASSERT_TRUE(pumpUntil([&] { return FindWindowA("TfrmSound", nullptr) && windows->soundWindow().visible(); }));
+    EXPECT_EQ(windows->soundWindow().textOf("Info6"), "SB Live! Wave Device");
     EXPECT_EQ(FindWindowA("TfrmDisk", nullptr), nullptr) << "only the window used is made";
 }
 
@@ -102,7 +102,7 @@ void expectMemoryShows(ui::Form& f, const std::string& physicalFree, int load) {
 TEST_F(DetailWindowInputTest, MemoryWindowByF7ShowsTheFiguresAndEveryMenuItemWorks) {
     fillMemory(fake.system, 268435456, 63);
     startShown();
-    auto& memory = windows->frmMemory();
+    auto& memory = windows->memoryWindow();
     open(memory, [] { typeKey(VK_F7); });
     expectMemoryShows(memory, "268,435,456 bytes   (257 MB)", 63);
 
@@ -194,7 +194,7 @@ TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked
                          {DeviceCap::BitsPixel, 32},  {DeviceCap::LogPixelsY, 96}, {DeviceCap::AspectX, 36},
                          {DeviceCap::AspectY, 36},    {DeviceCap::AspectXY, 51}};
     startShown();
-    auto& display = windows->frmDisplay();
+    auto& display = windows->displayWindow();
     open(display, [] { typeKey(VK_F8); });
     const hardware::DisplayView model = hardware::ReadDisplayView(fake.platform);
     auto& list = *display.findAs<ui::DropDownList>("cbDisplay");
@@ -245,7 +245,7 @@ TEST_F(DetailWindowInputTest, DisplayWindowByF8ShowsTheModelAndEachAdapterPicked
 
 TEST_F(DetailWindowInputTest, DisplayWindowWithoutAdaptersSaysSoWithoutAnError) {
     startShown();
-    auto& display = windows->frmDisplay();
+    auto& display = windows->displayWindow();
     open(display, [] { typeKey(VK_F8); });
     EXPECT_EQ(display.findAs<ui::DropDownList>("cbDisplay")->count(), 0);
     expectAdapterRows(display, {hardware::kInfoNotAvailable, hardware::kInfoNotAvailable, hardware::kInfoNotAvailable});
@@ -261,7 +261,7 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
     startShown();
     const hardware::SoundView atStart = hardware::ReadSoundView(fake.multimedia);
     // Read once at creation, its first use: what changes later shows after the next start only.
-    auto& sound = windows->frmSound();
+    auto& sound = windows->soundWindow();
     fake.multimedia.waveOut.clear();
     fake.multimedia.mixers = 0;
     auto* button = form().findAs<ui::ToolButton>("ToolButton4");
@@ -337,7 +337,7 @@ TEST_F(DetailWindowInputTest, SoundWindowShowsWhatCreationReadAndEveryButtonWork
     typeKey(VK_F12);
     ASSERT_TRUE(ranCommand(detail_cmd::Close));
     EXPECT_TRUE(pumpUntil([&] { return !sound.visible(); }));
-    EXPECT_TRUE(windows->Form1->visible()) << "F12 here closes the sound window, not the program";
+    EXPECT_TRUE(windows->mainWindow->visible()) << "F12 here closes the sound window, not the program";
     EXPECT_TRUE(errors.empty());
 }
 
@@ -350,7 +350,7 @@ TEST_F(DetailWindowInputTest, SoundToneFieldsAreRefusedWithTheRangeAndAShortQuot
     ui::Application::instance().errorSink = nullptr;  // the real box
     boxTexts.clear();
     const UINT_PTR watcher = SetTimer(nullptr, 0, 100, readAndCloseBox);
-    auto& sound = windows->frmSound();
+    auto& sound = windows->soundWindow();
     auto* button = form().findAs<ui::ToolButton>("ToolButton4");
     open(sound, [&] { clickAt(centreOf(button->toolbar(), button->rect())); });
     auto field = [&](const char* name) { return sound.findAs<ui::Control>(name)->hwnd(); };

@@ -12,7 +12,7 @@
 #include "app_fixture.h"
 #include "command_watch.h"
 #include "file_printer.h"
-#include "hardware/devices_window.h"
+#include "hardware/window/devices_window.h"
 #include "list_window_helpers.h"
 #include "real_input.h"
 
@@ -43,7 +43,7 @@ protected:
         ui::PrintDialog::testAnswer = nullptr;
         AppFixture::TearDown();
     }
-    TfrmDevices& devices() { return windows->frmDevices(); }
+    DevicesWindow& devices() { return windows->devicesWindow(); }
     HWND list() { return wintest::listOf(devices()); }
     bool waitFor(ui::CommandId c) { return watch.waitFor(c); }
     void settle() {

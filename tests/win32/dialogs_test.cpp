@@ -10,8 +10,8 @@
 #include <atomic>
 #include <iterator>
 
-#include "platform/win32/exports.h"
 #include "own_dialog.h"
+#include "platform/win32/exports.h"
 #include "real_input.h"
 #include "ui/dialogs.h"
 
@@ -117,17 +117,17 @@ TEST(OpenFileNameSize, TheLargerRecordOnlyFromWindows2000On) {
     ASSERT_LT(OPENFILENAME_SIZE_VERSION_400A, sizeof(OPENFILENAMEA));
     for (const auto& c : cases) {
         const platform::VersionInfo v{c.major, c.minor, 0, c.platformId, ""};
-        EXPECT_EQ(openFileNameSize(platform::classifyWindows(v)), c.size) << c.system;
+        EXPECT_EQ(OpenFileNameSize(platform::ClassifyWindows(v)), c.size) << c.system;
     }
 }
 
 TEST(FindExport, FindsPresentExportsAndAnswersNullForMissingOnes) {
-    using platform::win32::findExport;
+    using platform::win32::FindExport;
     using platform::win32::ModuleLoad;
-    EXPECT_EQ(findExport("kernel32.dll", "GetTickCount"),
+    EXPECT_EQ(FindExport("kernel32.dll", "GetTickCount"),
               GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetTickCount"));
-    EXPECT_EQ(findExport("kernel32.dll", "NoSuchFunctionAnywhere"), nullptr);
-    EXPECT_EQ(findExport("no-such-module.dll", "GetTickCount", ModuleLoad::Load), nullptr);
+    EXPECT_EQ(FindExport("kernel32.dll", "NoSuchFunctionAnywhere"), nullptr);
+    EXPECT_EQ(FindExport("no-such-module.dll", "GetTickCount", ModuleLoad::Load), nullptr);
     // A module that is not loaded is loaded only when asked to.
     const struct {
         const char* module;
@@ -136,8 +136,8 @@ TEST(FindExport, FindsPresentExportsAndAnswersNullForMissingOnes) {
     const auto unloaded = std::find_if(std::begin(candidates), std::end(candidates),
                                        [](const auto& c) { return GetModuleHandleA(c.module) == nullptr; });
     ASSERT_NE(unloaded, std::end(candidates)) << "the test needs a module nothing has loaded";
-    EXPECT_EQ(findExport(unloaded->module, unloaded->function), nullptr);
-    EXPECT_NE(findExport(unloaded->module, unloaded->function, ModuleLoad::Load), nullptr) << unloaded->module;
+    EXPECT_EQ(FindExport(unloaded->module, unloaded->function), nullptr);
+    EXPECT_NE(FindExport(unloaded->module, unloaded->function, ModuleLoad::Load), nullptr) << unloaded->module;
     EXPECT_NE(GetModuleHandleA(unloaded->module), nullptr);
 }
 

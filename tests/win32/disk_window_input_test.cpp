@@ -19,9 +19,9 @@
 #include "real_input.h"
 #include "ui/check_list.h"
 #include "ui/drop_down_list.h"
+#include "ui/gdi_surface.h"
 #include "ui/icon_box.h"
 #include "ui/progress_bar.h"
-#include "ui/gdi_surface.h"
 
 namespace halvix::app {
 namespace {
@@ -57,7 +57,7 @@ protected:
         };
         fake.devices.devices["\\\\.\\PhysicalDrive0"] = fakes::SmartDisk(fakes::LoadSmartFixture("healthy_disk.hex"));
     }
-    hardware::TfrmDisk& disk() { return windows->frmDisk(); }
+    hardware::DiskWindow& disk() { return windows->diskWindow(); }
     std::string shown(const char* name) { return disk().textOf(name); }
     ui::Control& control(const char* name) { return *disk().findAs<ui::Control>(name); }
     ui::DropDownList& driveBox() { return *disk().findAs<ui::DropDownList>("cbDrive"); }
@@ -377,7 +377,7 @@ TEST(DiskWin32, TheDefaultDrivesSizesAreTheSystemsFigures) {
     ULARGE_INTEGER available{}, total{}, free{};
     ASSERT_TRUE(GetDiskFreeSpaceExA((entry.substr(0, 2) + "\\").c_str(), &available, &total, &free));
     const char sep = w.platform.locale.thousandSeparator();
-    EXPECT_EQ(v.capacity, text::groupThousands(total.QuadPart, sep) + " bytes");
+    EXPECT_EQ(v.capacity, text::GroupThousands(total.QuadPart, sep) + " bytes");
     // Free space moves while other programs write; the figure is within a few megabytes of the system's.
     std::string digits;
     for (char c : v.freeSpace)

@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(ExportsTest, CopyToClipboardPutsTwentyNineLinesAsText) {
-    form().CopytoClipboard1Click();
-    const auto got = lines(ui::clipboardText(form().hwnd()));
+    form().CopyToClipboard();
+    const auto got = lines(ui::ClipboardText(form().hwnd()));
     ASSERT_EQ(got.size(), 29u);
     EXPECT_EQ(got[0], "Windows:            \tWindows XP5.1 (Build 2600) Service Pack 3");
     EXPECT_EQ(got[16], "Hard Disks - Free:  \t");  // 19 characters and one blank
@@ -54,20 +54,20 @@ TEST_F(ExportsTest, CopyToClipboardPutsTwentyNineLinesAsText) {
 
 TEST_F(ExportsTest, SaveFollowsTheFilterNotTheExtensionAndRefreshesAfterTheDialog) {
     answerDialogs("summary.txt", 2);
-    form().Save1Click();
+    form().SaveSummary();
     EXPECT_EQ(valueWhenDialogShown, "") << "the Refresh runs only once the dialog is confirmed";
     const auto got = lines(fake.devices.files["summary.txt"]);
     ASSERT_EQ(got.size(), 29u);
     EXPECT_EQ(got[0], "\"Windows\",\"Windows XP5.1 (Build 2600) Service Pack 3\"");
 
     answerDialogs("summary.csv", 1);
-    form().Save1Click();
+    form().SaveSummary();
     EXPECT_EQ(lines(fake.devices.files["summary.csv"])[0], "Windows: Windows XP5.1 (Build 2600) Service Pack 3");
 }
 
 TEST_F(ExportsTest, CancelledSaveWritesAndRefreshesNothing) {
     answerDialogs("never.txt", 1, false);
-    form().Save1Click();
+    form().SaveSummary();
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_TRUE(fake.devices.files.empty());
     EXPECT_EQ(form().textOf("Info1"), "");
@@ -82,22 +82,22 @@ TEST_F(ExportsTest, SaveToAFileThatCannotBeCreatedShowsTheError) {
 
 TEST_F(ExportsTest, HtmlTitleHasTheComputerNameOnlyAfterThePersonalWindowWasOpened) {
     answerDialogs("page.htm", 1);
-    form().ExporttoHTML1Click();
+    form().ExportHtml();
     EXPECT_NE(valueWhenDialogShown, "") << "Export to HTML refreshes before its dialog";
     auto page = lines(fake.devices.files["page.htm"]);
     ASSERT_EQ(page.size(), 246u);
     EXPECT_EQ(page[4], "<title>Halvix for PC:</title>");
 
-    form().PersonalInfo1Click();
-    EXPECT_TRUE(windows->frmPersonal().visible());
-    form().ExporttoHTML1Click();
+    form().ShowPersonalInfo();
+    EXPECT_TRUE(windows->personalWindow().visible());
+    form().ExportHtml();
     page = lines(fake.devices.files["page.htm"]);
     EXPECT_EQ(page[4], "<title>Halvix for PC:PC-42</title>");
 }
 
 TEST_F(ExportsTest, CancelledExportStillRefreshed) {
     answerDialogs("page.htm", 1, false);
-    form().ExporttoHTML1Click();
+    form().ExportHtml();
     EXPECT_TRUE(fake.devices.files.empty());
     EXPECT_EQ(form().textOf("Info1"), "Windows XP5.1 (Build 2600) Service Pack 3");
 }
@@ -107,15 +107,15 @@ TEST_F(ExportsTest, CancelledExportStillRefreshed) {
 TEST_F(ExportsTest, ThePersonalWindowShowsTheUptimeWhenFirstShown) {
     ASSERT_EQ(windows->personalIfMade(), nullptr);
     fake.system.ticks = 93'784'000;
-    form().PersonalInfo1Click();
-    ASSERT_TRUE(windows->frmPersonal().visible());
-    EXPECT_EQ(windows->frmPersonal().textOf("Edit3"), "02:03:04");
+    form().ShowPersonalInfo();
+    ASSERT_TRUE(windows->personalWindow().visible());
+    EXPECT_EQ(windows->personalWindow().textOf("Edit3"), "02:03:04");
 }
 
 TEST_F(ExportsTest, PersonalWindowRowsAndTheUptimeTick) {
-    auto& personal = windows->frmPersonal();
+    auto& personal = windows->personalWindow();
     fake.system.ticks = 93'784'000;
-    personal.Timer1Timer();
+    personal.OnTimer();
     EXPECT_EQ(personal.textOf("Edit3"), "02:03:04");
     fake.system.ticks += 1000;
     SendMessageA(personal.hwnd(), WM_TIMER, personal.Timer1->id(), 0);
@@ -123,7 +123,7 @@ TEST_F(ExportsTest, PersonalWindowRowsAndTheUptimeTick) {
     EXPECT_TRUE(personal.Timer1->enabled()) << "the uptime runs while hidden";
     EXPECT_EQ(personal.textOf("Desc1"), "Computer Name");
     EXPECT_EQ(personal.textOf("edit4"), "System Uptime");
-    personal.Refresh1Click();
+    personal.Refresh();
     EXPECT_EQ(personal.textOf("Info1"), "PC-42");
     EXPECT_EQ(personal.textOf("Info2"), "root");
 }

@@ -22,11 +22,11 @@ using wintest::lettersOf;
 using wintest::PrintFolder;
 
 using draw::Colour;
-using draw::rgb;
+using draw::Rgb;
 
-constexpr Colour kRed = rgb(0xFF, 0, 0);
-constexpr Colour kGreen = rgb(0, 0x80, 0);
-constexpr Colour kBlue = rgb(0, 0, 0xFF);
+constexpr Colour kRed = Rgb(0xFF, 0, 0);
+constexpr Colour kGreen = Rgb(0, 0x80, 0);
+constexpr Colour kBlue = Rgb(0, 0, 0xFF);
 
 bool isWhite(Colour c) { return c == draw::kWhite; }
 
@@ -96,14 +96,14 @@ TEST(BitmapSurface, ClippedTextLeavesNothingOutsideItsRectangle) {
     const std::string text = "Halvix Halvix Halvix";
     const draw::Rect clip{10, 10, 60, 40};
     BitmapSurface clipped(200, 60);
-    clipped.setFont(draw::pixelFont("Arial", 20));
+    clipped.setFont(draw::PixelFont("Arial", 20));
     clipped.setTextColour(kRed);
     clipped.drawText(10, 10, text, clip);
     EXPECT_GT(inkIn(clipped, clip.left, clip.top, clip.right, clip.bottom), 20);
     EXPECT_EQ(inkIn(clipped, 0, 0, 200, 60) - inkIn(clipped, clip.left, clip.top, clip.right, clip.bottom), 0);
 
     BitmapSurface free(200, 60);
-    free.setFont(draw::pixelFont("Arial", 20));
+    free.setFont(draw::PixelFont("Arial", 20));
     free.drawText(10, 10, text);
     EXPECT_GT(inkIn(free, clip.right, 0, 200, 60), 20);  // the same text runs on past the rectangle
 }
@@ -111,7 +111,7 @@ TEST(BitmapSurface, ClippedTextLeavesNothingOutsideItsRectangle) {
 TEST(BitmapSurface, TextTakesTheTextColourWithoutABackgroundBox) {
     BitmapSurface s(120, 40);
     s.fillRect({0, 0, 120, 40}, kBlue);
-    s.setFont(draw::pixelFont("Arial", 24, true));
+    s.setFont(draw::PixelFont("Arial", 24, true));
     s.setTextColour(draw::kWhite);
     s.drawText(4, 4, "MMM");
     int white = 0, blue = 0;
@@ -128,11 +128,11 @@ TEST(BitmapSurface, TextTakesTheTextColourWithoutABackgroundBox) {
 
 TEST(BitmapSurface, TextExtentFollowsTheFont) {
     BitmapSurface s(10, 10);
-    s.setFont(draw::pixelFont("Arial", 13));
+    s.setFont(draw::PixelFont("Arial", 13));
     const draw::Size small = s.textExtent("dummy text");
-    s.setFont(draw::pixelFont("Arial", 26));
+    s.setFont(draw::PixelFont("Arial", 26));
     const draw::Size large = s.textExtent("dummy text");
-    s.setFont(draw::pixelFont("Arial", 26, true));
+    s.setFont(draw::PixelFont("Arial", 26, true));
     const draw::Size bold = s.textExtent("dummy text");
     EXPECT_GE(small.cy, 13);
     EXPECT_GT(large.cx, small.cx * 3 / 2);
@@ -151,8 +151,8 @@ TEST(GdiSurface, PutsBackTheContextsObjectsAndFreesItsOwn) {
     HGDIOBJ ownFont = nullptr, ownPen = nullptr;
     {
         GdiSurface s(dc, {10, 10});
-        s.setFont(draw::pixelFont("Arial", 13));
-        s.setFont(draw::pixelFont("Arial", 14));
+        s.setFont(draw::PixelFont("Arial", 13));
+        s.setFont(draw::PixelFont("Arial", 14));
         s.setPen(kRed);
         s.setBrush(kGreen);
         ownFont = GetCurrentObject(dc, OBJ_FONT);
@@ -177,7 +177,7 @@ PrintJob namedJob(const std::string& printer, const std::string& title) {
 }
 
 void printTwoPages(PrinterSurface& s) {
-    s.setFont(draw::pointFont("Times New Roman", 18));
+    s.setFont(draw::PointFont("Times New Roman", 18));
     s.drawText(100, 100, "Halvix first page");
     s.setPen(draw::kBlack);
     s.drawLine({100, 300}, {1000, 300});
@@ -222,7 +222,7 @@ TEST(PrinterSurface, DefaultPrinterInLandscapeToANamedFile) {
     wintest::FilePrinter printer("Halvix Drawing Default", "FILE:");
     ASSERT_TRUE(printer.ok()) << GetLastError();
     printer.makeDefault();
-    EXPECT_EQ(platform::win32::defaultPrinterName(), printer.name());
+    EXPECT_EQ(platform::win32::DefaultPrinterName(), printer.name());
     {
         PrintJob job;
         job.title = "Halvix landscape";

@@ -22,17 +22,17 @@
 #include "clipboard_holder.h"
 #include "common/text.h"
 #include "hardware/display_view.h"
+#include "hardware/sound_view.h"
 #include "list_window_helpers.h"
 #include "message_box_reader.h"
 #include "platform/win32/win32_platform.h"
 #include "probe_registry_helpers.h"
 #include "real_input.h"
 #include "registry_fixture.h"
-#include "hardware/sound_view.h"
 #include "software/installed_apps.h"
 #include "summary/summary_formats.h"
-#include "ui/drop_down_list.h"
 #include "ui/clipboard.h"
+#include "ui/drop_down_list.h"
 #include "ui/gdi_surface.h"
 
 namespace halvix::app {
@@ -317,7 +317,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     bringToFront(form().hwnd());
 
     // --- applications: every entry with its own data; Delete Entry on the look-alike
-    auto& apps = windows->frmUnistall();
+    auto& apps = windows->uninstallWindow();
     openTimed(apps, "applications", [] { typeKey(VK_F10); });
     const HWND appList = wintest::listOf(apps);
     auto appRows = [&] {
@@ -351,7 +351,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     closeBy(apps, 0, 1);  // File > Exit: the windows stay above the main window while shown
 
     // --- startup: every Run value with its own command, blanks for control characters
-    auto& startup = windows->frmStartup();
+    auto& startup = windows->startupWindow();
     openTimed(startup, "startup", [&] { wintest::clickToolButton(form(), "ToolButton3"); },
               [&] { return startup.model().table().rowCount() > 0; });
     std::vector<std::string> shownRuns;
@@ -367,7 +367,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     closeBy(startup, 0, 0);
 
     // --- devices: each class's driver by its exact name; a number is no name
-    auto& devices = windows->frmDevices();
+    auto& devices = windows->devicesWindow();
     openTimed(devices, "devices", [&] { wintest::clickToolButton(form(), "ToolButton12"); });
     std::vector<std::string> shownDevices;
     for (const std::string& row : wintest::controlRows(wintest::listOf(devices)))
@@ -379,7 +379,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     closeBy(devices, 0, 1);
 
     // --- Display: the wrong types read as absent; a megabyte of dates shown to the row's bound
-    auto& display = windows->frmDisplay();
+    auto& display = windows->displayWindow();
     openTimed(display, "Display", [] { typeKey(VK_F8); });
     auto& adapters = *display.findAs<ui::DropDownList>("cbDisplay");
     ASSERT_EQ(adapters.count(), 2);
@@ -405,7 +405,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     closeBy(display, 0, 1);
 
     // --- Personal: a megabyte product ID shown to the row's bound
-    auto& personal = windows->frmPersonal();
+    auto& personal = windows->personalWindow();
     openTimed(personal, "Personal", [] { typeKey(VK_F6); });
     EXPECT_EQ(personal.textOf("Info6"), fixtures.dates.substr(0, text::kEditTextLimit));
     chooseMenuItem(0, 0);  // Quick Print, with no printer
@@ -415,7 +415,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
     closeBy(personal, 0, 1);
 
     // --- Sound: another program's 100,000 characters in the frequency, and Test
-    auto& sound = windows->frmSound();
+    auto& sound = windows->soundWindow();
     openTimed(sound, "Sound", [&] { wintest::clickToolButton(form(), "ToolButton4"); });
     ui::Application::instance().errorSink = nullptr;  // the real box, drawn and read while it is up
     wintest::boxTexts.clear();
@@ -453,7 +453,7 @@ TEST_F(HostileInputSweepTest, EveryWindowShowsItsEntriesDeletesOnlyTheChosenKeyA
         EXPECT_EQ(errors, std::vector<std::string>{summary::kClipboardBusyMessage});
         EXPECT_TRUE(messages.empty()) << "no success claimed: " << (messages.empty() ? "" : messages.front());
         holder.release();
-        EXPECT_EQ(ui::clipboardText(form().hwnd()), wintest::kHeldText);
+        EXPECT_EQ(ui::ClipboardText(form().hwnd()), wintest::kHeldText);
     }
     errors.clear();
     bringToFront(form().hwnd());

@@ -132,7 +132,7 @@ TEST(IdentityProbesWin32, WmiLayerNumbersAndFailures) {
 }
 
 TEST(IdentityProbesWin32, WmiValuesAsText) {
-    using platform::win32::wmiValueText;
+    using platform::win32::WmiValueText;
     struct Case {
         const char* name;
         VARTYPE type;
@@ -166,14 +166,14 @@ TEST(IdentityProbesWin32, WmiValuesAsText) {
             case VT_R4: V_R4(&v) = static_cast<float>(c.real); break;
             default: break;
         }
-        EXPECT_EQ(wmiValueText(v, c.cimType), c.text) << c.name;
+        EXPECT_EQ(WmiValueText(v, c.cimType), c.text) << c.name;
     }
 
     VARIANT s;
     VariantInit(&s);
     V_VT(&s) = VT_BSTR;
     V_BSTR(&s) = SysAllocString(L"20261220221500.000000+000 caf\u00e9");
-    EXPECT_EQ(wmiValueText(s, CIM_DATETIME), "20261220221500.000000+000 caf\xE9");
+    EXPECT_EQ(WmiValueText(s, CIM_DATETIME), "20261220221500.000000+000 caf\xE9");
     VariantClear(&s);
 
     SAFEARRAY* array = SafeArrayCreateVector(VT_BSTR, 0, 2);
@@ -189,7 +189,7 @@ TEST(IdentityProbesWin32, WmiValuesAsText) {
     VariantInit(&a);
     V_VT(&a) = VT_ARRAY | VT_BSTR;
     V_ARRAY(&a) = array;
-    EXPECT_EQ(wmiValueText(a, CIM_STRING | CIM_FLAG_ARRAY), "BIOS A, BIOS B");
+    EXPECT_EQ(WmiValueText(a, CIM_STRING | CIM_FLAG_ARRAY), "BIOS A, BIOS B");
     VariantClear(&a);
 
     SAFEARRAY* numbers = SafeArrayCreateVector(VT_I4, 0, 3);
@@ -203,7 +203,7 @@ TEST(IdentityProbesWin32, WmiValuesAsText) {
     VariantInit(&n);
     V_VT(&n) = VT_ARRAY | VT_I4;
     V_ARRAY(&n) = numbers;
-    EXPECT_EQ(wmiValueText(n, CIM_UINT32 | CIM_FLAG_ARRAY), "1, 4294967294, 3");
+    EXPECT_EQ(WmiValueText(n, CIM_UINT32 | CIM_FLAG_ARRAY), "1, 4294967294, 3");
     VariantClear(&n);
 
     VARIANT d;
@@ -211,7 +211,7 @@ TEST(IdentityProbesWin32, WmiValuesAsText) {
     V_VT(&d) = VT_DATE;
     SYSTEMTIME st{2026, 12, 0, 20, 22, 15, 30, 0};
     SystemTimeToVariantTime(&st, &V_DATE(&d));
-    EXPECT_EQ(wmiValueText(d, CIM_DATETIME), "20261220221530.000000+000");
+    EXPECT_EQ(WmiValueText(d, CIM_DATETIME), "20261220221530.000000+000");
 }
 
 TEST(IdentityProbesWin32, PowerRowsFollowTheSystemPowerStatus) {

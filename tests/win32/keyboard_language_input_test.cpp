@@ -100,7 +100,7 @@ TEST_F(KeyboardLanguageTest, AltAndEachMenusLetterOpensItInBothLanguages) {
             ASSERT_NE(amp, std::string::npos) << caption;
             const char letter = caption[amp + 1];
             const auto first = static_cast<ui::CommandId>(GetMenuItemID(GetSubMenu(bar, m), 0));
-            for (ui::Form* f : {static_cast<ui::Form*>(&windows->frmHelp())}) f->hide();
+            for (ui::Form* f : {static_cast<ui::Form*>(&windows->helpWindow())}) f->hide();
             bringToFront(form().hwnd());
             watch.clear();
             if (letter == '?')
@@ -122,18 +122,18 @@ TEST_F(KeyboardLanguageTest, EscClosesEveryDetailWindowAndThePrintPreview) {
         ui::Form* (*window)(AppWindows&);
     };
     const Case cases[] = {
-        {cmd::ShowPersonalInfo, [](AppWindows& w) -> ui::Form* { return &w.frmPersonal(); }},
-        {cmd::ShowMemory, [](AppWindows& w) -> ui::Form* { return &w.frmMemory(); }},
-        {cmd::ShowDisplay, [](AppWindows& w) -> ui::Form* { return &w.frmDisplay(); }},
-        {cmd::ShowDisks, [](AppWindows& w) -> ui::Form* { return &w.frmDisk(); }},
-        {cmd::ShowApplications, [](AppWindows& w) -> ui::Form* { return &w.frmUnistall(); }},
-        {cmd::ShowCpu, [](AppWindows& w) -> ui::Form* { return &w.frmCPU(); }},
-        {cmd::ShowSound, [](AppWindows& w) -> ui::Form* { return &w.frmSound(); }},
-        {cmd::ShowStartupPrograms, [](AppWindows& w) -> ui::Form* { return &w.frmStartup(); }},
-        {cmd::ShowDevices, [](AppWindows& w) -> ui::Form* { return &w.frmDevices(); }},
-        {cmd::ShowMeters, [](AppWindows& w) -> ui::Form* { return &w.frmMeters(); }},
-        {cmd::ShowHelp, [](AppWindows& w) -> ui::Form* { return &w.frmHelp(); }},
-        {cmd::PrintReport, [](AppWindows& w) -> ui::Form* { return &w.QuickReport4(); }},
+        {cmd::ShowPersonalInfo, [](AppWindows& w) -> ui::Form* { return &w.personalWindow(); }},
+        {cmd::ShowMemory, [](AppWindows& w) -> ui::Form* { return &w.memoryWindow(); }},
+        {cmd::ShowDisplay, [](AppWindows& w) -> ui::Form* { return &w.displayWindow(); }},
+        {cmd::ShowDisks, [](AppWindows& w) -> ui::Form* { return &w.diskWindow(); }},
+        {cmd::ShowApplications, [](AppWindows& w) -> ui::Form* { return &w.uninstallWindow(); }},
+        {cmd::ShowCpu, [](AppWindows& w) -> ui::Form* { return &w.cpuWindow(); }},
+        {cmd::ShowSound, [](AppWindows& w) -> ui::Form* { return &w.soundWindow(); }},
+        {cmd::ShowStartupPrograms, [](AppWindows& w) -> ui::Form* { return &w.startupWindow(); }},
+        {cmd::ShowDevices, [](AppWindows& w) -> ui::Form* { return &w.devicesWindow(); }},
+        {cmd::ShowMeters, [](AppWindows& w) -> ui::Form* { return &w.metersWindow(); }},
+        {cmd::ShowHelp, [](AppWindows& w) -> ui::Form* { return &w.helpWindow(); }},
+        {cmd::PrintReport, [](AppWindows& w) -> ui::Form* { return &w.printPreview(); }},
     };
     for (const Case& c : cases) {
         PostMessageA(form().hwnd(), WM_COMMAND, c.open, 0);
@@ -150,7 +150,7 @@ TEST_F(KeyboardLanguageTest, EscClosesEveryDetailWindowAndThePrintPreview) {
 // An open drop-down list takes the first Esc to close itself; the second closes the window.
 TEST_F(KeyboardLanguageTest, EscFirstClosesAnOpenDropDownList) {
     PostMessageA(form().hwnd(), WM_COMMAND, cmd::ShowDisks, 0);
-    ui::Form& disk = windows->frmDisk();
+    ui::Form& disk = windows->diskWindow();
     ASSERT_TRUE(pumpUntil([&] { return disk.visible(); }));
     bringToFront(disk.hwnd());
     HWND combo = disk.findAs<ui::Control>("cbDrive")->hwnd();
@@ -172,8 +172,8 @@ std::string windowCaption(const ui::Form& f) {
 
 // A window made before the choice and one made after it both follow the language.
 TEST_F(KeyboardLanguageTest, DetailWindowsFollowTheLanguageChosenAndComeBackInEnglish) {
-    ui::Form& memory = windows->frmMemory();
-    ui::Form& help = windows->frmHelp();
+    ui::Form& memory = windows->memoryWindow();
+    ui::Form& help = windows->helpWindow();
     typeKey(VK_F7);
     ASSERT_TRUE(pumpUntil([&] { return memory.visible(); }));
     EXPECT_EQ(windowCaption(memory), "Memory");

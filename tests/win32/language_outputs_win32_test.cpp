@@ -23,7 +23,7 @@ protected:
         AppFixture::SetUp();
         fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
         start();
-        form().French1Click();
+        form().UseFrench();
     }
     void answer(const std::string& file, int filterIndex) {
         ui::SaveDialog::testAnswer = [=](ui::SaveDialog& d) {
@@ -39,39 +39,39 @@ TEST_F(LanguageOutputsTest, TheFrenchLabelIsCodePage1252BytesOnTheSheet) {
 }
 
 TEST_F(LanguageOutputsTest, LabelsSurviveARefreshWhichFillsOnlyTheValues) {
-    form().Refresh1Click();
+    form().Refresh();
     EXPECT_EQ(form().textOf("Desc6"), "Cartes son");
     EXPECT_EQ(form().textOf("Desc8"), kAccentedBytes);
     EXPECT_EQ(form().textOf("Desc23"), "Num\xE9ro de s\xE9rie");
     EXPECT_EQ(form().textOf("Info1"), "Windows XP5.1 (Build 2600) Service Pack 3");
-    form().English1Click();
-    form().Refresh1Click();
+    form().UseEnglish();
+    form().Refresh();
     EXPECT_EQ(form().textOf("Desc10"), "Network Adapter");
     EXPECT_EQ(form().textOf("Desc8"), "Screen Resolution");
 }
 
 TEST_F(LanguageOutputsTest, TheAccentedLabelReachesEveryOutputByteForByte) {
     answer("summary.txt", 1);
-    form().Save1Click();
+    form().SaveSummary();
     EXPECT_NE(fake.devices.files["summary.txt"].find("\r\n" + kAccentedBytes + ": "), std::string::npos);
 
     answer("summary.csv", 2);
-    form().Save1Click();
+    form().SaveSummary();
     EXPECT_NE(fake.devices.files["summary.csv"].find("\r\n\"" + kAccentedBytes + "\",\""), std::string::npos);
 
     answer("summary.html", 1);
-    form().ExporttoHTML1Click();
+    form().ExportHtml();
     EXPECT_NE(fake.devices.files["summary.html"].find("<b>" + kAccentedBytes), std::string::npos);
     EXPECT_NE(fake.devices.files["summary.html"].find("<b>Fabricant"), std::string::npos);
 
-    form().CopytoClipboard1Click();
+    form().CopyToClipboard();
     // Longer than 18 characters: no blanks before the TAB.
-    EXPECT_NE(ui::clipboardText(form().hwnd()).find("\r\n" + kAccentedBytes + ": \t"), std::string::npos);
+    EXPECT_NE(ui::ClipboardText(form().hwnd()).find("\r\n" + kAccentedBytes + ": \t"), std::string::npos);
 
-    form().Print1Click();
-    ASSERT_TRUE(windows->QuickReport4().shown());
-    EXPECT_EQ(windows->QuickReport4().shown()->find("QRDesc8")->caption, kAccentedBytes);
-    EXPECT_EQ(windows->QuickReport4().shown()->find("QRDesc6")->caption, "Cartes son");
+    form().PrintReport();
+    ASSERT_TRUE(windows->printPreview().shown());
+    EXPECT_EQ(windows->printPreview().shown()->find("QRDesc8")->caption, kAccentedBytes);
+    EXPECT_EQ(windows->printPreview().shown()->find("QRDesc6")->caption, "Cartes son");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fakes/fake_platform.h"
 #include "common/error.h"
+#include "fakes/fake_platform.h"
 #include "file_printer.h"
 #include "print_dialog_input.h"
 #include "ui/gdi_surface.h"

@@ -19,19 +19,19 @@
 #include "app/summary_output.h"
 #include "app_fixture.h"
 #include "capture/replaying_platform.h"
+#include "command_watch.h"
 #include "fakes/sector_dump.h"
 #include "file_printer.h"
 #include "list_window_helpers.h"
-#include "ui/clipboard.h"
-#include "command_watch.h"
-#include "real_input.h"
-#include "ui/drop_down_list.h"
-#include "ui/gdi_surface.h"
 #include "privacy/privacy_filter.h"
+#include "real_input.h"
 #include "summary/summary_formats.h"
 #include "summary/summary_refresh.h"
 #include "summary/summary_rows.h"
 #include "summary/summary_sheet.h"
+#include "ui/clipboard.h"
+#include "ui/drop_down_list.h"
+#include "ui/gdi_surface.h"
 
 #include <nlohmann/json.hpp>
 
@@ -94,7 +94,7 @@ protected:
             dialogs.push_back(&d);
             return false;  // cancelled
         };
-        closer = std::make_unique<ModalCloser>(std::vector<ui::Form*>{&windows->AboutBox(), &windows->frmMeters()},
+        closer = std::make_unique<ModalCloser>(std::vector<ui::Form*>{&windows->aboutWindow(), &windows->metersWindow()},
                                                form().hwnd());
     }
     void TearDown() override {
@@ -107,8 +107,8 @@ protected:
         ui::Application::instance().processMessages();
         for (ui::Form* f : detailForms()) f->hide();
         if (auto* item = form().findAs<ui::MenuItem>("ransparentBackground1"); item->checked())
-            form().ransparentBackground1Click();
-        if (form().findAs<ui::MenuItem>("HidePersonalData1")->checked()) form().HidePersonalData1Click();
+            form().ToggleTransparentBackground();
+        if (form().findAs<ui::MenuItem>("HidePersonalData1")->checked()) form().ToggleHidePersonalData();
         SendMessageA(box()->hwnd(), WM_VSCROLL, SB_TOP, 0);
         form().sheet().setValue(1, "");
         watch.clear();
@@ -121,8 +121,8 @@ protected:
     }
     std::vector<ui::Form*> detailForms() {
         auto& w = *windows;
-        return {&w.AboutBox(), &w.QuickReport4(), &w.frmPersonal(), &w.frmMemory(), &w.frmCPU(), &w.frmDisplay(), &w.frmDisk(),
-                &w.frmDevices(), &w.frmUnistall(), &w.frmSound(), &w.frmStartup(), &w.frmHelp(), &w.frmMeters()};
+        return {&w.aboutWindow(), &w.printPreview(), &w.personalWindow(), &w.memoryWindow(), &w.cpuWindow(), &w.displayWindow(), &w.diskWindow(),
+                &w.devicesWindow(), &w.uninstallWindow(), &w.soundWindow(), &w.startupWindow(), &w.helpWindow(), &w.metersWindow()};
     }
     ui::ScrollBox* box() { return form().findAs<ui::ScrollBox>("ScrollBox1"); }
     bool waitFor(ui::CommandId c) { return watch.waitFor(c); }
@@ -170,26 +170,26 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
         case cmd::Refresh:
             EXPECT_EQ(form().sheet().value(1), "Windows XP5.1 (Build 2600) Service Pack 3");
             break;
-        case cmd::ShowPersonalInfo: shows(w.frmPersonal()); break;
-        case cmd::ShowMemory: shows(w.frmMemory()); break;
-        case cmd::ShowDisplay: shows(w.frmDisplay()); break;
-        case cmd::ShowDisks: shows(w.frmDisk()); break;
-        case cmd::ShowApplications: shows(w.frmUnistall()); break;
+        case cmd::ShowPersonalInfo: shows(w.personalWindow()); break;
+        case cmd::ShowMemory: shows(w.memoryWindow()); break;
+        case cmd::ShowDisplay: shows(w.displayWindow()); break;
+        case cmd::ShowDisks: shows(w.diskWindow()); break;
+        case cmd::ShowApplications: shows(w.uninstallWindow()); break;
         case cmd::ShowCpu:
-            shows(w.frmCPU());
-            EXPECT_TRUE(w.frmCPU().Timer1->enabled());
+            shows(w.cpuWindow());
+            EXPECT_TRUE(w.cpuWindow().Timer1->enabled());
             break;
-        case cmd::ShowSound: shows(w.frmSound()); break;
-        case cmd::ShowStartupPrograms: shows(w.frmStartup()); break;
-        case cmd::ShowDevices: shows(w.frmDevices()); break;
-        case cmd::ShowHelp: shows(w.frmHelp()); break;
+        case cmd::ShowSound: shows(w.soundWindow()); break;
+        case cmd::ShowStartupPrograms: shows(w.startupWindow()); break;
+        case cmd::ShowDevices: shows(w.devicesWindow()); break;
+        case cmd::ShowHelp: shows(w.helpWindow()); break;
         case cmd::ShowMeters:
-            shows(w.frmMeters());
-            EXPECT_TRUE(w.frmMeters().Timer1->enabled());
+            shows(w.metersWindow());
+            EXPECT_TRUE(w.metersWindow().Timer1->enabled());
             break;
         case cmd::ShowMetersModal:
             EXPECT_EQ(closer->seen, std::vector<std::string>{"TfrmMeters"}) << "shown modally";
-            EXPECT_TRUE(w.frmMeters().Timer1->enabled());
+            EXPECT_TRUE(w.metersWindow().Timer1->enabled());
             break;
         case cmd::ShowAbout: EXPECT_EQ(closer->seen, std::vector<std::string>{"TAboutBox"}); break;
         case cmd::ToggleTransparentBackground:
@@ -234,9 +234,9 @@ void MainWindowInputTest::checkEffect(ui::CommandId c, const std::string& route)
             EXPECT_EQ(form().findAs<ui::ToolButton>("ToolButton1")->text(), "Syst\xe8me");
             break;
         case cmd::PrintReport:
-            shows(w.QuickReport4());
-            ASSERT_TRUE(w.QuickReport4().shown().has_value());
-            EXPECT_EQ(w.QuickReport4().shown()->find("QRInfo1")->caption, "Windows XP5.1 (Build 2600) Service Pack 3")
+            shows(w.printPreview());
+            ASSERT_TRUE(w.printPreview().shown().has_value());
+            EXPECT_EQ(w.printPreview().shown()->find("QRInfo1")->caption, "Windows XP5.1 (Build 2600) Service Pack 3")
                 << "refreshed first";
             break;
         case cmd::QuickPrint:
@@ -492,7 +492,7 @@ protected:
         pressChord({VK_CONTROL, 'C'});
         EXPECT_TRUE(waitFor(cmd::CopyToClipboard));
         EXPECT_EQ(messages, std::vector<std::string>{summary::kCopiedToClipboardMessage});
-        return ui::clipboardText(form().hwnd());
+        return ui::ClipboardText(form().hwnd());
     }
     static bool containsIgnoringCase(std::string haystack, std::string needle) {
         for (std::string* s : {&haystack, &needle})
@@ -507,7 +507,7 @@ const char* const kShownIdentifiers[] = {"ALICE-PC", "192.168.7.42", "00-1A-2B-3
 TEST_F(MainWindowPrivacyTest, HidePersonalDataKeepsEveryIdentifierOffTheClipboard) {
     const std::string plain = copyByShortCut();
     // Unchanged while the item is off: the rows exactly as the sheet shows them.
-    EXPECT_EQ(plain, summary::ClipboardText(summary::readRows(form().sheet())));
+    EXPECT_EQ(plain, summary::ClipboardText(summary::ReadRows(form().sheet())));
     int shown = 0;
     for (const char* id : kShownIdentifiers) shown += containsIgnoringCase(plain, id);
     ASSERT_GT(shown, 0) << "the fixture shows no identifier: the check below would prove nothing";
@@ -524,10 +524,10 @@ TEST_F(MainWindowPrivacyTest, HidePersonalDataKeepsEveryIdentifierOffTheClipboar
 }
 
 // The sheet's value edits as the screen (and Quick Print's picture) shows them.
-std::vector<std::string> shownCells(TForm1& form) {
+std::vector<std::string> shownCells(MainWindow& form) {
     std::vector<std::string> cells;
     for (int row = 1; row <= summary::kRowCount; ++row) {
-        HWND edit = form.findAs<ui::Control>(summary::valueComponentName(row))->hwnd();
+        HWND edit = form.findAs<ui::Control>(summary::ValueComponentName(row))->hwnd();
         std::string text(static_cast<std::size_t>(GetWindowTextLengthA(edit)) + 1, '\0');
         text.resize(static_cast<std::size_t>(GetWindowTextA(edit, text.data(), static_cast<int>(text.size()))));
         cells.push_back(text);
@@ -541,7 +541,7 @@ TEST_F(MainWindowPrivacyTest, HidePersonalDataFiltersTheSheetOnScreenAndUnchecke
     typeKey(VK_F5);
     ASSERT_TRUE(waitFor(cmd::Refresh));
     const std::vector<std::string> plain = shownCells(form());
-    const std::vector<summary::RowText> gathered = summary::readRows(form().sheet());
+    const std::vector<summary::RowText> gathered = summary::ReadRows(form().sheet());
     int shown = 0;
     for (const std::string& cell : plain)
         for (const char* id : kShownIdentifiers) shown += containsIgnoringCase(cell, id);
@@ -557,7 +557,7 @@ TEST_F(MainWindowPrivacyTest, HidePersonalDataFiltersTheSheetOnScreenAndUnchecke
     }
     EXPECT_TRUE(placeholder) << "placeholders in place of the identifiers";
     // The outputs still read what was gathered, and filter it for themselves.
-    const std::vector<summary::RowText> kept = summary::readRows(form().sheet());
+    const std::vector<summary::RowText> kept = summary::ReadRows(form().sheet());
     for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].value, gathered[i].value) << "row " << i + 1;
 
     watch.clear();
@@ -575,7 +575,7 @@ TEST_F(MainWindowPrivacyTest, HidePersonalDataCoversThePersonalAndDriveWindowsTo
     chooseCommandFromMenu(cmd::ToggleHidePersonalData);
     ASSERT_TRUE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
 
-    ui::Form& personal = openByKey(VK_F6, windows->frmPersonal());
+    ui::Form& personal = openByKey(VK_F6, windows->personalWindow());
     const std::map<std::string, std::string> hiddenRows = {
         {"Info1", "<computer 1>"}, {"Info2", "<user 1>"}, {"Info3", "<IP 1> | 127.0.0.1 | "},
         {"Info4", "<MAC 1>"}, {"Info6", "<product ID 1>"}};
@@ -584,7 +584,7 @@ TEST_F(MainWindowPrivacyTest, HidePersonalDataCoversThePersonalAndDriveWindowsTo
     ASSERT_TRUE(pumpUntil([&] { return personal.textOf("Info1") != ""; }));
     for (const auto& [edit, text] : hiddenRows) EXPECT_EQ(personal.textOf(edit), text) << edit << " after its Refresh";
 
-    hardware::TfrmDisk& disk = windows->frmDisk();
+    hardware::DiskWindow& disk = windows->diskWindow();
     openByKey(VK_F9, disk);
     EXPECT_EQ(disk.textOf("info3"), "<serial 1>");  // the volume's
     EXPECT_EQ(disk.textOf("Edit6"), "<serial 2>");  // the disk's
@@ -636,7 +636,7 @@ TEST_F(MainWindowListsPrivacyTest, HidePersonalDataCoversTheStartupApplicationsA
     chooseCommandFromMenu(cmd::ToggleHidePersonalData);
     ASSERT_TRUE(form().findAs<ui::MenuItem>("HidePersonalData1")->checked());
 
-    software::TfrmStartup& startup = windows->frmStartup();
+    software::StartupWindow& startup = windows->startupWindow();
     bringToFront(form().hwnd());
     wintest::clickToolButton(form(), "ToolButton3");
     ASSERT_TRUE(pumpUntil([&] { return startup.visible() && startup.model().table().rowCount() == 4; }));
@@ -649,7 +649,7 @@ TEST_F(MainWindowListsPrivacyTest, HidePersonalDataCoversTheStartupApplicationsA
     chooseWindowMenuItem(startup, 1, 0, detail_cmd::Refresh);
     EXPECT_EQ(wintest::controlRows(wintest::listOf(startup)), hiddenStartup) << "after its Refresh";
 
-    software::TfrmUnistall& apps = windows->frmUnistall();
+    software::UninstallWindow& apps = windows->uninstallWindow();
     openByKey(VK_F10, apps);
     ASSERT_TRUE(pumpUntil([&] { return apps.model().table().rowCount() == 2; }));
     const std::vector<std::string> hiddenApps = {
@@ -660,7 +660,7 @@ TEST_F(MainWindowListsPrivacyTest, HidePersonalDataCoversTheStartupApplicationsA
     EXPECT_EQ(wintest::controlRows(wintest::listOf(apps)), hiddenApps) << "after its Refresh";
     EXPECT_EQ(apps.statusText("StatusBar1", 0), "Count: 2");
 
-    hardware::TfrmDevices& devices = windows->frmDevices();
+    hardware::DevicesWindow& devices = windows->devicesWindow();
     bringToFront(form().hwnd());
     wintest::clickToolButton(form(), "ToolButton12");
     ASSERT_TRUE(pumpUntil([&] { return devices.visible() && devices.model().table().rowCount() == 1; }));
@@ -702,7 +702,7 @@ TEST_F(MainWindowListsPrivacyTest, TheApplicationsPrintoutPrintsWhatTheListShows
         return true;
     };
     chooseCommandFromMenu(cmd::ToggleHidePersonalData);
-    software::TfrmUnistall& apps = windows->frmUnistall();
+    software::UninstallWindow& apps = windows->uninstallWindow();
     openByKey(VK_F10, apps);
     ASSERT_TRUE(pumpUntil([&] { return apps.model().table().rowCount() == 2; }));
     std::vector<ui::CommandId> ran;
@@ -727,9 +727,9 @@ TEST_F(MainWindowListsPrivacyTest, TheApplicationsPrintoutPrintsWhatTheListShows
 // keys and menus, write what the unattended run and the replay of a capture
 // of the same machine write, byte for byte, and so with Hide Personal Data.
 TEST_F(MainWindowPrivacyTest, TheWindowsOutputsAreTheUnattendedAndReplayedOutputs) {
-    openByKey(VK_F6, windows->frmPersonal());  // the page's title names the computer once the window has gathered
+    openByKey(VK_F6, windows->personalWindow());  // the page's title names the computer once the window has gathered
     const std::string captureFile = "C:\\capture.json";
-    ASSERT_EQ(capture::RunCapture(fake.platform, captureFile, capture::Codec(1252)).exitCode, 0);
+    ASSERT_EQ(app::RunCapture(fake.platform, captureFile, capture::Codec(1252)).exitCode, 0);
     const auto captured = capture::Json::parse(fake.devices.files.at(captureFile));
 
     struct Saved {
@@ -779,7 +779,7 @@ TEST_F(MainWindowPrivacyTest, TheWindowsOutputsAreTheUnattendedAndReplayedOutput
         summary::MemorySheet rows;
         summary::RefreshSummary(replay.platform(), rows, {});
         const privacy::PrivacyFilter identifiers = privacy::FindIdentifiers(replay.platform());
-        EXPECT_EQ(window.clipboard, app::SummaryBytes(app::SummaryFormat::Clipboard, summary::readRows(rows),
+        EXPECT_EQ(window.clipboard, app::SummaryBytes(app::SummaryFormat::Clipboard, summary::ReadRows(rows),
                                                       hide ? &identifiers : nullptr))
             << "hide " << hide;
         if (hide) {

@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, TwentyNineRowsFoundByNameIgnoringCase) {
 TEST_F(MainWindowTest, RefreshFillsTheRowsFromTheProbes) {
     fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
     start();
-    form().Refresh1Click();
+    form().Refresh();
     EXPECT_EQ(text("Info1"), "Windows XP5.1 (Build 2600) Service Pack 3");
     EXPECT_EQ(text("Info6"), "Not detected");
     EXPECT_EQ(text("Info29"), "Not detected");
@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, RefreshFillsTheRowsFromTheProbes) {
 TEST_F(MainWindowTest, NoComLeavesRowThirteenEmpty) {
     fake.registry.load("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM]\n\"\\\\Device\\\\Serial0\"=\"COM1\"\n");
     start({"/NOCOM"});
-    form().Refresh1Click();
+    form().Refresh();
     EXPECT_EQ(text("Info13"), "");
 }
 
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, ResizeToWidth700MakesValueEdits450Wide) {
     ShowWindow(form().hwnd(), SW_SHOWNORMAL);
     SetWindowPos(form().hwnd(), nullptr, 0, 0, 700, 600, SWP_NOZORDER | SWP_NOMOVE);
     for (int n = 1; n <= summary::kRowCount; ++n) {
-        const RECT r = boundsOf(summary::valueComponentName(n));
+        const RECT r = boundsOf(summary::ValueComponentName(n));
         EXPECT_EQ(r.right - r.left, 450) << n;
     }
 }
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, StatusBarLockKeysCountOnlyAStateByteOfExactlyOne) {
     keys[VK_NUMLOCK] = 1;     // toggled on
     keys[VK_CAPITAL] = 0x81;  // toggled on, but held down
     keys[VK_SCROLL] = 0;
-    form().Timer1Timer();
+    form().OnTimer();
     EXPECT_EQ(form().statusText("StatusBar1", 3), "Num Lock: On");
     EXPECT_EQ(form().statusText("StatusBar1", 4), "Caps Lock: Off");
     EXPECT_EQ(form().statusText("StatusBar1", 5), "Scroll Lock: Off");
@@ -146,10 +146,10 @@ TEST_F(MainWindowTest, StatusBarLockKeysCountOnlyAStateByteOfExactlyOne) {
 
 TEST_F(MainWindowTest, TransparentBackgroundToggledTwiceIsOpaqueAgain) {
     start();
-    form().ransparentBackground1Click();
+    form().ToggleTransparentBackground();
     EXPECT_TRUE(form().findAs<ui::MenuItem>("ransparentBackground1")->checked());
     EXPECT_TRUE(GetWindowLongPtrA(form().hwnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
-    form().ransparentBackground1Click();
+    form().ToggleTransparentBackground();
     EXPECT_FALSE(form().findAs<ui::MenuItem>("ransparentBackground1")->checked());
     EXPECT_FALSE(GetWindowLongPtrA(form().hwnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
 }
@@ -212,15 +212,15 @@ TEST_F(MainWindowTest, Windows98Passes) {
 TEST_F(MainWindowTest, DetailWindowsExistHiddenWithTheirCaptions) {
     start();
     char caption[128] = {};
-    GetWindowTextA(windows->frmPersonal().hwnd(), caption, sizeof caption);
+    GetWindowTextA(windows->personalWindow().hwnd(), caption, sizeof caption);
     EXPECT_STREQ(caption, "Personal network and system information");
-    EXPECT_FALSE(windows->frmCPU().visible());
-    form().CPUInfo1Click();
-    EXPECT_TRUE(windows->frmCPU().Timer1->enabled());
-    EXPECT_TRUE(windows->frmCPU().visible());
-    windows->frmCPU().close();
-    EXPECT_FALSE(windows->frmCPU().visible());
-    EXPECT_NE(windows->frmCPU().hwnd(), nullptr) << "closing hides, never destroys";
+    EXPECT_FALSE(windows->cpuWindow().visible());
+    form().ShowCpu();
+    EXPECT_TRUE(windows->cpuWindow().Timer1->enabled());
+    EXPECT_TRUE(windows->cpuWindow().visible());
+    windows->cpuWindow().close();
+    EXPECT_FALSE(windows->cpuWindow().visible());
+    EXPECT_NE(windows->cpuWindow().hwnd(), nullptr) << "closing hides, never destroys";
 }
 
 }  // namespace

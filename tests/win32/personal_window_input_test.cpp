@@ -26,7 +26,7 @@ protected:
         form().show();
         personal().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
     }
-    ui::Form& personal() { return windows->frmPersonal(); }
+    ui::Form& personal() { return windows->personalWindow(); }
     // Shown by its main-window command, in front, its rows cleared.
     void open() {
         ran.clear();

@@ -18,8 +18,8 @@
 #include "platform/win32/win32_platform.h"
 #include "real_input.h"
 #include "registry_fixture.h"
-#include "software/apps_window.h"
 #include "software/startup_programs.h"
+#include "software/window/apps_window.h"
 
 namespace halvix::software {
 namespace {
@@ -73,7 +73,7 @@ protected:
         pumpFor(30);
         bringToFront(apps().hwnd());
     }
-    TfrmUnistall& apps() { return windows->frmUnistall(); }
+    UninstallWindow& apps() { return windows->uninstallWindow(); }
     HWND list() { return wintest::listOf(apps()); }
 
     // Our rows as "caption|subkey", sorted, read back from the control.
@@ -86,7 +86,7 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
-    int rowOf(const std::string& caption) {
+    int RowOf(const std::string& caption) {
         const auto rows = wintest::controlRows(list());
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].substr(0, rows[i].find('|')) == caption) return static_cast<int>(i);
@@ -95,7 +95,7 @@ protected:
     // Right click on the row, then Delete Entry; confirmed with OK.
     void deleteByContextMenu(const std::string& caption) {
         messages.clear();
-        const int row = rowOf(caption);
+        const int row = RowOf(caption);
         ASSERT_GE(row, 0) << caption;
         SendMessageA(list(), LVM_ENSUREVISIBLE, row, FALSE);
         wintest::chooseListMenuItem(list(), row, kDeleteEntryItem);
@@ -141,14 +141,14 @@ TEST_F(RegistryListsTest, DeleteEntryRemovesExactlyTheKeyItWasListedFrom) {
             openApps();
         } else {
             chooseMenuItem(1, 0);  // View > Refresh
-            ASSERT_TRUE(pumpUntil([&] { return rowOf(narrowed(doomed.displayName)) >= 0; }));
+            ASSERT_TRUE(pumpUntil([&] { return RowOf(narrowed(doomed.displayName)) >= 0; }));
         }
         deleteByContextMenu(narrowed(doomed.displayName));
         EXPECT_EQ(messages[0], kDeleteEntryQuestion);
         EXPECT_EQ(messages[1], "\"" + doomed.shownKey + "\" entry removed.");
         for (const Entry& e : entries)
             EXPECT_EQ(ExactKeys::exists(uninstall, e.key), e.key != doomed.key) << narrowed(e.displayName);
-        EXPECT_EQ(rowOf(narrowed(doomed.displayName)), -1);
+        EXPECT_EQ(RowOf(narrowed(doomed.displayName)), -1);
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(RegistryListsTest, BothViewsAreListedAndDeleteEntryWorksInTheViewListedFr
             openApps();
         } else {
             chooseMenuItem(1, 0);
-            ASSERT_TRUE(pumpUntil([&] { return rowOf(captions[doomed]) >= 0; }));
+            ASSERT_TRUE(pumpUntil([&] { return RowOf(captions[doomed]) >= 0; }));
         }
         EXPECT_EQ(ourRows(), (std::vector<std::string>{"Halvix only 32|HalvixOnly32", "Halvix only 64|HalvixOnly64",
                                                       "Halvix view 32|HalvixView", "Halvix view 64|HalvixView"}));

@@ -16,7 +16,7 @@
 #include "platform/win32/registry_win32.h"
 #include "probe_registry_helpers.h"
 #include "real_input.h"
-#include "software/startup_window.h"
+#include "software/window/startup_window.h"
 
 namespace halvix::app {
 namespace {
@@ -54,12 +54,12 @@ TEST_F(ShownTextTest, ARowAndAListCellShowBlanksWhereTheFileKeepsTheBytes) {
         d.filterIndex = 1;
         return true;
     };
-    form().Save1Click();
+    form().SaveSummary();
     const std::string& file = fake.devices.files["summary.txt"];
     EXPECT_NE(file.find("\r\nModems: Modem A\rModem B\r\r\n"), std::string::npos) << file;
 
     wintest::clickToolButton(form(), "ToolButton3");
-    auto& startup = windows->frmStartup();
+    auto& startup = windows->startupWindow();
     ASSERT_TRUE(pumpUntil([&] { return startup.visible() && startup.model().table().rowCount() > 0; }));
     const HWND list = wintest::listOf(startup);
     ASSERT_GE(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 1);
@@ -97,7 +97,7 @@ TEST_F(LongRegistryTextTest, TheDisplayWindowOpensWithAMegabyteVideoBiosDate) {
     wintest::ReplacedValue date(HKEY_LOCAL_MACHINE, "HARDWARE\\DESCRIPTION\\System", "VideoBiosDate", dates);
     ASSERT_TRUE(date.ok());
     startOverTheRealRegistry();
-    auto& display = windows->frmDisplay();
+    auto& display = windows->displayWindow();
     const double seconds = openByKey(display, VK_F8);
     std::printf("display window with a %zu-byte video BIOS date: open in %.2f s\n", dates.size(), seconds);
     const auto* info6 = display.findAs<ui::Control>("Info6");
@@ -114,7 +114,7 @@ TEST_F(LongRegistryTextTest, ThePersonalWindowOpensWithAMegabyteProductId) {
     wintest::ReplacedValue id(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProductId", dates);
     ASSERT_TRUE(id.ok());
     startOverTheRealRegistry();
-    auto& personal = windows->frmPersonal();
+    auto& personal = windows->personalWindow();
     const double seconds = openByKey(personal, VK_F6);
     std::printf("personal window with a %zu-byte product ID: open in %.2f s\n", dates.size(), seconds);
     EXPECT_EQ(personal.textOf("Info6"), dates.substr(0, text::kEditTextLimit));

@@ -14,7 +14,7 @@
 #include "list_window_helpers.h"
 #include "platform/win32/win32_platform.h"
 #include "real_input.h"
-#include "software/startup_window.h"
+#include "software/window/startup_window.h"
 
 namespace halvix::software {
 namespace {
@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return startup().visible() && startup().model().table().rowCount() > 0; }));
         startup().commandObserver = [this](ui::CommandId c) { ran.push_back(c); };
     }
-    TfrmStartup& startup() { return windows->frmStartup(); }
+    StartupWindow& startup() { return windows->startupWindow(); }
     HWND list() { return wintest::listOf(startup()); }
     bool waitFor(ui::CommandId c) {
         return pumpUntil([&] { return std::find(ran.begin(), ran.end(), c) != ran.end(); });

@@ -11,12 +11,12 @@
 
 #include "common/text.h"
 #include "hardware/disk_view.h"
-#include "hardware/storage/ata_commands.h"
-#include "hardware/storage/device_number.h"
-#include "hardware/storage/nvme_health.h"
-#include "hardware/storage/storage_property.h"
-#include "hardware/storage/scsi_pass_through.h"
 #include "platform/win32/win32_platform.h"
+#include "storage/ata_commands.h"
+#include "storage/device_number.h"
+#include "storage/nvme_health.h"
+#include "storage/scsi_pass_through.h"
+#include "storage/storage_property.h"
 
 namespace halvix::storage {
 namespace {
@@ -124,7 +124,7 @@ TEST(DiskModelWin32, DriveCShowsWhatTheSystemReports) {
     EXPECT_EQ(v.driveType, std::string("Fixed - ") + fs);
     EXPECT_EQ(v.unc, full);
     EXPECT_EQ(v.serial, VolumeSerialText(serial));
-    EXPECT_EQ(v.capacity, text::groupThousands(total.QuadPart, w.platform.locale.thousandSeparator()) + " bytes");
+    EXPECT_EQ(v.capacity, text::GroupThousands(total.QuadPart, w.platform.locale.thousandSeparator()) + " bytes");
     ASSERT_EQ(v.flags.size(), 12u);
     EXPECT_EQ(v.flags[6].checked, maxLength == 255);
     EXPECT_EQ(v.flags[0].checked, (flags & FILE_CASE_PRESERVED_NAMES) != 0);

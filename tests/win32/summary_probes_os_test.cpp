@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/text.h"
-#include "hardware/cpuid/cpuid_record.h"
+#include "cpuid/cpuid_record.h"
 #include "platform/win32/win32_platform.h"
 #include "probe_registry_helpers.h"
 #include "summary/os_probes.h"
@@ -76,7 +76,7 @@ TEST_F(SummaryProbesOs, RowsAgreeWithTheSystemsOwnAnswers) {
     v.dwOSVersionInfoSize = sizeof v;
     ASSERT_TRUE(GetVersionExA(&v));
     const std::string versionPart =
-        text::format("%lu.%lu (Build %lu) ", v.dwMajorVersion, v.dwMinorVersion, v.dwBuildNumber & 0xFFFF);
+        text::Format("%lu.%lu (Build %lu) ", v.dwMajorVersion, v.dwMinorVersion, v.dwBuildNumber & 0xFFFF);
     const std::string tail = versionPart + (v.dwPlatformId == VER_PLATFORM_WIN32_NT ? v.szCSDVersion : "");
     const std::string row1 = sheet.value(1);
     ASSERT_GE(row1.size(), tail.size());
@@ -91,12 +91,12 @@ TEST_F(SummaryProbesOs, RowsAgreeWithTheSystemsOwnAnswers) {
 
     // Row 4: the brand string, which the system also keeps as ProcessorNameString.
     const std::string name =
-        text::trim(registryString("HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", "ProcessorNameString"));
+        text::Trim(registryString("HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", "ProcessorNameString"));
     EXPECT_FALSE(sheet.value(4).empty());
     if (!name.empty()) {
         EXPECT_NE(sheet.value(4).find(name), std::string::npos) << sheet.value(4);
     }
-    EXPECT_EQ(sheet.value(4), text::trim(sheet.value(4)));
+    EXPECT_EQ(sheet.value(4), text::Trim(sheet.value(4)));
 
     // Row 5: close to the counter's rate, and the priorities put back.
     std::string row5 = sheet.value(5);
@@ -125,7 +125,7 @@ TEST_F(SummaryProbesOs, RowsAgreeWithTheSystemsOwnAnswers) {
     const HDC dc = GetDC(GetDesktopWindow());
     const int bits = GetDeviceCaps(dc, BITSPIXEL);
     ReleaseDC(GetDesktopWindow(), dc);
-    EXPECT_EQ(sheet.value(8), text::format("%d X %d - %d bit", GetSystemMetrics(SM_CXSCREEN),
+    EXPECT_EQ(sheet.value(8), text::Format("%d X %d - %d bit", GetSystemMetrics(SM_CXSCREEN),
                                            GetSystemMetrics(SM_CYSCREEN), bits));
 
     // Row 26: the standard-time name.
@@ -138,7 +138,7 @@ TEST_F(SummaryProbesOs, RowsAgreeWithTheSystemsOwnAnswers) {
 }
 
 TEST_F(SummaryProbesOs, CpuidIsThereAndTheIdentifierIsTheRegistrys) {
-    EXPECT_TRUE(hardware::HasCPUID(win32.platform));
+    EXPECT_TRUE(cpuid::HasCPUID(win32.platform));
     EXPECT_EQ(GetCPUIdentifier(win32.platform),
               registryString("HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", "Identifier"));
     EXPECT_FALSE(GetCPUIdentifier(win32.platform).empty());

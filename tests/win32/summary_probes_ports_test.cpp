@@ -13,15 +13,15 @@
 #include "common/text.h"
 #include "platform/win32/win32_platform.h"
 #include "probe_registry_helpers.h"
+#include "storage/scsi_inquiry.h"
 #include "summary/port_probes.h"
-#include "hardware/storage/scsi_inquiry.h"
 #include "summary/summary_refresh.h"
 
 namespace halvix::summary {
 namespace {
 
 using storage::kIoctlScsiPassThroughDirect;
-using storage::passThroughDirectLayout;
+using storage::DirectLayoutFor;
 using storage::PassThroughDirectLayout;
 using wintest::ReplacedKeyValues;
 
@@ -44,7 +44,7 @@ char decimalSeparator() {
 }
 
 TEST(SummaryProbesPorts, PassThroughLayoutIsTheSystemHeadersOne) {
-    const PassThroughDirectLayout l = passThroughDirectLayout(sizeof(void*));
+    const PassThroughDirectLayout l = DirectLayoutFor(sizeof(void*));
     EXPECT_EQ(l.recordSize, sizeof(SCSI_PASS_THROUGH_DIRECT));
     EXPECT_EQ(l.dataBufferOffset, offsetof(SCSI_PASS_THROUGH_DIRECT, DataBuffer));
     EXPECT_EQ(l.senseOffsetField, offsetof(SCSI_PASS_THROUGH_DIRECT, SenseInfoOffset));
@@ -98,8 +98,8 @@ TEST(SummaryProbesPorts, RowsFromTheDeviceMapAndTheDrives) {
         if (!GetDiskFreeSpaceExA(root.c_str(), &available, &total, &totalFree)) continue;
         const double b = double(total.QuadPart);
         sizes += root.substr(0, 2) + "  " +
-                 (total.QuadPart > 1073741824ull ? text::formatDecimal("%3.1fGB", b / 1073741824.0, separator)
-                                                 : text::formatDecimal("%3.1fMB", b / 1048576.0, separator)) +
+                 (total.QuadPart > 1073741824ull ? text::FormatDecimal("%3.1fGB", b / 1073741824.0, separator)
+                                                 : text::FormatDecimal("%3.1fMB", b / 1048576.0, separator)) +
                  " | ";
         freeLetters += root.substr(0, 2);
     }

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "common/error.h"
 #include "file_printer.h"
 #include "print_dialog_input.h"
 #include "real_input.h"
-#include "common/error.h"
 #include "ui/dialogs.h"
 #include "ui/gdi_surface.h"
 #include <winspool.h>
@@ -37,7 +37,7 @@ protected:
         startShown();
         pumpFor(50);
     }
-    report::TQuickReport4& preview() { return windows->QuickReport4(); }
+    report::PrintPreview& preview() { return windows->printPreview(); }
     // Through the window procedure, as a menu item sends it: errors reach the error box.
     void send(ui::CommandId c) {
         SendMessageA(form().hwnd(), WM_COMMAND, c, 0);

@@ -29,29 +29,29 @@ HCURSOR cursorOver(HWND window) {
 }
 
 TEST(BusyCursor, NestedGuardsKeepTheHourglassUntilTheLastEndsAlsoWhenAnErrorLeaves) {
-    ASSERT_FALSE(ui::busyCursor());
+    ASSERT_FALSE(ui::BusyCursorShown());
     try {
         const ui::BusyCursor outer;
         {
             const ui::BusyCursor inner;
-            EXPECT_TRUE(ui::busyCursor());
+            EXPECT_TRUE(ui::BusyCursorShown());
         }
-        EXPECT_TRUE(ui::busyCursor()) << "the outer guard still lives";
+        EXPECT_TRUE(ui::BusyCursorShown()) << "the outer guard still lives";
         throw Error("gathering failed");
     } catch (const Error&) {
     }
-    EXPECT_FALSE(ui::busyCursor());
+    EXPECT_FALSE(ui::BusyCursorShown());
 }
 
 TEST(BusyCursor, TheSwitchForPortableCodeEndsItsGuardOnFalseOnly) {
-    const auto setBusy = ui::busyCursorSwitch();
+    const auto setBusy = ui::BusyCursorSwitch();
     setBusy(true);
     setBusy(true);  // no second guard that a single false would leave behind
-    EXPECT_TRUE(ui::busyCursor());
+    EXPECT_TRUE(ui::BusyCursorShown());
     setBusy(false);
-    EXPECT_FALSE(ui::busyCursor());
+    EXPECT_FALSE(ui::BusyCursorShown());
     setBusy(false);
-    EXPECT_FALSE(ui::busyCursor());
+    EXPECT_FALSE(ui::BusyCursorShown());
 }
 
 // A locale whose comparison fails: the applications window's sort throws in its Refresh.
@@ -82,9 +82,9 @@ TEST_F(FailingRefreshTest, AFailingApplicationsRefreshPutsTheArrowBack) {
     typeKey(VK_F10);  // opens the window, whose show handler runs the Refresh
     ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors.front(), "The comparison failed");
-    EXPECT_FALSE(ui::busyCursor());
+    EXPECT_FALSE(ui::BusyCursorShown());
     EXPECT_EQ(cursorOver(form().hwnd()), LoadCursor(nullptr, IDC_ARROW));
-    EXPECT_EQ(cursorOver(windows->frmUnistall().hwnd()), LoadCursor(nullptr, IDC_ARROW));
+    EXPECT_EQ(cursorOver(windows->uninstallWindow().hwnd()), LoadCursor(nullptr, IDC_ARROW));
 }
 
 // --- the modal loop -------------------------------------------------------
@@ -144,7 +144,7 @@ TEST(ControlCreation, AControlTheSystemRefusesIsAClearErrorNamingIt) {
     ui::Form f("HalvixTestCreationForm", "Creation");
     f.create(0, 0, 200, 100);
     try {
-        ui::createChildWindow("GhostControl", {"HalvixNoSuchClass", 0}, f.hwnd(), {0, 0, 10, 10}, 1);
+        ui::CreateChildWindow("GhostControl", {"HalvixNoSuchClass", 0}, f.hwnd(), {0, 0, 10, 10}, 1);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "Cannot create the control GhostControl.");
@@ -181,11 +181,11 @@ TEST(ScrollTarget, EachRequestMovesWithinTheRangeThatFillsAPage) {
         {100, SB_THUMBPOSITION, 950, 800}, {100, SB_ENDSCROLL, 0, ui::kNoScroll},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ui::scrollTarget(bar(c.pos, c.track), c.request, 8), c.expected) << c.pos << " " << c.request;
+        EXPECT_EQ(ui::ScrollTarget(bar(c.pos, c.track), c.request, 8), c.expected) << c.pos << " " << c.request;
     // A range shorter than its page does not move at all.
     SCROLLINFO small = bar(0);
     small.nMax = 99;
-    EXPECT_EQ(ui::scrollTarget(small, SB_PAGEDOWN, 8), 0);
+    EXPECT_EQ(ui::ScrollTarget(small, SB_PAGEDOWN, 8), 0);
 }
 
 TEST(WheelNotches, ATurnCountsWholeNotchesDownAsPositiveAndAFineTurnAsOne) {
@@ -196,7 +196,7 @@ TEST(WheelNotches, ATurnCountsWholeNotchesDownAsPositiveAndAFineTurnAsOne) {
     const Case cases[] = {{-WHEEL_DELTA, 1}, {WHEEL_DELTA, -1}, {-3 * WHEEL_DELTA, 3}, {2 * WHEEL_DELTA, -2},
                           {-30, 1},          {30, -1},          {0, 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(ui::wheelNotches(MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(c.delta)))), c.notches)
+        EXPECT_EQ(ui::WheelNotches(MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(c.delta)))), c.notches)
             << c.delta;
 }
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_windows.h"
-#include "app/main_window.h"
+#include "app/window/app_windows.h"
+#include "app/window/main_window.h"
 #include "platform/win32/win32_platform.h"
 #include "real_input.h"
 #include "ui/application.h"
@@ -63,7 +63,7 @@ TEST(WindowShots, EveryWindow) {
     const CommandLine commandLine({});
     AppWindows windows(system.platform, commandLine);
     windows.createMainWindow();
-    TForm1& main = *windows.Form1;
+    MainWindow& main = *windows.mainWindow;
     main.show();
     testing::bringToFront(main.hwnd());
     testing::pumpFor(300);
@@ -79,13 +79,13 @@ TEST(WindowShots, EveryWindow) {
         int settleMs = 300;  // live windows: long enough for a few ticks of their timers
     };
     const Shot shots[] = {
-        {"personal", cmd::ShowPersonalInfo, &windows.frmPersonal()}, {"memory", cmd::ShowMemory, &windows.frmMemory()},
-        {"cpu", cmd::ShowCpu, &windows.frmCPU(), 3500},                {"display", cmd::ShowDisplay, &windows.frmDisplay()},
-        {"disk", cmd::ShowDisks, &windows.frmDisk()},             {"devices", cmd::ShowDevices, &windows.frmDevices()},
-        {"apps", cmd::ShowApplications, &windows.frmUnistall()},     {"sound", cmd::ShowSound, &windows.frmSound()},
-        {"startup", cmd::ShowStartupPrograms, &windows.frmStartup()},        {"help", cmd::ShowHelp, &windows.frmHelp()},
-        {"meters", cmd::ShowMeters, &windows.frmMeters(), 6500},         {"about", ui::kNoCommand, &windows.AboutBox()},
-        {"report", cmd::PrintReport, &windows.QuickReport4()},
+        {"personal", cmd::ShowPersonalInfo, &windows.personalWindow()}, {"memory", cmd::ShowMemory, &windows.memoryWindow()},
+        {"cpu", cmd::ShowCpu, &windows.cpuWindow(), 3500},                {"display", cmd::ShowDisplay, &windows.displayWindow()},
+        {"disk", cmd::ShowDisks, &windows.diskWindow()},             {"devices", cmd::ShowDevices, &windows.devicesWindow()},
+        {"apps", cmd::ShowApplications, &windows.uninstallWindow()},     {"sound", cmd::ShowSound, &windows.soundWindow()},
+        {"startup", cmd::ShowStartupPrograms, &windows.startupWindow()},        {"help", cmd::ShowHelp, &windows.helpWindow()},
+        {"meters", cmd::ShowMeters, &windows.metersWindow(), 6500},         {"about", ui::kNoCommand, &windows.aboutWindow()},
+        {"report", cmd::PrintReport, &windows.printPreview()},
     };
     // Every window in English, then again in French.
     for (const std::string suffix : {"", "-french"}) {
@@ -99,14 +99,14 @@ TEST(WindowShots, EveryWindow) {
             testing::bringToFront(s.form->hwnd());
             testing::pumpFor(s.settleMs);
             saveWindowPicture(s.form->hwnd(), dir + "/" + s.file + suffix + ".bmp");
-            if (s.form == &windows.frmCPU()) {
+            if (s.form == &windows.cpuWindow()) {
                 // Its check list and link lie below the first page.
                 SendMessageA(s.form->findAs<ui::Control>("ScrollBox1")->hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
                 testing::pumpFor(1500);
                 saveWindowPicture(s.form->hwnd(), dir + "/" + s.file + "_bottom" + suffix + ".bmp");
             }
-            if (s.form == &windows.QuickReport4()) {
-                windows.QuickReport4().runCommand(report::cmd::FitWholePage);
+            if (s.form == &windows.printPreview()) {
+                windows.printPreview().runCommand(report::cmd::FitWholePage);
                 testing::pumpFor(300);
                 saveWindowPicture(s.form->hwnd(), dir + "/report-whole-page" + suffix + ".bmp");
             }
@@ -116,7 +116,7 @@ TEST(WindowShots, EveryWindow) {
     testing::bringToFront(main.hwnd());
     testing::pumpFor(300);
     saveWindowPicture(main.hwnd(), dir + "/main-french.bmp");
-    windows.Form1.reset();
+    windows.mainWindow.reset();
     ui::Application::instance().reset();
 }
 

@@ -47,11 +47,11 @@ int main(int argc, char** argv) {
         errorLine(kUsage);
         return 2;
     }
-    std::optional<capture::ReportFormat> reportFormat;
-    if (format == "txt") reportFormat = capture::ReportFormat::Text;
-    if (format == "csv") reportFormat = capture::ReportFormat::Csv;
-    if (format == "html") reportFormat = capture::ReportFormat::Html;
-    if (format == "json") reportFormat = capture::ReportFormat::Json;
+    std::optional<app::ReportFormat> reportFormat;
+    if (format == "txt") reportFormat = app::ReportFormat::Text;
+    if (format == "csv") reportFormat = app::ReportFormat::Csv;
+    if (format == "html") reportFormat = app::ReportFormat::Html;
+    if (format == "json") reportFormat = app::ReportFormat::Json;
     if (!reportFormat) {
         errorLine("unknown format \"" + format + "\" (txt, csv, html or json)");
         return 2;
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         capture::ReplayingPlatform replay(std::move(document));
-        const capture::ReportOutput out = capture::SummaryReport(replay.platform(), *reportFormat, hidePersonal);
+        const app::ReportOutput out = app::SummaryReport(replay.platform(), *reportFormat, hidePersonal);
         std::fwrite(out.bytes.data(), 1, out.bytes.size(), stdout);
         std::fflush(stdout);
         for (const std::string& line : out.errors) errorLine(line);

@@ -23,14 +23,14 @@ int Win32Display::screenCaps(DeviceCap cap) {
 std::optional<DisplayDevice> Win32Display::displayDevice(std::uint32_t index) {
     // Windows 98 and 2000 on, not NT4: there no device is listed.
     static const auto enumDevices =
-        exportOf<BOOL(WINAPI*)(LPCSTR, DWORD, PDISPLAY_DEVICEA, DWORD)>("user32.dll", "EnumDisplayDevicesA");
+        ExportOf<BOOL(WINAPI*)(LPCSTR, DWORD, PDISPLAY_DEVICEA, DWORD)>("user32.dll", "EnumDisplayDevicesA");
     if (!enumDevices) return std::nullopt;
     DISPLAY_DEVICEA device{};
     // The record as the older headers define it, without DeviceID and DeviceKey (168 bytes).
     device.cb = offsetof(DISPLAY_DEVICEA, DeviceID);
     if (!enumDevices(nullptr, index, &device, 0)) return std::nullopt;
-    return DisplayDevice{text::fromFixedField(device.DeviceName, sizeof device.DeviceName),
-                         text::fromFixedField(device.DeviceString, sizeof device.DeviceString), device.StateFlags};
+    return DisplayDevice{text::FromFixedField(device.DeviceName, sizeof device.DeviceName),
+                         text::FromFixedField(device.DeviceString, sizeof device.DeviceString), device.StateFlags};
 }
 
 std::optional<std::array<std::uint8_t, 256>> Win32Display::keyboardState() {

@@ -2,7 +2,7 @@
 
 namespace halvix::platform::win32 {
 
-FARPROC findExport(const char* module, const char* name, ModuleLoad load) {
+FARPROC FindExport(const char* module, const char* name, ModuleLoad load) {
     HMODULE handle = GetModuleHandleA(module);
     if (!handle && load == ModuleLoad::Load) {
         // A module that is not there fails quietly, without the system's error box.

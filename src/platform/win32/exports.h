@@ -14,13 +14,13 @@ enum class ModuleLoad {
 };
 
 // The address of `name` in `module`, or nullptr when the module or the export is missing.
-FARPROC findExport(const char* module, const char* name, ModuleLoad load = ModuleLoad::IfLoaded);
+FARPROC FindExport(const char* module, const char* name, ModuleLoad load = ModuleLoad::IfLoaded);
 
-// findExport typed as the function it is: `exportOf<BOOL(WINAPI*)(LPMEMORYSTATUSEX)>(...)`.
+// findExport typed as the function it is: `ExportOf<BOOL(WINAPI*)(LPMEMORYSTATUSEX)>(...)`.
 template <typename Function>
-Function exportOf(const char* module, const char* name, ModuleLoad load = ModuleLoad::IfLoaded) {
+Function ExportOf(const char* module, const char* name, ModuleLoad load = ModuleLoad::IfLoaded) {
     // Through void*: a direct cast between unrelated function types draws -Wcast-function-type.
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(findExport(module, name, load)));
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(FindExport(module, name, load)));
 }
 
 }  // namespace halvix::platform::win32

@@ -14,7 +14,7 @@ std::uint32_t Win32Multimedia::waveOutDeviceCount() { return waveOutGetNumDevs()
 std::optional<std::string> Win32Multimedia::waveOutProductName(std::uint32_t device) {
     WAVEOUTCAPSA caps{};
     if (waveOutGetDevCapsA(device, &caps, sizeof caps) != MMSYSERR_NOERROR) return std::nullopt;
-    return text::fromFixedField(caps.szPname, sizeof caps.szPname);
+    return text::FromFixedField(caps.szPname, sizeof caps.szPname);
 }
 
 std::optional<std::uint16_t> Win32Multimedia::waveOutDriverVersion(std::uint32_t device) {

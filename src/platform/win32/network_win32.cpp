@@ -19,7 +19,7 @@ std::optional<std::vector<NetworkAdapter>> Win32Network::adapters() {
     // The IP helper library is missing on Windows 95 and on NT4 before Service Pack 4:
     // loaded when first needed; without it there are no adapters to list.
     static const auto getAdaptersInfo =
-        exportOf<DWORD(WINAPI*)(PIP_ADAPTER_INFO, PULONG)>("iphlpapi.dll", "GetAdaptersInfo", ModuleLoad::Load);
+        ExportOf<DWORD(WINAPI*)(PIP_ADAPTER_INFO, PULONG)>("iphlpapi.dll", "GetAdaptersInfo", ModuleLoad::Load);
     if (!getAdaptersInfo) return std::nullopt;
     // The first call only reports the size the chain needs.
     ULONG size = 4;
@@ -29,13 +29,13 @@ std::optional<std::vector<NetworkAdapter>> Win32Network::adapters() {
         return std::nullopt;
     std::vector<NetworkAdapter> out;
     for (auto* a = reinterpret_cast<const IP_ADAPTER_INFO*>(buffer.data()); a; a = a->Next)
-        out.push_back({text::fromFixedField(a->Description, sizeof a->Description)});
+        out.push_back({text::FromFixedField(a->Description, sizeof a->Description)});
     return out;
 }
 
 namespace {
 
-bool isWindowsNT() { return runningWindows().isNT(); }
+bool isWindowsNT() { return RunningWindows().isNT(); }
 
 // The printer list as the printing service gives it: a printer's name per
 // entry on NT; on Windows 9x one entry per port of a printer, "<name> on <port>".
@@ -67,7 +67,7 @@ std::vector<PrinterEntry> printerList() {
         do {
             const std::size_t comma = ports.find(',', start);
             const std::string port =
-                text::trim(ports.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+                text::Trim(ports.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
             if (!port.empty()) out.push_back({info.pPrinterName, std::string(info.pPrinterName) + " on " + port});
             start = comma == std::string::npos ? ports.size() + 1 : comma + 1;
         } while (start <= ports.size());
@@ -84,7 +84,7 @@ std::optional<std::string> Win32Network::universalName(std::string_view localPat
     DWORD size = static_cast<DWORD>(buffer.size());
     // Looked up: not every system the program runs on answers it from mpr.dll.
     using UniversalNameFn = DWORD(WINAPI*)(LPCSTR, DWORD, LPVOID, LPDWORD);
-    const auto universal = exportOf<UniversalNameFn>("mpr.dll", "WNetGetUniversalNameA", ModuleLoad::Load);
+    const auto universal = ExportOf<UniversalNameFn>("mpr.dll", "WNetGetUniversalNameA", ModuleLoad::Load);
     if (!universal) return std::nullopt;
     DWORD rc = universal(path.c_str(), UNIVERSAL_NAME_INFO_LEVEL, buffer.data(), &size);
     if (rc == ERROR_MORE_DATA) {
@@ -97,18 +97,18 @@ std::optional<std::string> Win32Network::universalName(std::string_view localPat
     return std::string(info->lpUniversalName);
 }
 
-std::string defaultPrinterName() {
+std::string DefaultPrinterName() {
     char device[512] = {};
     GetProfileStringA("windows", "device", "", device, sizeof device);
     const std::string entry(device);
-    return text::trim(entry.substr(0, entry.find(',')));
+    return text::Trim(entry.substr(0, entry.find(',')));
 }
 
 std::optional<std::string> Win32Network::defaultPrinter() {
-    const std::string name = defaultPrinterName();
+    const std::string name = DefaultPrinterName();
     if (name.empty()) return std::nullopt;
     for (const auto& e : printerList())
-        if (text::equalsIgnoreCase(e.printer, name)) return e.entry;
+        if (text::EqualsIgnoreCase(e.printer, name)) return e.entry;
     return std::nullopt;
 }
 

@@ -9,7 +9,7 @@ namespace halvix::platform::win32 {
 
 // The default printer's name from the [windows] "device" entry
 // ("name,driver,port"), which every named system keeps; empty when none.
-std::string defaultPrinterName();
+std::string DefaultPrinterName();
 
 class Win32Network : public Network {
 public:

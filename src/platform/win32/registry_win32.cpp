@@ -97,14 +97,14 @@ const WideRegistry& wideRegistry() {
         using EnumValue = decltype(w.enumValue);
         using Query = decltype(w.queryValue);
         using Info = decltype(w.queryInfo);
-        w.openKey = exportOf<Open>("advapi32.dll", "RegOpenKeyExW");
-        w.enumKey = exportOf<EnumKey>("advapi32.dll", "RegEnumKeyExW");
-        w.enumValue = exportOf<EnumValue>("advapi32.dll", "RegEnumValueW");
-        w.queryValue = exportOf<Query>("advapi32.dll", "RegQueryValueExW");
-        w.queryInfo = exportOf<Info>("advapi32.dll", "RegQueryInfoKeyW");
-        w.ntOpenKey = exportOf<decltype(w.ntOpenKey)>("ntdll.dll", "NtOpenKey");
-        w.ntQueryValueKey = exportOf<decltype(w.ntQueryValueKey)>("ntdll.dll", "NtQueryValueKey");
-        w.ntDeleteKey = exportOf<decltype(w.ntDeleteKey)>("ntdll.dll", "NtDeleteKey");
+        w.openKey = ExportOf<Open>("advapi32.dll", "RegOpenKeyExW");
+        w.enumKey = ExportOf<EnumKey>("advapi32.dll", "RegEnumKeyExW");
+        w.enumValue = ExportOf<EnumValue>("advapi32.dll", "RegEnumValueW");
+        w.queryValue = ExportOf<Query>("advapi32.dll", "RegQueryValueExW");
+        w.queryInfo = ExportOf<Info>("advapi32.dll", "RegQueryInfoKeyW");
+        w.ntOpenKey = ExportOf<decltype(w.ntOpenKey)>("ntdll.dll", "NtOpenKey");
+        w.ntQueryValueKey = ExportOf<decltype(w.ntQueryValueKey)>("ntdll.dll", "NtQueryValueKey");
+        w.ntDeleteKey = ExportOf<decltype(w.ntDeleteKey)>("ntdll.dll", "NtDeleteKey");
         w.usable = w.openKey && w.enumKey && w.enumValue && w.queryValue && w.queryInfo && w.ntOpenKey &&
                    w.ntQueryValueKey && w.ntDeleteKey;
         return w;
@@ -397,7 +397,7 @@ std::vector<RegistryView> Win32Registry::views() {
 #else
     // A 32-bit program on a 64-bit system; the function is XP SP2's.
     static const bool onWow64 = [] {
-        const auto isWow64 = exportOf<BOOL(WINAPI*)(HANDLE, PBOOL)>("kernel32.dll", "IsWow64Process");
+        const auto isWow64 = ExportOf<BOOL(WINAPI*)(HANDLE, PBOOL)>("kernel32.dll", "IsWow64Process");
         BOOL wow = FALSE;
         return isWow64 && isWow64(GetCurrentProcess(), &wow) && wow;
     }();

@@ -13,10 +13,10 @@ std::optional<std::vector<std::string>> Win32Security::tokenGroupSids() {
     // Access tokens are of the NT family: the 9x family lacks these calls or has
     // stubs that fail, and there the groups are unknown.
     static const auto openThreadToken =
-        exportOf<BOOL(WINAPI*)(HANDLE, DWORD, BOOL, PHANDLE)>("advapi32.dll", "OpenThreadToken");
+        ExportOf<BOOL(WINAPI*)(HANDLE, DWORD, BOOL, PHANDLE)>("advapi32.dll", "OpenThreadToken");
     static const auto openProcessToken =
-        exportOf<BOOL(WINAPI*)(HANDLE, DWORD, PHANDLE)>("advapi32.dll", "OpenProcessToken");
-    static const auto getTokenInformation = exportOf<BOOL(WINAPI*)(HANDLE, TOKEN_INFORMATION_CLASS, LPVOID, DWORD,
+        ExportOf<BOOL(WINAPI*)(HANDLE, DWORD, PHANDLE)>("advapi32.dll", "OpenProcessToken");
+    static const auto getTokenInformation = ExportOf<BOOL(WINAPI*)(HANDLE, TOKEN_INFORMATION_CLASS, LPVOID, DWORD,
                                                                    PDWORD)>("advapi32.dll", "GetTokenInformation");
     if (!openThreadToken || !openProcessToken || !getTokenInformation) return std::nullopt;
 

@@ -73,11 +73,11 @@ private:
 
 }  // namespace
 
-VersionInfo Win32System::version() { return queryVersion(); }
+VersionInfo Win32System::version() { return QueryVersion(); }
 
-WindowsVersion runningWindows() { return classifyWindows(queryVersion()); }
+WindowsVersion RunningWindows() { return ClassifyWindows(QueryVersion()); }
 
-VersionInfo queryVersion() {
+VersionInfo QueryVersion() {
     OSVERSIONINFOA info{};
     info.dwOSVersionInfoSize = sizeof info;  // 148
     VersionInfo v;
@@ -110,7 +110,7 @@ MemoryStatus Win32System::memoryStatus() {
     m.availVirtual = legacy.dwAvailVirtual;
     // Windows 2000 and later: the 9x family and NT4 keep the legacy figures above.
     static const auto ex =
-        exportOf<BOOL(WINAPI*)(LPMEMORYSTATUSEX)>("kernel32.dll", "GlobalMemoryStatusEx");
+        ExportOf<BOOL(WINAPI*)(LPMEMORYSTATUSEX)>("kernel32.dll", "GlobalMemoryStatusEx");
     MEMORYSTATUSEX full{};
     full.dwLength = sizeof full;
     if (ex && ex(&full)) {
@@ -139,7 +139,7 @@ SystemInfo Win32System::systemInfo() {
 
 std::optional<PowerStatus> Win32System::powerStatus() {
     // Windows 95 and 2000 on, not NT4: there the status is unknown.
-    static const auto get = exportOf<BOOL(WINAPI*)(LPSYSTEM_POWER_STATUS)>("kernel32.dll", "GetSystemPowerStatus");
+    static const auto get = ExportOf<BOOL(WINAPI*)(LPSYSTEM_POWER_STATUS)>("kernel32.dll", "GetSystemPowerStatus");
     SYSTEM_POWER_STATUS status{};
     if (!get || !get(&status)) return std::nullopt;
     return PowerStatus{status.ACLineStatus, status.BatteryFlag};
@@ -250,7 +250,7 @@ std::optional<std::string> Win32System::userName() {
 
 NativeSystemQuery* Win32System::nativeSystemQuery() {
     static NtQuery* query = [] {
-        const auto fn = exportOf<NtQuerySystemInformationFn>("ntdll.dll", "NtQuerySystemInformation");
+        const auto fn = ExportOf<NtQuerySystemInformationFn>("ntdll.dll", "NtQuerySystemInformation");
         return fn ? new NtQuery(fn) : nullptr;
     }();
     return query;
@@ -261,7 +261,7 @@ std::optional<std::vector<std::uint8_t>> Win32System::readLowMemory(std::uint32_
     // The 9x family maps the first megabyte (real-mode memory, the BIOS ROM at its top)
     // into every process at its linear address. The NT family gives user mode no such
     // view: there the memory is not touched at all.
-    if (!runningWindows().is9x()) return std::nullopt;
+    if (!RunningWindows().is9x()) return std::nullopt;
     const void* source = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(address));
     if (length == 0 || IsBadReadPtr(source, length)) return std::nullopt;
     std::vector<std::uint8_t> bytes(length);

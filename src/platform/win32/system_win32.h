@@ -7,8 +7,8 @@
 namespace halvix::platform::win32 {
 
 // The version query (GetVersionExA with the 148-byte record), and its classification.
-VersionInfo queryVersion();
-WindowsVersion runningWindows();
+VersionInfo QueryVersion();
+WindowsVersion RunningWindows();
 
 class Win32System : public System {
 public:

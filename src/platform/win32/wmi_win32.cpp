@@ -89,7 +89,7 @@ bool isPlainScalar(VARTYPE type) {
 // - null and empty as no value (nullopt);
 // - anything else (embedded objects) through the automation conversion to a
 //   string, or empty text when there is none.
-std::optional<std::string> wmiValueText(const VARIANT& v, long cimType) {
+std::optional<std::string> WmiValueText(const VARIANT& v, long cimType) {
     const VARTYPE type = V_VT(&v);
     if (type == VT_NULL || type == VT_EMPTY) return std::nullopt;
     if (type & VT_ARRAY) {
@@ -153,7 +153,7 @@ std::string elementText(VARTYPE type, const void* p, CIMTYPE cimType) {
         case VT_DATE: return dateText(as(DATE{}));
         default: {
             // Elements of other types: let automation try, one value at a time.
-            if (type == VT_VARIANT) return wmiValueText(*static_cast<const VARIANT*>(p), cimType).value_or(std::string());
+            if (type == VT_VARIANT) return WmiValueText(*static_cast<const VARIANT*>(p), cimType).value_or(std::string());
             return {};
         }
     }
@@ -221,7 +221,7 @@ std::optional<WmiResult> Win32Wmi::query(std::string_view server, std::string_vi
             CIMTYPE cimType = 0;
             // A property the provider names but cannot deliver is left out.
             if (SUCCEEDED(object->Get(name, 0, &value, &cimType, nullptr)))
-                instance.properties.emplace_back(ansiFromBstr(name), wmiValueText(value, cimType));
+                instance.properties.emplace_back(ansiFromBstr(name), WmiValueText(value, cimType));
             VariantClear(&value);
             SysFreeString(name);
         }

@@ -17,6 +17,6 @@ public:
 
 // A property value as text (the rules are beside the definition); nullopt for null.
 // `cimType` is the property's CIM type as Get reports it.
-std::optional<std::string> wmiValueText(const tagVARIANT& value, long cimType);
+std::optional<std::string> WmiValueText(const tagVARIANT& value, long cimType);
 
 }  // namespace halvix::platform::win32
