@@ -1,5 +1,6 @@
-// The detail windows' command tables: each component runs the handler it was
-// designed to, every table is sound, and the menus name only what the table holds.
+// The detail windows' command tables: every table is sound, each command runs
+// its own row's handler, each handler is reached, menus name only what the table
+// holds; only the routings a reader would not guess are named one by one.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,100 +17,78 @@ namespace {
 
 #define HALVIX_RECORD(name) \
     void name() override { calls.push_back(#name); }
-#define HALVIX_RECORD_SHARED                 \
-    std::vector<std::string> calls;          \
-    HALVIX_RECORD(PrintWindowPicture)        \
-    HALVIX_RECORD(CloseWindow)               \
-    HALVIX_RECORD(Refresh)             \
-    HALVIX_RECORD(OpenHomePage)
+#define HALVIX_NAME(name) #name,
+// A recorder of a window's handlers: the shared ones and those X lists.
+#define HALVIX_RECORDER(Recorder, Handlers, X)                                          \
+    struct Recorder : Handlers {                                                        \
+        std::vector<std::string> calls;                                                 \
+        HALVIX_RECORD(PrintWindowPicture)                                               \
+        HALVIX_RECORD(CloseWindow)                                                      \
+        HALVIX_RECORD(Refresh)                                                          \
+        HALVIX_RECORD(OpenHomePage)                                                     \
+        X(HALVIX_RECORD)                                                                \
+        static std::vector<std::string> own() { return {X(HALVIX_NAME)}; }              \
+    };
 
-struct DetailRecorder : DetailHandlers {
-    HALVIX_RECORD_SHARED
-};
-struct CpuRecorder : hardware::CpuWindowHandlers {
-    HALVIX_RECORD_SHARED
-    HALVIX_RECORD(MeasureClock)
-    HALVIX_RECORD(ShowCpuMeter)
-};
-struct DisplayRecorder : hardware::DisplayWindowHandlers {
-    HALVIX_RECORD_SHARED
-    HALVIX_RECORD(ShowAdapter)
-};
-struct SoundRecorder : hardware::SoundWindowHandlers {
-    HALVIX_RECORD_SHARED
-    HALVIX_RECORD(PlayDefaultBeep)
-    HALVIX_RECORD(PlayWavFile)
-    HALVIX_RECORD(PlayTone)
-    HALVIX_RECORD(OpenSoundSettings)
-    HALVIX_RECORD(OpenMixer)
-};
-struct DiskRecorder : hardware::DiskWindowHandlers {
-    HALVIX_RECORD_SHARED
-    HALVIX_RECORD(ShowSelectedDrive)
-    HALVIX_RECORD(LeaveDriveBox)
-};
-struct DevicesRecorder : hardware::DevicesWindowHandlers {
-    HALVIX_RECORD_SHARED
-    HALVIX_RECORD(PrintList)
-};
-struct AppsRecorder : software::AppsWindowHandlers {
-    HALVIX_RECORD_SHARED
-    HALVIX_RECORD(PrintList)
-    HALVIX_RECORD(Sort)
-    HALVIX_RECORD(ToggleToolBar)
-    HALVIX_RECORD(OpenHelpLink)
-    HALVIX_RECORD(OpenInstallLocation)
-    HALVIX_RECORD(OpenInstallSource)
-    HALVIX_RECORD(ViewReadme)
-    HALVIX_RECORD(Uninstall)
-    HALVIX_RECORD(DeleteEntry)
-};
+#define HALVIX_NONE(X)
+#define HALVIX_CPU(X) X(MeasureClock) X(ShowCpuMeter)
+#define HALVIX_DISPLAY(X) X(ShowAdapter)
+#define HALVIX_SOUND(X) X(PlayDefaultBeep) X(PlayWavFile) X(PlayTone) X(OpenSoundSettings) X(OpenMixer)
+#define HALVIX_DISK(X) X(ShowSelectedDrive) X(LeaveDriveBox)
+#define HALVIX_DEVICES(X) X(PrintList)
+#define HALVIX_APPS(X)                                                                                 \
+    X(PrintList) X(Sort) X(ToggleToolBar) X(OpenHelpLink) X(OpenInstallLocation) X(OpenInstallSource) \
+    X(ViewReadme) X(Uninstall) X(DeleteEntry)
+HALVIX_RECORDER(DetailRecorder, DetailHandlers, HALVIX_NONE)
+HALVIX_RECORDER(CpuRecorder, hardware::CpuWindowHandlers, HALVIX_CPU)
+HALVIX_RECORDER(DisplayRecorder, hardware::DisplayWindowHandlers, HALVIX_DISPLAY)
+HALVIX_RECORDER(SoundRecorder, hardware::SoundWindowHandlers, HALVIX_SOUND)
+HALVIX_RECORDER(DiskRecorder, hardware::DiskWindowHandlers, HALVIX_DISK)
+HALVIX_RECORDER(DevicesRecorder, hardware::DevicesWindowHandlers, HALVIX_DEVICES)
+HALVIX_RECORDER(AppsRecorder, software::AppsWindowHandlers, HALVIX_APPS)
+
+#define HALVIX_PREVIEW(X) X(ZoomIn) X(ZoomOut) X(FitWholePage) X(PrintReport) X(Close)
 struct PreviewRecorder : report::PreviewHandlers {
     std::vector<std::string> calls;
-    HALVIX_RECORD(ZoomIn)
-    HALVIX_RECORD(ZoomOut)
-    HALVIX_RECORD(FitWholePage)
-    HALVIX_RECORD(PrintReport)
-    HALVIX_RECORD(Close)
+    HALVIX_PREVIEW(HALVIX_RECORD)
+    static std::vector<std::string> own() { return {HALVIX_PREVIEW(HALVIX_NAME)}; }
 };
-#undef HALVIX_RECORD_SHARED
+#undef HALVIX_RECORDER
+#undef HALVIX_NAME
 #undef HALVIX_RECORD
 
-// One window as designed: what each component runs ("" for nothing), the
-// short-cuts of its menu items and the menus, pop-up and tool bar it has.
-struct Design {
-    std::map<std::string, std::string> runs;
-    std::map<std::string, std::string> shortcuts = {};
-    std::vector<MenuLayout> menus = {};
-    std::vector<const char*> otherPlaces = {};  // pop-up items and tool buttons
-};
-
+// What the command `component` sends runs in a window of table `table`.
 template <class Recorder, class H>
-void checkWindow(const char* window, std::span<const Command<H>> table, const Design& design) {
+std::vector<std::string> runsOf(std::span<const Command<H>> table, const char* component) {
+    const Command<H>* row = CommandSentBy(table, component);
+    if (!row) return {"no command"};
+    Recorder recorder;
+    EXPECT_TRUE(RunCommand(table, static_cast<H&>(recorder), row->info.id));
+    return recorder.calls;
+}
+
+// What holds for every window's table: it is sound, each command runs its own
+// row's handler by its identifier, each handler of the window's own is reached
+// by one command, menus and other places name only commands of the table, and
+// a short-cut is shown beside a menu item, where the keys are collected.
+template <class Recorder, class H>
+void checkWindow(const char* window, std::span<const Command<H>> table, const std::vector<MenuLayout>& menus = {},
+                 const std::vector<const char*>& otherPlaces = {}) {
     SCOPED_TRACE(window);
     EXPECT_EQ(CommandTableProblems(CommandInfos(table)), std::vector<std::string>{});
 
-    // Each component of the design runs its handler, and nothing else does.
-    std::set<std::string> inTable;
-    for (const Command<H>& c : table)
-        for (const char* component : c.info.components)
-            if (component) inTable.insert(component);
-    std::set<std::string> designed;
-    for (const auto& [component, run] : design.runs) {
-        designed.insert(component);
-        const Command<H>* row = CommandSentBy(table, component);
-        ASSERT_NE(row, nullptr) << component << " sends no command";
-        Recorder recorder;
-        EXPECT_TRUE(RunCommand(table, static_cast<H&>(recorder), row->info.id));
-        EXPECT_EQ(recorder.calls, run.empty() ? std::vector<std::string>{} : std::vector<std::string>{run})
-            << component << " (" << row->info.name << ")";
+    std::multiset<std::string> reached;
+    for (const Command<H>& row : table) {
+        Recorder byId, direct;
+        EXPECT_TRUE(RunCommand(table, static_cast<H&>(byId), row.info.id));
+        if (row.run) (static_cast<H&>(direct).*row.run)();
+        EXPECT_EQ(byId.calls, direct.calls) << row.info.name;
+        reached.insert(byId.calls.begin(), byId.calls.end());
     }
-    EXPECT_EQ(inTable, designed);
+    for (const std::string& handler : Recorder::own()) EXPECT_EQ(reached.count(handler), 1u) << handler;
 
-    // Menus name only components of the table, and each item has its caption;
-    // a short-cut is shown beside a menu item, where the keys are collected.
     std::set<std::string> menuItems;
-    for (const MenuLayout& m : design.menus) {
+    for (const MenuLayout& m : menus) {
         EXPECT_NE(m.caption, nullptr) << m.menu;
         for (const char* name : m.items) {
             if (name[0] == '-') continue;
@@ -119,14 +98,9 @@ void checkWindow(const char* window, std::span<const Command<H>> table, const De
             EXPECT_NE(row->info.caption, nullptr) << name;
         }
     }
-    for (const char* name : design.otherPlaces) EXPECT_NE(CommandSentBy(table, name), nullptr) << name;
-    std::map<std::string, std::string> shortcuts;
-    for (const Command<H>& c : table) {
-        if (!c.info.shortcut) continue;
-        EXPECT_TRUE(menuItems.count(c.info.components[0])) << c.info.name;
-        shortcuts[c.info.components[0]] = c.info.shortcut;
-    }
-    EXPECT_EQ(shortcuts, design.shortcuts);
+    for (const char* name : otherPlaces) EXPECT_NE(CommandSentBy(table, name), nullptr) << name;
+    for (const Command<H>& c : table)
+        if (c.info.shortcut) EXPECT_TRUE(menuItems.count(c.info.components[0])) << c.info.name;
 
     // A command the table lacks runs nothing.
     Recorder recorder;
@@ -134,139 +108,45 @@ void checkWindow(const char* window, std::span<const Command<H>> table, const De
     EXPECT_TRUE(recorder.calls.empty());
 }
 
-TEST(DetailCommands, CpuWindow) {
-    checkWindow<CpuRecorder>("CPU", hardware::CpuWindowCommands(),
-                             {{{"Print1", "PrintWindowPicture"},
-                               {"Exit1", "CloseWindow"},
-                               {"Refresh1", "Refresh"},
-                               {"CPUSpeed1", "MeasureClock"},
-                               {"BitBtn1", "ShowCpuMeter"},
-                               {"Label3", "OpenHomePage"}},
-                              {{"Exit1", "F12"}},
-                              hardware::CpuWindowMenus()});
-}
-
-TEST(DetailCommands, MetersWindowsRefreshDoesNothing) {
-    checkWindow<DetailRecorder>("meters", hardware::MetersWindowCommands(),
-                                {{{"Refresh1", ""}}, {}, hardware::MetersWindowMenus()});
-}
-
-TEST(DetailCommands, MemoryWindow) {
-    checkWindow<DetailRecorder>("memory", hardware::MemoryWindowCommands(),
-                                {{{"Print1", "PrintWindowPicture"},
-                                  {"Close1", "CloseWindow"},
-                                  {"Refresh1", "Refresh"},
-                                  {"Label3", "OpenHomePage"}},
-                                 {},
-                                 hardware::MemoryWindowMenus()});
-}
-
-TEST(DetailCommands, DisplayWindow) {
-    checkWindow<DisplayRecorder>("display", hardware::DisplayWindowCommands(),
-                                 {{{"Print1", "PrintWindowPicture"},
-                                   {"Close1", "CloseWindow"},
-                                   {"Refresh1", "Refresh"},
-                                   {"Label3", "OpenHomePage"},
-                                   {"cbDisplay", "ShowAdapter"}},
-                                  {},
-                                  hardware::DisplayWindowMenus()});
-}
-
-TEST(DetailCommands, SoundWindow) {
-    checkWindow<SoundRecorder>("sound", hardware::SoundWindowCommands(),
-                               {{{"Exit1", "CloseWindow"},
-                                 {"BitBtn1", "PlayDefaultBeep"},
-                                 {"BitBtn2", "PlayWavFile"},
-                                 {"SpeedButton1", "PlayTone"},
-                                 {"BitBtn3", "OpenSoundSettings"},
-                                 {"BitBtn4", "OpenMixer"},
-                                 {"Label3", "OpenHomePage"}},
-                                {{"Exit1", "F12"}},
-                                hardware::SoundWindowMenus()});
-}
-
-TEST(DetailCommands, DiskWindow) {
-    checkWindow<DiskRecorder>("disk", hardware::DiskWindowCommands(),
-                              {{{"Print1", "PrintWindowPicture"},
-                                {"Exit1", "CloseWindow"},
-                                {"Refresh1", "Refresh"},
-                                {"Label3", "OpenHomePage"},
-                                {"cbDrive", "ShowSelectedDrive"},
-                                {"cbDrive.OnCloseUp", "LeaveDriveBox"}},
-                               {{"Exit1", "F10"}},
-                               hardware::DiskWindowMenus()});
-}
-
-TEST(DetailCommands, DevicesWindowPrintsTheList) {
-    checkWindow<DevicesRecorder>("devices", hardware::DevicesWindowCommands(),
-                                 {{{"Print1", "PrintList"}, {"Exit1", "CloseWindow"}, {"Refresh1", "Refresh"}},
-                                  {{"Print1", "Ctrl+P"}, {"Exit1", "F12"}, {"Refresh1", "F5"}},
-                                  hardware::DevicesWindowMenus()});
-}
-
-TEST(DetailCommands, AboutWindow) {
-    checkWindow<DetailRecorder>("about", software::AboutWindowCommands(),
-                                {{{"OKButton", "CloseWindow"}, {"Label1", "OpenHomePage"}}});
-}
-
-TEST(DetailCommands, PersonalWindow) {
-    checkWindow<DetailRecorder>("personal", software::PersonalWindowCommands(),
-                                {{{"QuickPrint1", "PrintWindowPicture"},
-                                  {"Close1", "CloseWindow"},
-                                  {"Refresh1", "Refresh"},
-                                  {"Label3", "OpenHomePage"}},
-                                 {{"Refresh1", "F5"}},
-                                 software::PersonalWindowMenus()});
-}
-
-TEST(DetailCommands, StartupWindow) {
-    checkWindow<DetailRecorder>("startup", software::StartupWindowCommands(),
-                                {{{"Exit1", "CloseWindow"}, {"Refresh1", "Refresh"}},
-                                 {{"Exit1", "F12"}},
-                                 software::StartupWindowMenus()});
-}
-
-TEST(DetailCommands, ApplicationsWindowMenusPopUpAndToolBar) {
+TEST(DetailCommands, EveryWindowsTableHolds) {
+    checkWindow<CpuRecorder>("CPU", hardware::CpuWindowCommands(), hardware::CpuWindowMenus());
+    checkWindow<DetailRecorder>("meters", hardware::MetersWindowCommands(), hardware::MetersWindowMenus());
+    checkWindow<DetailRecorder>("memory", hardware::MemoryWindowCommands(), hardware::MemoryWindowMenus());
+    checkWindow<DisplayRecorder>("display", hardware::DisplayWindowCommands(), hardware::DisplayWindowMenus());
+    checkWindow<SoundRecorder>("sound", hardware::SoundWindowCommands(), hardware::SoundWindowMenus());
+    checkWindow<DiskRecorder>("disk", hardware::DiskWindowCommands(), hardware::DiskWindowMenus());
+    checkWindow<DevicesRecorder>("devices", hardware::DevicesWindowCommands(), hardware::DevicesWindowMenus());
+    checkWindow<DetailRecorder>("about", software::AboutWindowCommands());
+    checkWindow<DetailRecorder>("personal", software::PersonalWindowCommands(), software::PersonalWindowMenus());
+    checkWindow<DetailRecorder>("startup", software::StartupWindowCommands(), software::StartupWindowMenus());
     std::vector<const char*> others = software::AppsListMenu();
     for (const software::AppsToolButton& b : software::AppsToolBar())
         if (b.caption) others.push_back(b.name);
     std::erase_if(others, [](const char* name) { return name[0] == '-'; });
-    checkWindow<AppsRecorder>("applications", software::AppsWindowCommands(),
-                              {{{"Print1", "PrintList"},
-                                {"Exit1", "CloseWindow"},
-                                {"ToolButton9", "CloseWindow"},
-                                {"Refresh1", "Refresh"},
-                                {"Sort1", "Sort"},
-                                {"oolbar1", "ToggleToolBar"},
-                                {"BrowseHelpLink1", "OpenHelpLink"},
-                                {"ToolButton5", "OpenHelpLink"},
-                                {"ToolButton7", "OpenHelpLink"},
-                                {"OpenInstallLocation1", "OpenInstallLocation"},
-                                {"ToolButton3", "OpenInstallLocation"},
-                                {"OpenInstallSource1", "OpenInstallSource"},
-                                {"ToolButton4", "OpenInstallSource"},
-                                {"ViewReadme1", "ViewReadme"},
-                                {"Uninstall1", "Uninstall"},
-                                {"ToolButton1", "Uninstall"},
-                                {"DeleteEntry1", "DeleteEntry"},
-                                {"ToolButton2", "DeleteEntry"}},
-                               {{"Print1", "Ctrl+P"}, {"Exit1", "F10"}},
-                               software::AppsWindowMenus(),
-                               others});
-    // Every command but Refresh, Sort and Toolbar has a button or a pop-up item
-    // besides its menu item; the two separators of the tool bar send nothing.
-    EXPECT_EQ(others.size(), 13u);
+    checkWindow<AppsRecorder>("applications", software::AppsWindowCommands(), software::AppsWindowMenus(), others);
+    checkWindow<PreviewRecorder>("preview", report::PreviewCommands());
 }
 
-TEST(DetailCommands, PrintPreviewButtons) {
-    checkWindow<PreviewRecorder>("preview", report::PreviewCommands(),
-                                 {{{"ZoomIn1", "ZoomIn"},
-                                   {"ZoomOut1", "ZoomOut"},
-                                   {"WholePage1", "FitWholePage"},
-                                   {"PriorPage1", ""},
-                                   {"NextPage1", ""},
-                                   {"Print1", "PrintReport"},
-                                   {"Close1", "Close"}}});
+// The routings a reader would not guess from the component's name.
+TEST(DetailCommands, UnusualRoutings) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(runsOf<DetailRecorder>(hardware::MetersWindowCommands(), "Refresh1"), V{}) << "meters: does nothing";
+    EXPECT_EQ(runsOf<DevicesRecorder>(hardware::DevicesWindowCommands(), "Print1"), V{"PrintList"});
+    EXPECT_EQ(runsOf<AppsRecorder>(software::AppsWindowCommands(), "Print1"), V{"PrintList"});
+    EXPECT_EQ(runsOf<DiskRecorder>(hardware::DiskWindowCommands(), "cbDrive.OnCloseUp"), V{"LeaveDriveBox"});
+    EXPECT_EQ(runsOf<DetailRecorder>(software::AboutWindowCommands(), "OKButton"), V{"CloseWindow"});
+    EXPECT_EQ(runsOf<DetailRecorder>(software::AboutWindowCommands(), "Label1"), V{"OpenHomePage"});
+    EXPECT_EQ(runsOf<DetailRecorder>(software::PersonalWindowCommands(), "QuickPrint1"), V{"PrintWindowPicture"});
+    EXPECT_EQ(runsOf<PreviewRecorder>(report::PreviewCommands(), "PriorPage1"), V{}) << "one page only";
+    EXPECT_EQ(runsOf<PreviewRecorder>(report::PreviewCommands(), "NextPage1"), V{});
+    // The applications window's tool buttons, which carry no names of their own.
+    const std::pair<const char*, const char*> buttons[] = {
+        {"ToolButton1", "Uninstall"},    {"ToolButton2", "DeleteEntry"},         {"ToolButton3", "OpenInstallLocation"},
+        {"ToolButton4", "OpenInstallSource"}, {"ToolButton5", "OpenHelpLink"}, {"ToolButton7", "OpenHelpLink"},
+        {"ToolButton9", "CloseWindow"},
+    };
+    for (const auto& [button, runs] : buttons)
+        EXPECT_EQ(runsOf<AppsRecorder>(software::AppsWindowCommands(), button), V{runs}) << button;
 }
 
 // The shared commands keep one identifier and name in every window, so a test

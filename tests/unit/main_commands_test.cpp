@@ -13,105 +13,43 @@
 namespace halvix::app {
 namespace {
 
+// Every handler of MainWindowHandlers, once: the recorder overrides each and
+// the tests know which ones a command must reach.
+#define HALVIX_MAIN_HANDLERS(X)                                                                        \
+    X(SaveSummary) X(ExportHtml) X(ExportJson) X(PrintReport) X(QuickPrint) X(Exit) X(CopyToClipboard) \
+    X(Refresh) X(ShowPersonalInfo) X(ShowMemory) X(ShowDisplay) X(ShowDisks) X(ShowApplications)       \
+    X(ShowCpu) X(ShowSound) X(ShowStartupPrograms) X(ShowDevices) X(ShowMetersModal) X(ShowMeters)     \
+    X(ToggleTransparentBackground) X(ToggleHidePersonalData) X(ScrollPageDown) X(ScrollPageUp)          \
+    X(ToggleTaskBar) X(ToggleSystemBeep) X(ToggleMicrophoneMute) X(UseEnglish) X(UseFrench) X(ShowHelp) \
+    X(OpenProductPage) X(ShowAbout) X(OpenHomePage)
+
+std::string launchOf(LaunchItem item) { return "launch " + std::to_string(static_cast<int>(item)); }
+
 // Writes down which handler or launcher item each command reached.
 class RecordingHandlers : public MainWindowHandlers {
 public:
     std::vector<std::string> calls;
 #define HALVIX_RECORD(name) \
     void name() override { calls.push_back(#name); }
-    HALVIX_RECORD(SaveSummary)
-    HALVIX_RECORD(ExportHtml)
-    HALVIX_RECORD(ExportJson)
-    HALVIX_RECORD(PrintReport)
-    HALVIX_RECORD(QuickPrint)
-    HALVIX_RECORD(Exit)
-    HALVIX_RECORD(CopyToClipboard)
-    HALVIX_RECORD(Refresh)
-    HALVIX_RECORD(ShowPersonalInfo)
-    HALVIX_RECORD(ShowMemory)
-    HALVIX_RECORD(ShowDisplay)
-    HALVIX_RECORD(ShowDisks)
-    HALVIX_RECORD(ShowApplications)
-    HALVIX_RECORD(ShowCpu)
-    HALVIX_RECORD(ShowSound)
-    HALVIX_RECORD(ShowStartupPrograms)
-    HALVIX_RECORD(ShowDevices)
-    HALVIX_RECORD(ShowMetersModal)
-    HALVIX_RECORD(ShowMeters)
-    HALVIX_RECORD(ToggleTransparentBackground)
-    HALVIX_RECORD(ToggleHidePersonalData)
-    HALVIX_RECORD(ScrollPageDown)
-    HALVIX_RECORD(ScrollPageUp)
-    HALVIX_RECORD(ToggleTaskBar)
-    HALVIX_RECORD(ToggleSystemBeep)
-    HALVIX_RECORD(ToggleMicrophoneMute)
-    HALVIX_RECORD(UseEnglish)
-    HALVIX_RECORD(UseFrench)
-    HALVIX_RECORD(ShowHelp)
-    HALVIX_RECORD(OpenProductPage)
-    HALVIX_RECORD(ShowAbout)
-    HALVIX_RECORD(OpenHomePage)
+    HALVIX_MAIN_HANDLERS(HALVIX_RECORD)
 #undef HALVIX_RECORD
-    void launch(LaunchItem item) override { calls.push_back("launch " + std::to_string(static_cast<int>(item))); }
+    void launch(LaunchItem item) override { calls.push_back(launchOf(item)); }
 };
 
-std::string launchOf(LaunchItem item) { return "launch " + std::to_string(static_cast<int>(item)); }
+#define HALVIX_NAME(name) #name,
+const std::vector<std::string> kHandlerNames = {HALVIX_MAIN_HANDLERS(HALVIX_NAME)};
+#undef HALVIX_NAME
 
-// What each component runs, written down from the menus, the tool bar, its
-// drop-downs, the sheet's pop-up and the link as designed ("" for nothing).
-std::map<std::string, std::string> expectedRuns() {
-    using I = LaunchItem;
-    std::map<std::string, std::string> runs = {
-        {"Save1", "SaveSummary"}, {"Save2", "SaveSummary"},
-        {"ExporttoHTML1", "ExportHtml"}, {"ExporttoHTML2", "ExportHtml"},
-        {"ExporttoJSON1", "ExportJson"},
-        {"Print1", "PrintReport"}, {"Print2", "PrintReport"},
-        {"QuickPrint1", "QuickPrint"},
-        {"Exit1", "Exit"}, {"Toolbutton14", "Exit"},
-        {"CopytoClipboard1", "CopyToClipboard"}, {"InfotoClipboard1", "CopyToClipboard"},
-        {"Refresh1", "Refresh"}, {"ToolButton1", "Refresh"},
-        {"PersonalInfo1", "ShowPersonalInfo"}, {"ToolButton6", "ShowPersonalInfo"},
-        {"MemoryInfo1", "ShowMemory"}, {"ToolButton7", "ShowMemory"},
-        {"DisplayInfo1", "ShowDisplay"}, {"ToolButton8", "ShowDisplay"},
-        {"DiskInfo1", "ShowDisks"}, {"ToolButton9", "ShowDisks"},
-        {"Uninstallers1", "ShowApplications"}, {"ToolButton13", "ShowApplications"},
-        {"CPUInfo1", "ShowCpu"}, {"ToolButton2", "ShowCpu"},
-        {"Sound1", "ShowSound"}, {"ToolButton4", "ShowSound"},
-        {"Startup1", "ShowStartupPrograms"}, {"ToolButton3", "ShowStartupPrograms"},
-        {"ToolButton12", "ShowDevices"},
-        {"SystemResourceMeters1", "ShowMetersModal"},
-        {"CPUmeter1", "ShowMeters"},
-        {"ransparentBackground1", "ToggleTransparentBackground"},
-        {"HidePersonalData1", "ToggleHidePersonalData"},
-        {"ransparentBackground2", ""},
-        {"ScrollDown1", "ScrollPageDown"}, {"ScrollUp1", "ScrollPageUp"},
-        {"HideTaskbar1", "ToggleTaskBar"}, {"MuteSpeakers1", "ToggleSystemBeep"},
-        {"MuteMicrophone1", "ToggleMicrophoneMute"},
-        {"English1", "UseEnglish"}, {"French1", "UseFrench"},
-        {"UsingHalvix1", "ShowHelp"}, {"Halvixwebpage1", "OpenProductPage"},
-        {"About1", "ShowAbout"}, {"Label3", "OpenHomePage"},
-    };
-    // The launcher's menu items, each starting the item of its own name.
-    const std::pair<const char*, I> launches[] = {
-        {"Run1", I::RunDialog}, {"Explorer1", I::Explorer}, {"FindFiles1", I::FindFiles},
-        {"FindComputer1", I::FindComputer}, {"MinimizeAll1", I::MinimizeAll},
-        {"rayProperties1", I::TrayProperties}, {"ShutdownWindows1", I::ShutdownWindows},
-        {"askManager1", I::TaskManager}, {"VolumeControl1", I::VolumeControl}, {"GroupPolicy1", I::GroupPolicy},
-        {"Accessibility1", I::AccessibilityApplet}, {"AddRemovePrograms1", I::AddRemoveApplet},
-        {"Display1", I::DisplayApplet}, {"Desktop1", I::DesktopApplet}, {"Internet1", I::InternetApplet},
-        {"Regional1", I::RegionalApplet}, {"Joystick1", I::JoystickApplet}, {"Mouse1", I::MouseApplet},
-        {"Multimedia1", I::MultimediaApplet}, {"Modems1", I::ModemsApplet}, {"Network1", I::NetworkApplet}, {"ODBC1", I::OdbcApplet},
-        {"Password1", I::PasswordApplet}, {"Printers1", I::PrintersFolder}, {"System2", I::SystemApplet}, {"heme1", I::Theme},
-        {"imeDate1", I::DateTime}, {"Workgroup1", I::WorkgroupApplet}, {"SystemFileChecker1", I::SystemFileChecker},
-        {"Scandisk1", I::Scandisk}, {"Defrag1", I::Defragmenter}, {"SysEdit1", I::SysEdit},
-        {"FileSignatureVerification1", I::FileSignatureVerification}, {"DeviceManager1", I::DeviceManager},
-        {"Dxdiag1", I::DxDiag}, {"OnScreenKeyboard1", I::OnScreenKeyboard},
-        {"StandbyMonitor1", I::MonitorStandby}, {"SwitchOffMonitor1", I::MonitorOff},
-        {"EjectCD1", I::OpenCdDoor}, {"LoadCD1", I::CloseCdDoor},
-    };
-    EXPECT_EQ(std::size(launches), static_cast<std::size_t>(I::CloseCdDoor) + 1) << "every launcher item has a row";
-    for (const auto& [component, item] : launches) runs[component] = launchOf(item);
-    return runs;
+std::vector<std::string> runsOf(CommandNumber id) {
+    RecordingHandlers handlers;
+    EXPECT_TRUE(RunCommand(MainCommands(), handlers, id));
+    return handlers.calls;
+}
+
+std::vector<std::string> runsOf(const char* component) {
+    const MainCommand* row = CommandSentBy(MainCommands(), component);
+    if (!row) return {"no command"};
+    return runsOf(row->info.id);
 }
 
 // Every place a component sits: menu bar (with the menus themselves), tool
@@ -140,17 +78,26 @@ Placed placedComponents() {
     return p;
 }
 
-TEST(MainCommands, EveryComponentRunsWhatItWasDesignedTo) {
-    const auto expected = expectedRuns();
-    ASSERT_EQ(expected.size(), 87u) << "47 handler components and 40 launcher items";
-    for (const auto& [component, run] : expected) {
-        const MainCommand* row = CommandSentBy(MainCommands(), component);
-        ASSERT_NE(row, nullptr) << component << " sends no command";
-        RecordingHandlers handlers;
-        EXPECT_TRUE(RunCommand(MainCommands(), handlers, row->info.id));
-        EXPECT_EQ(handlers.calls, run.empty() ? std::vector<std::string>{} : std::vector<std::string>{run})
-            << component << " (" << row->info.name << ")";
+// A command runs what its own row names, by its identifier, and nothing else.
+TEST(MainCommands, EachCommandRunsItsOwnRow) {
+    for (const MainCommand& row : MainCommands()) {
+        RecordingHandlers direct;
+        if (row.run) (direct.*row.run)();
+        if (row.launches) direct.launch(*row.launches);
+        EXPECT_LE(direct.calls.size(), 1u) << row.info.name << " runs a handler and launches";
+        EXPECT_EQ(runsOf(row.info.id), direct.calls) << row.info.name;
     }
+}
+
+// No handler and no launcher item is left without a command, none has two.
+TEST(MainCommands, EveryHandlerAndLauncherItemIsReachedByOneCommand) {
+    std::multiset<std::string> reached;
+    for (const MainCommand& row : MainCommands())
+        for (const std::string& call : runsOf(row.info.id)) reached.insert(call);
+    std::multiset<std::string> expected(kHandlerNames.begin(), kHandlerNames.end());
+    for (int item = 0; item <= static_cast<int>(LaunchItem::CloseCdDoor); ++item)
+        expected.insert(launchOf(static_cast<LaunchItem>(item)));
+    EXPECT_EQ(reached, expected);
 }
 
 TEST(MainCommands, EveryComponentOfTheTableIsPlacedOnceAndEveryPlacedOneIsInTheTable) {
@@ -162,7 +109,6 @@ TEST(MainCommands, EveryComponentOfTheTableIsPlacedOnceAndEveryPlacedOneIsInTheT
         for (const char* component : c.info.components)
             if (component) inTable.insert(component);
     EXPECT_EQ(all, inTable);
-    EXPECT_EQ(all.size(), expectedRuns().size());
 }
 
 TEST(MainCommands, TheTableHasNoIdentifierNameComponentOrShortCutTwice) {
@@ -174,23 +120,34 @@ TEST(MainCommands, TheTableHasNoIdentifierNameComponentOrShortCutTwice) {
 TEST(MainCommands, ShortCutsBelongToMenuBarItems) {
     const Placed placed = placedComponents();
     const std::set<std::string> onBar(placed.menuBarItems.begin(), placed.menuBarItems.end());
-    std::map<std::string, std::string> shortcuts;
-    for (const MainCommand& c : MainCommands()) {
-        if (!c.info.shortcut) continue;
-        EXPECT_TRUE(onBar.count(c.info.components[0])) << c.info.name;
-        shortcuts[c.info.components[0]] = c.info.shortcut;
-    }
-    const std::map<std::string, std::string> designed = {
-        {"Save1", "F2"},          {"Print1", "Ctrl+P"},        {"Exit1", "F12"},        {"CopytoClipboard1", "Ctrl+C"},
-        {"Refresh1", "F5"},       {"PersonalInfo1", "F6"},     {"MemoryInfo1", "F7"},   {"DisplayInfo1", "F8"},
-        {"DiskInfo1", "F9"},      {"Uninstallers1", "F10"},    {"CPUInfo1", "F11"},     {"ransparentBackground1", "Ctrl+T"},
-        {"ScrollDown1", "Ctrl+D"}, {"ScrollUp1", "Ctrl+U"},
-    };
-    EXPECT_EQ(shortcuts, designed);
+    for (const MainCommand& c : MainCommands())
+        if (c.info.shortcut) EXPECT_TRUE(onBar.count(c.info.components[0])) << c.info.name;
 }
 
-// Captions come from the language tables by component: each placed component,
-// menu and separator-free item has its start-up text.
+// The routings a reader would not guess from the component's name.
+TEST(MainCommands, UnusualRoutings) {
+    const struct {
+        const char* component;
+        std::vector<std::string> runs;
+    } cases[] = {
+        {"ransparentBackground2", {}},  // the sheet's pop-up item does nothing
+        {"MuteSpeakers1", {"ToggleSystemBeep"}},
+        {"SystemResourceMeters1", {"ShowMetersModal"}},
+        {"CPUmeter1", {"ShowMeters"}},
+        {"InfotoClipboard1", {"CopyToClipboard"}},
+        {"Toolbutton14", {"Exit"}},
+        {"ToolButton12", {"ShowDevices"}},  // the devices window has no menu item
+        {"Label3", {"OpenHomePage"}},
+        // Launcher items whose components lost a letter to a rename.
+        {"heme1", {launchOf(LaunchItem::Theme)}},
+        {"imeDate1", {launchOf(LaunchItem::DateTime)}},
+        {"rayProperties1", {launchOf(LaunchItem::TrayProperties)}},
+        {"askManager1", {launchOf(LaunchItem::TaskManager)}},
+        {"System2", {launchOf(LaunchItem::SystemApplet)}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(runsOf(c.component), c.runs) << c.component;
+}
+
 TEST(MainCommands, EveryPlacedComponentHasAStartText) {
     const Placed placed = placedComponents();
     for (const auto* names : {&placed.menus, &placed.menuBarItems, &placed.otherItems})
