@@ -1,5 +1,7 @@
 #include "fakes/fake_platform.h"
 
+#include "fakes/fixture_files.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -318,14 +320,7 @@ void FakeProcessor::loadDump(const std::string& dump) {
     }
 }
 
-void FakeProcessor::loadFixture(const std::string& name) {
-    const std::string path = std::string(HALVIX_FIXTURES) + "/cpuid/" + name + ".cpuid";
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::string dump, line;
-    while (std::getline(in, line) && text::Trim(line) != "----") dump += line + "\n";
-    loadDump(dump);
-}
+void FakeProcessor::loadFixture(const std::string& name) { loadDump(LoadCpuidFixture(name).leaves); }
 
 std::string FakeLocale::shortDate(const platform::LocalTime& t) {
     return text::Format("%02d/%02d/%04d", t.day, t.month, t.year);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "app/capture_run.h"
@@ -24,19 +23,13 @@
 #include "software/installed_apps.h"
 #include "software/personal_info.h"
 #include "software/startup_programs.h"
+#include "fakes/fixture_files.h"
 
 namespace halvix::capture {
 namespace {
 
 using platform::DriveType;
 using platform::VolumeInfo;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // An XP machine with something in every window: texts outside ASCII in code
 // page 1252, a SMART disk, a CD drive, a share, WMI, NetBIOS, the clock.
@@ -109,8 +102,7 @@ void machine(fakes::FakePlatform& f) {
     f.shell.shellFolders = {{platform::ShellFolder::Startup, "C:\\Dokumente und Einstellungen\\Ren\xe9\\Startmen\xfc"}};
     f.wmi.addInstance("Win32_BIOS", {{"Manufacturer", "Award Software"}, {"SerialNumber", "BIOS-0042"}});
     f.wmi.addInstance("Win32_BaseBoard", {{"Manufacturer", "ASUSTeK"}, {"Product", "P4P800"}});
-    const std::string dump = readFile(std::string(HALVIX_FIXTURES) + "/cpuid/intel_pentium_4_northwood.cpuid");
-    f.processor.loadDump(dump.substr(0, dump.find("\n----")));  // the leaves, without the expected values
+    f.processor.loadFixture("intel_pentium_4_northwood");
     f.processor.tscReadings = {1000000000ull, 2400000000ull + 1000000000ull};
 }
 

@@ -4,16 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/json_text.h"
 #include "common/text.h"
 #include "cpuid/cpu_identification.h"
 #include "fakes/fake_platform.h"
 #include "hardware/cpu_view.h"
+#include "fakes/fixture_files.h"
 
 namespace halvix::hardware {
 namespace {
@@ -25,38 +26,16 @@ struct Fixture {
     std::map<std::string, std::string> expected;
 };
 
-// The files are UTF-8; the program's texts are code page 1252, which agrees
-// with Latin-1 on the characters the tables use (µ).
-std::string toCodePage1252(const std::string& utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
-            out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
+// The files are UTF-8; the program's texts are code page 1252.
 Fixture readFixture(const fs::path& path) {
-    std::ifstream in(path);
-    Fixture f;
-    std::string line;
-    bool inExpected = false;
-    while (std::getline(in, line)) {
-        if (!inExpected) {
-            if (line == "----") {
-                inExpected = true;
-            } else {
-                f.leaves += line + "\n";
-            }
-            continue;
-        }
+    const fakes::CpuidDump dump = fakes::SplitCpuidDump(fakes::ReadWholeFile(path.string()));
+    Fixture f{dump.leaves, {}};
+    std::istringstream in(dump.expected);
+    for (std::string line; std::getline(in, line);) {
         const std::size_t colon = line.find(':');
         if (colon == std::string::npos) continue;
-        f.expected[line.substr(0, colon)] = toCodePage1252(text::Trim(line.substr(colon + 1)));
+        const std::string value = text::Trim(line.substr(colon + 1));
+        f.expected[line.substr(0, colon)] = text::Utf8ToCp1252(value).value_or("<not in code page 1252: " + value + ">");
     }
     return f;
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "fakes/sector_dump.h"
+#include "fakes/disk_machine.h"
 #include "hardware/disk_view.h"
 #include "storage/ata_commands.h"
 
@@ -142,28 +143,16 @@ TEST(DiskTexts, DriveTypesSerialsLabelsAndTheLetterRule) {
     for (char c : {'A', 'B', 'c', '\\', '\0'}) EXPECT_EQ(PhysicalDriveNumber(c), std::nullopt) << int(c);
 }
 
-// An XP machine: C: on disk 0 (SMART), D: a CD drive with a disc, F: a share.
+// The disk fixture machine with F: a share besides.
 fakes::FakePlatform& machine(fakes::FakePlatform& f) {
+    fakes::DiskMachine(f);
     auto& s = f.system;
-    s.driveTypes = {{"A:\\", DriveType::Removable}, {"C:\\", DriveType::Fixed}, {"D:\\", DriveType::CdRom},
-                    {"F:\\", DriveType::Remote}};
-    s.clusterSpace = {{"C:\\", {8, 512, 2441880, 9767519}},
-                      {"D:\\", {1, 2048, 0, 322454}},
-                      {"F:\\", {64, 512, 1000, 4000}}};
-    s.diskSpace = {{"C:\\", {40007729152ull, 10001940480ull, 10001940480ull}},
-                   {"D:\\", {660385792ull, 0, 0}},
-                   {"F:\\", {131072000ull, 32768000ull, 32768000ull}}};
-    s.volumes = {{"C:\\", VolumeInfo{"SYSTEM", 0x1A2B3C4D, 255, 0x000700FF, "NTFS"}},
-                 {"D:\\", VolumeInfo{"WIN98SE", 0x0000AF12, 221, 0x00080005, "CDFS"}},
-                 {"F:\\", VolumeInfo{"", 0xDEADBEEF, 255, 0x3, "NTFS"}}};
-    s.fullPaths = {{"C:", "C:\\WINDOWS"}, {"F:", "F:\\"}};
+    s.driveTypes["F:\\"] = DriveType::Remote;
+    s.clusterSpace["F:\\"] = {64, 512, 1000, 4000};
+    s.diskSpace["F:\\"] = {131072000ull, 32768000ull, 32768000ull};
+    s.volumes["F:\\"] = VolumeInfo{"", 0xDEADBEEF, 255, 0x3, "NTFS"};
+    s.fullPaths["F:"] = "F:\\";
     f.network.universalNames = {{"F:\\", "\\\\server\\share\\"}};
-    f.devices.devices["\\\\.\\C:"].answer = [](std::uint32_t, const std::vector<std::uint8_t>&,
-                                               std::vector<std::uint8_t>& out, std::vector<std::uint8_t>*) {
-        out = {7, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
-        return true;
-    };
-    f.devices.devices["\\\\.\\PhysicalDrive0"] = fakes::SmartDisk(fakes::LoadSmartFixture("healthy_disk.hex"));
     return f;
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "fakes/fake_platform.h"
+#include "fakes/fixture_files.h"
 #include "software/hdd_serial.h"
 
 namespace halvix::software {
@@ -11,6 +12,7 @@ namespace {
 
 using fakes::FakeDevice;
 using fakes::FakePlatform;
+using fakes::OpenRequestText;
 using Bytes = std::vector<std::uint8_t>;
 
 const char* const kScsiPort = "\\\\.\\Scsi0:";
@@ -69,11 +71,7 @@ TEST(ReadDriveSerial, NtMiniportRequestIsTheIdentifyRecordAndBlanksAreTrimmed) {
     EXPECT_EQ(ReadDriveSerial(fp.platform, 4), "WD123456");
 
     ASSERT_EQ(fp.devices.openRequests.size(), 1u);
-    const auto& open = fp.devices.openRequests[0];
-    EXPECT_EQ(open.path, kScsiPort);
-    EXPECT_EQ(open.access, 0xC0000000u);
-    EXPECT_EQ(open.share, 3u);
-    EXPECT_EQ(open.disposition, 3u);
+    EXPECT_EQ(OpenRequestText(fp.devices.openRequests[0]), OpenRequestText({kScsiPort, 0xC0000000u, 3u, 3u}));
 
     const FakeDevice& d = fp.devices.devices[kScsiPort];
     ASSERT_EQ(d.calls.size(), 1u);
@@ -101,11 +99,7 @@ TEST(ReadDriveSerial, NineXUsesTheSmartDriverWithItsOwnOpenFlags) {
     EXPECT_EQ(ReadDriveSerial(fp.platform, 4), "QM00001");
 
     ASSERT_EQ(fp.devices.openRequests.size(), 1u);
-    const auto& open = fp.devices.openRequests[0];
-    EXPECT_EQ(open.path, kSmart);
-    EXPECT_EQ(open.access, 0u);
-    EXPECT_EQ(open.share, 0u);
-    EXPECT_EQ(open.disposition, 1u);  // create-new
+    EXPECT_EQ(OpenRequestText(fp.devices.openRequests[0]), OpenRequestText({kSmart, 0u, 0u, 1u}));  // create-new
 
     const FakeDevice& d = fp.devices.devices[kSmart];
     ASSERT_EQ(d.calls.size(), 1u);
@@ -127,11 +121,7 @@ TEST(ReadDriveSerial, PassThroughRequestOfA32BitProgram) {
     EXPECT_EQ(ReadDriveSerial(fp.platform, 4), "S1234567");
 
     ASSERT_EQ(fp.devices.openRequests.size(), 2u);
-    const auto& open = fp.devices.openRequests[1];
-    EXPECT_EQ(open.path, kVolume);
-    EXPECT_EQ(open.access, 0xC0000000u);
-    EXPECT_EQ(open.share, 3u);
-    EXPECT_EQ(open.disposition, 3u);
+    EXPECT_EQ(OpenRequestText(fp.devices.openRequests[1]), OpenRequestText({kVolume, 0xC0000000u, 3u, 3u}));
 
     const FakeDevice& d = fp.devices.devices[kVolume];
     ASSERT_EQ(d.calls.size(), 1u);

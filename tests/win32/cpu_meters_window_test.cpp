@@ -132,7 +132,7 @@ protected:
     void printFromTheMenu(const std::string& output) {
         chooseMenuItem(0, 0);
         ASSERT_TRUE(cpuRanCommand(detail_cmd::PrintWindowPicture));
-        ASSERT_TRUE(pumpUntil([&] { return wintest::readWholeFile(output).find("%%EOF") != std::string::npos; }, 10000));
+        ASSERT_TRUE(pumpUntil([&] { return fakes::ReadWholeFile(output).find("%%EOF") != std::string::npos; }, 10000));
         EXPECT_TRUE(errors.empty()) << errors.front();
     }
     // Checks every row and check-list item against the model over the same fake.
@@ -282,7 +282,7 @@ Picture capture(HWND window) {
 
 // A binary PPM (P6, maximum 255) as Ghostscript's ppmraw device writes it.
 std::optional<Picture> readPpm(const std::string& path) {
-    const std::string data = wintest::readWholeFile(path);
+    const std::string data = fakes::ReadWholeFile(path);
     std::size_t at = 0;
     auto token = [&]() {
         while (at < data.size() && (std::isspace(static_cast<unsigned char>(data[at])) || data[at] == '#')) {
@@ -420,7 +420,7 @@ TEST_F(CpuMetersWindowTest, PrintChosenFromTheMenuPutsTheWindowsPictureOnThePage
     const Picture window = rendering(cpu().hwnd());
     const std::string output = folder.windows + "\\cpu.ps";
     ASSERT_NO_FATAL_FAILURE(printFromTheMenu(output));
-    const std::string ps = wintest::readWholeFile(output);
+    const std::string ps = fakes::ReadWholeFile(output);
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
     EXPECT_NE(ps.find("CPU Info"), std::string::npos) << "the job's title";
 

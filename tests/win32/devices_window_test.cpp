@@ -92,7 +92,7 @@ TEST_F(DevicesWindowTest, PrintByMenuAndCtrlPShowsTheDialogAndPrintsDeviceInfo) 
     pressChord({VK_CONTROL, 'P'});
     ASSERT_TRUE(waitFor(PrintList));
     EXPECT_EQ(printDialogs, 1);
-    const std::string ps = wintest::readWholeFile(folder.windows + "\\devices.ps");
+    const std::string ps = fakes::ReadWholeFile(folder.windows + "\\devices.ps");
     EXPECT_EQ(wintest::countOf(ps, "\n%%Page: "), 1);
     const auto reading = wintest::ghostscriptReading(folder, "devices.ps", true);
     if (!reading || reading->rfind("GS", 0) != 0) HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT();

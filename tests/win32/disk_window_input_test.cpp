@@ -14,6 +14,7 @@
 #include "command_watch.h"
 #include "common/text.h"
 #include "fakes/sector_dump.h"
+#include "fakes/disk_machine.h"
 #include "hardware/disk_view.h"
 #include "platform/win32/win32_platform.h"
 #include "real_input.h"
@@ -41,21 +42,8 @@ protected:
     // The machine behind the window: an XP machine with C: on a SMART disk and a CD drive.
     virtual void configure() {
         fake.system.versionInfo = {5, 1, 2600, 2, "Service Pack 3"};
-        auto& s = fake.system;
-        s.driveStrings = std::string("A:\\\0C:\\\0D:\\\0\0", 13);
-        s.driveTypes = {{"A:\\", DriveType::Removable}, {"C:\\", DriveType::Fixed}, {"D:\\", DriveType::CdRom}};
-        s.clusterSpace = {{"C:\\", {8, 512, 2441880, 9767519}}, {"D:\\", {1, 2048, 0, 322454}}};
-        s.diskSpace = {{"C:\\", {40007729152ull, 10001940480ull, 10001940480ull}}, {"D:\\", {660385792ull, 0, 0}}};
-        s.volumes = {{"C:\\", VolumeInfo{"SYSTEM", 0x1A2B3C4D, 255, 0x000700FF, "NTFS"}},
-                     {"D:\\", VolumeInfo{"WIN98SE", 0x0000AF12, 221, 0x00080005, "CDFS"}}};
-        s.fullPaths = {{"C:", "C:\\WINDOWS"}};
-        // C: lives on disk 0, which answers SMART.
-        fake.devices.devices["\\\\.\\C:"].answer = [](std::uint32_t, const std::vector<std::uint8_t>&,
-                                                      std::vector<std::uint8_t>& out, std::vector<std::uint8_t>*) {
-            out = {7, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
-            return true;
-        };
-        fake.devices.devices["\\\\.\\PhysicalDrive0"] = fakes::SmartDisk(fakes::LoadSmartFixture("healthy_disk.hex"));
+        fakes::DiskMachine(fake);
+        fake.system.driveStrings = std::string("A:\\\0C:\\\0D:\\\0\0", 13);
     }
     hardware::DiskWindow& disk() { return windows->diskWindow(); }
     std::string shown(const char* name) { return disk().textOf(name); }

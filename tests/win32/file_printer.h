@@ -14,6 +14,8 @@
 #include <regex>
 #include <string>
 
+#include "fakes/fixture_files.h"
+
 namespace halvix::wintest {
 
 // A tag that no other run picks: test printers, their drivers and print
@@ -106,11 +108,6 @@ private:
     char previousDefault_[256] = {};
 };
 
-inline std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Wine starts a Unix program but gives back no process handle to wait on, so
 // the script writes its output and then a marker file, which this waits for.
 // Nothing when there is no /bin/sh (not under Wine) or it takes too long.
@@ -134,7 +131,7 @@ inline std::optional<std::string> runUnixScript(const std::string& script, const
         if (waited >= timeoutMs) return std::nullopt;
         Sleep(50);
     }
-    std::string output = readWholeFile(outputWin);
+    std::string output = fakes::ReadWholeFile(outputWin);
     DeleteFileA(outputWin.c_str());
     DeleteFileA(doneWin.c_str());
     return output;

@@ -204,7 +204,7 @@ TEST(PrinterSurface, PrintsTwoPagesToAPostScriptFilePrinter) {
         EXPECT_NEAR(s.pageOffset().y, 36 * dpi.cy / 72, 1);
         printTwoPages(s);
     }
-    const std::string ps = wintest::readWholeFile(folder.windows + "\\named.ps");
+    const std::string ps = fakes::ReadWholeFile(folder.windows + "\\named.ps");
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
     EXPECT_EQ(countOf(ps, "\n%%Page: "), 2);
     EXPECT_NE(ps.find("Halvix drawing test"), std::string::npos);  // the job's title
@@ -232,7 +232,7 @@ TEST(PrinterSurface, DefaultPrinterInLandscapeToANamedFile) {
         EXPECT_GT(s.pageSize().cx, s.pageSize().cy);
         printTwoPages(s);
     }
-    const std::string ps = wintest::readWholeFile(folder.windows + "\\landscape.ps");
+    const std::string ps = fakes::ReadWholeFile(folder.windows + "\\landscape.ps");
     EXPECT_EQ(countOf(ps, "\n%%Page: "), 2) << ps.substr(0, 300);
     const auto reading = ghostscriptReading(folder, "landscape.ps");
     if (!reading || reading->rfind("GS", 0) != 0) HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT();
@@ -252,7 +252,7 @@ TEST(PrinterSurface, AnUnknownPrinterIsAnErrorAndAnUnfinishedJobIsAborted) {
         PrinterSurface s(namedJob(printer.name(), "Halvix aborted"));
         s.drawText(10, 10, "never finished");
     }
-    const std::string ps = wintest::readWholeFile(folder.windows + "\\aborted.ps");
+    const std::string ps = fakes::ReadWholeFile(folder.windows + "\\aborted.ps");
     EXPECT_EQ(ps.find("%%EOF"), std::string::npos);
 }
 

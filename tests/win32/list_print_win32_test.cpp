@@ -64,7 +64,7 @@ TEST_F(ListPrintTest, PrintsEveryRowOnLandscapePagesWithTheirPageLines) {
     // About 39 rows fit a landscape A4 page in 10-point type: 60 take two pages.
     PrintListView(nullptr, deviceTable(60), {}, "Device Info", dialog, fake.platform);
 
-    const std::string ps = wintest::readWholeFile(folder.windows + "\\list.ps");
+    const std::string ps = fakes::ReadWholeFile(folder.windows + "\\list.ps");
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
     EXPECT_EQ(wintest::countOf(ps, "\n%%Page: "), 2);
     EXPECT_NE(ps.find("%%Orientation: Landscape"), std::string::npos);
@@ -85,7 +85,7 @@ struct TwoPrinters {
     wintest::PrintFolder folder;
     wintest::FilePrinter first{"Halvix List First", folder.unix + "/first.ps"};
     wintest::FilePrinter second{"Halvix List Second", folder.unix + "/second.ps"};
-    std::string file(const char* name) const { return wintest::readWholeFile(folder.windows + "\\" + name); }
+    std::string file(const char* name) const { return fakes::ReadWholeFile(folder.windows + "\\" + name); }
 };
 
 // The printer picked in the dialog with real clicks and keys gets the job;
@@ -160,7 +160,7 @@ TEST_F(ListPrintTest, ThePaperChosenInTheDialogReachesThePrinterInLandscape) {
     fakes::FakePlatform fake;
     PrintDialog dialog;
     PrintListView(nullptr, deviceTable(3), {}, "Device Info", dialog, fake.platform);
-    const std::string ps = wintest::readWholeFile(folder.windows + "\\letter.ps");
+    const std::string ps = fakes::ReadWholeFile(folder.windows + "\\letter.ps");
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
     EXPECT_NE(ps.find("%%BeginFeature: *PageSize Letter"), std::string::npos) << ps.substr(0, 1500);
     EXPECT_NE(ps.find("%%BoundingBox: 18 36 594 756"), std::string::npos) << "Letter's printable area";

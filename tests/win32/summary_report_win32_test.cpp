@@ -107,12 +107,12 @@ TEST_F(SummaryReportTest, ThePreviewsButtonsZoomAndItsPrintButtonPrintsThePage) 
     wintest::PrintDialogAnswer answer(printer.name());
     clickAt(centreOf(preview().findAs<ui::Control>("Print1")->hwnd()));
     const std::string path = folder.windows + "\\report.ps";
-    EXPECT_TRUE(pumpUntil([&] { return wintest::readWholeFile(path).find("%%EOF") != std::string::npos; }, 20000));
+    EXPECT_TRUE(pumpUntil([&] { return fakes::ReadWholeFile(path).find("%%EOF") != std::string::npos; }, 20000));
     answer.join();
     EXPECT_TRUE(answer.appeared()) << answer.problem();
     EXPECT_EQ(answer.problem(), "");
     EXPECT_TRUE(errors.empty()) << errors.front();
-    const std::string ps = wintest::readWholeFile(path);
+    const std::string ps = fakes::ReadWholeFile(path);
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
     EXPECT_NE(ps.find("%%BeginFeature: *PageSize A4"), std::string::npos);
     EXPECT_NE(ps.find("%%Orientation: Portrait"), std::string::npos);
@@ -178,7 +178,7 @@ TEST_F(SummaryReportTest, ThePreviewPrintsOnThePrinterOfItsDialogOnA4Portrait) {
     SendMessageA(preview().hwnd(), WM_COMMAND, report::cmd::PrintReport, 0);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
-    const std::string ps = wintest::readWholeFile(folder.windows + "\\chosen.ps");
+    const std::string ps = fakes::ReadWholeFile(folder.windows + "\\chosen.ps");
     ASSERT_EQ(ps.rfind("%!PS-Adobe", 0), 0u) << ps.substr(0, 200);
     EXPECT_NE(ps.find("%%BeginFeature: *PageSize A4"), std::string::npos) << ps.substr(0, 1500);
     EXPECT_NE(ps.find("%%Orientation: Portrait"), std::string::npos);
@@ -232,7 +232,7 @@ TEST_F(SummaryReportTest, QuickPrintPrintsTheWindowWithoutItsBarsAndPutsThemBack
     EXPECT_TRUE(IsWindowVisible(status));
     EXPECT_TRUE(seen);
     const std::string path = folder.windows + "\\quick.ps";
-    EXPECT_TRUE(pumpUntil([&] { return wintest::readWholeFile(path).find("%%EOF") != std::string::npos; }, 10000));
+    EXPECT_TRUE(pumpUntil([&] { return fakes::ReadWholeFile(path).find("%%EOF") != std::string::npos; }, 10000));
     const auto reading = ghostscriptReading(folder, "quick.ps");
     if (!reading || reading->rfind("GS", 0) != 0) HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT();
     EXPECT_EQ(lastLine(*reading), "1") << *reading;
