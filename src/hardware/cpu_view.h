@@ -89,12 +89,12 @@ void RefreshCpuWindow(platform::Platform& platform, CpuWindowTarget& target);
 class CpuDisplays {
 public:
     virtual ~CpuDisplays() = default;
-    // Label5's text and both bars' position.
+    // The load figure's text and both bars' position.
     virtual void showLoad(const std::string& text, int position) = 0;
     // Lets the window system handle what waits (repaints, input).
     virtual void processMessages() = 0;
-    virtual draw::Surface& clockDigits() = 0;    // ptBoxTotTracks: five digits
-    virtual draw::Surface& counterDigits() = 0;  // PaintBox1: sixteen digits
+    virtual draw::Surface& clockDigits() = 0;    // the clock: five digits
+    virtual draw::Surface& counterDigits() = 0;  // the time-stamp counter: sixteen digits
 };
 
 class CpuTicker {

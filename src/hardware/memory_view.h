@@ -20,13 +20,13 @@ std::string MegabyteSuffix(std::uint64_t bytes);
 std::string AddressText(std::uint64_t address);
 
 struct MemoryView {
-    std::string physicalTotal, physicalFree;  // Info1, Info2
-    std::string pageFileTotal, pageFileFree;  // Info3, Info4
-    std::string virtualTotal, virtualFree;    // Info5, Info6
-    int memoryLoad = 0;                       // Gauge1, percent
-    std::string allocationGranularity;        // Info7
-    std::string addressRange;                 // Info8: "00010000 - 7FFEFFFF"
-    std::string pageSize;                     // Info9
+    std::string physicalTotal, physicalFree;  // rows 1 and 2
+    std::string pageFileTotal, pageFileFree;  // rows 3 and 4
+    std::string virtualTotal, virtualFree;    // rows 5 and 6
+    int memoryLoad = 0;                       // the gauge, percent
+    std::string allocationGranularity;        // row 7
+    std::string addressRange;                 // row 8: "00010000 - 7FFEFFFF"
+    std::string pageSize;                     // row 9
 };
 
 // The figures in 64 bits: the extended memory status where the system has it.

@@ -12,7 +12,7 @@
 
 namespace halvix::hardware {
 
-// The picture of Image1; the plotting area is x 0 to 420, y 0 to 100, with
+// The load graph's picture; the plotting area is x 0 to 420, y 0 to 100, with
 // y 100 at 0 % load. Colours are Windows colour values (0x00BBGGRR).
 constexpr int kGraphWidth = 420;
 constexpr int kGraphHeight = 105;

@@ -12,13 +12,13 @@
 
 namespace halvix::hardware {
 
-// Label5 before the first figure comes.
+// The load figure and bar before the first figure comes.
 constexpr const char* kMetersInitialFigure = "0.0%";
 constexpr int kMetersInitialBar = 50;
 
 struct MetersReading {
-    // Set only when the sampler yielded a figure: Label5 and ProgressBar1 keep
-    // their texts otherwise.
+    // Set only when the sampler yielded a figure: the figure and the bar keep
+    // theirs otherwise.
     std::optional<std::string> figureText;
     std::optional<int> barPosition;
     int loadValue = 0;  // plotted

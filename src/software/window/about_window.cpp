@@ -53,7 +53,7 @@ LRESULT AboutWindow::handleMessage(UINT msg, WPARAM wp, LPARAM /*lp*/, bool& han
             GetClientRect(hwnd(), &client);
             auto dc = reinterpret_cast<HDC>(wp);
             FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-            // Panel1: inner bevel raised, outer lowered.
+            // The panel: inner bevel raised, outer lowered.
             RECT panel = kPanel1;
             DrawEdge(dc, &panel, EDGE_ETCHED, BF_RECT);
             return 1;
