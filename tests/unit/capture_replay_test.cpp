@@ -12,6 +12,7 @@
 #include "common/error.h"
 #include "common/version.h"
 #include "fakes/fake_platform.h"
+#include "fakes/fixture_files.h"
 #include "fakes/sector_dump.h"
 #include "hardware/cpu_view.h"
 #include "hardware/device_drivers.h"
@@ -23,7 +24,6 @@
 #include "software/installed_apps.h"
 #include "software/personal_info.h"
 #include "software/startup_programs.h"
-#include "fakes/fixture_files.h"
 
 namespace halvix::capture {
 namespace {

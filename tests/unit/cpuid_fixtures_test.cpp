@@ -13,8 +13,8 @@
 #include "common/text.h"
 #include "cpuid/cpu_identification.h"
 #include "fakes/fake_platform.h"
-#include "hardware/cpu_view.h"
 #include "fakes/fixture_files.h"
+#include "hardware/cpu_view.h"
 
 namespace halvix::hardware {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "fakes/sector_dump.h"
 #include "fakes/disk_machine.h"
+#include "fakes/sector_dump.h"
 #include "hardware/disk_view.h"
 #include "storage/ata_commands.h"
 
