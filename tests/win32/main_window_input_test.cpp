@@ -20,6 +20,7 @@
 #include "app_fixture.h"
 #include "capture/replaying_platform.h"
 #include "command_watch.h"
+#include "fakes/fixture_files.h"
 #include "fakes/sector_dump.h"
 #include "file_printer.h"
 #include "list_window_helpers.h"
@@ -710,7 +711,7 @@ TEST_F(MainWindowListsPrivacyTest, TheApplicationsPrintoutPrintsWhatTheListShows
     pressChord({VK_CONTROL, 'P'});
     ASSERT_TRUE(pumpUntil([&] { return printed == 1 && !ran.empty(); }));
     apps.commandObserver = nullptr;
-    const std::string ps = wintest::readWholeFile(folder.windows + "\\apps.ps");
+    const std::string ps = fakes::ReadWholeFile(folder.windows + "\\apps.ps");
     ASSERT_NE(ps.find("%%EOF"), std::string::npos) << ps.substr(0, 200);
 
     const auto reading = wintest::ghostscriptReading(folder, "apps.ps", true);
