@@ -23,7 +23,7 @@ void DevicesWindow::Refresh() {
     makeComponents();
     drivers_.Refresh();
     if (hiding_) shown_.show(hiding_.afterGathering);  // numbered from 1 again
-    setStatusText("StatusBar1", 0, drivers_.countText());
+    showStatus(drivers_.countText());
 }
 
 void DevicesWindow::showValues() { shown_.show(hiding_.again); }
