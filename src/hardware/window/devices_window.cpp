@@ -30,7 +30,8 @@ void DevicesWindow::showValues() { shown_.show(hiding_.again); }
 
 void DevicesWindow::PrintList() {
     makeComponents();
-    ui::PrintListView(hwnd(), shown_.shown(), list()->columnWidths(), "Device Info", PrintDialog1, platform_);
+    ui::PrintListView(hwnd(), shown_.shown(), list()->columnWidths(), "Device Info", PrintDialog1, platform_,
+                      list()->shownHeadings());
 }
 
 }  // namespace halvix::hardware

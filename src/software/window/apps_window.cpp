@@ -66,7 +66,8 @@ void UninstallWindow::Sort() { apps_.Sort(); }
 
 void UninstallWindow::PrintList() {
     makeComponents();
-    ui::PrintListView(hwnd(), shown_.shown(), list()->columnWidths(), "Installed Applications", PrintDialog1, platform_);
+    ui::PrintListView(hwnd(), shown_.shown(), list()->columnWidths(), "Installed Applications", PrintDialog1, platform_,
+                      list()->shownHeadings());
 }
 
 void UninstallWindow::ToggleToolBar() {
