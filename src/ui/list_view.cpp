@@ -110,7 +110,6 @@ void ListView::loadColumns() {
     }
 }
 
-// The headings again, keeping the widths the user dragged them to.
 std::vector<std::string> ListView::shownHeadings() const {
     std::vector<std::string> out;
     if (model_)
@@ -118,6 +117,7 @@ std::vector<std::string> ListView::shownHeadings() const {
     return out;
 }
 
+// The headings again, keeping the widths the user dragged them to.
 void ListView::showHeadings() {
     if (!model_) return;
     const auto& columns = model_->columns();
