@@ -180,6 +180,14 @@ const ComponentText kApps[] = {
     {"ToolButton5", "Aide"},
     {"ToolButton7", "Site web"},
     {"ToolButton9", "Quitter"},
+    // Their tooltips have no width to fit, so they say it in full.
+    {"ToolButton1.Hint", "Désinstaller"},
+    {"ToolButton2.Hint", "Supprimer l'entrée"},
+    {"ToolButton3.Hint", "Ouvrir le dossier"},
+    {"ToolButton4.Hint", "Ouvrir la source"},
+    {"ToolButton5.Hint", "Lire l'aide"},
+    {"ToolButton7.Hint", "Site web"},
+    {"ToolButton9.Hint", "Quitter"},
     {"ListView1.Name", "Nom"},
     {"ListView1.Version", "Version"},
     {"ListView1.Help Link", "Lien d'aide"},
@@ -266,6 +274,8 @@ const MessageText kMessages[] = {
     {"GetLineInfo Error", "Erreur de GetLineInfo"},
     {"SetControlDetails Error", "Erreur de SetControlDetails"},
     {"Unknown error", "Erreur inconnue"},
+    // The list windows' status panel.
+    {"Count: %s", "Nombre : %s"},
 };
 
 // The parts of `text` that the "%s" of `pattern` stand for; nothing when it does not match.

@@ -54,8 +54,8 @@ ListPrintLayout ComputeListPrintLayout(draw::Size page, draw::Point offset, cons
 
 namespace {
 
-void drawFurniture(const TableModel& table, const ListPrintLayout& l, const std::string& title,
-                   const std::string& date, std::size_t rowsLeft, draw::Surface& s) {
+void drawFurniture(const TableModel& table, const std::vector<std::string>& headings, const ListPrintLayout& l,
+                   const std::string& title, const std::string& date, std::size_t rowsLeft, draw::Surface& s) {
     const auto& columns = table.columns();
     const std::size_t n = columns.size();
     // Column separators, none at the outer edges; the last page's stop below its last row.
@@ -65,7 +65,7 @@ void drawFurniture(const TableModel& table, const ListPrintLayout& l, const std:
 
     s.setFont(ListHeadingFont());
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string& caption = columns[i].caption;
+        const std::string& caption = headings.size() == n ? headings[i] : columns[i].caption;
         const int width = s.textExtent(caption).cx;
         const int x = l.x[i] + (l.x[i + 1] - l.x[i]) / 2 - width / 2;
         s.drawText(x, l.top - l.padY, caption,
@@ -93,7 +93,7 @@ void drawFurniture(const TableModel& table, const ListPrintLayout& l, const std:
 }  // namespace
 
 void PrintListView(const TableModel& table, const std::vector<int>& shownWidths, const std::string& title,
-                   const std::string& date, draw::Surface& surface) {
+                   const std::string& date, draw::Surface& surface, const std::vector<std::string>& headings) {
     std::vector<int> widths = shownWidths;
     if (widths.size() != table.columns().size()) {
         widths.clear();
@@ -112,7 +112,7 @@ void PrintListView(const TableModel& table, const std::vector<int>& shownWidths,
         if (u == 0 || u > l.rowsPerPage) {
             if (u > l.rowsPerPage) surface.newPage();
             u = 1;
-            drawFurniture(table, l, title, date, table.rowCount() - r, surface);
+            drawFurniture(table, headings, l, title, date, table.rowCount() - r, surface);
         }
         const TableRow& row = table.row(r);
         const int y = l.top + u * l.lineH;

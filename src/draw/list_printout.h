@@ -42,8 +42,9 @@ draw::Font ListTitleFont();    // 18
 // columns sharing the page as `widths` (one per column, as on screen) do; the
 // model's own widths when `widths` does not have one per column. `date` is
 // today in the locale's short date format. The job itself (dialog, title,
-// copies, landscape) is the caller's.
+// copies, landscape) is the caller's. `headings`: the columns' headings as the
+// list shows them (another language); the model's captions when it has not one per column.
 void PrintListView(const TableModel& table, const std::vector<int>& widths, const std::string& title,
-                   const std::string& date, draw::Surface& surface);
+                   const std::string& date, draw::Surface& surface, const std::vector<std::string>& headings = {});
 
 }  // namespace halvix::draw

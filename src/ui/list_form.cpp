@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "ui/application.h"
 #include "ui/status_bar.h"
 
 namespace halvix::ui {
@@ -13,6 +14,7 @@ ListForm::~ListForm() {
 
 void ListForm::makeList(const char* listName, TableModel& model, ListView::Style style, const char* statusName,
                         int panelWidth) {
+    statusName_ = statusName;
     status_ = StatusBar::make(*this, statusName, {panelWidth}, GetSysColor(COLOR_BTNFACE))->hwnd();
     list_ = ListView::make(*this, hwnd(), listName, RECT{0, 0, 10, 10}, style);
     list_->show(model);
@@ -71,6 +73,17 @@ LRESULT ListForm::handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     TrackPopupMenu(listMenu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
     handled = true;
     return 0;
+}
+
+void ListForm::showStatus(const std::string& english) {
+    statusEnglish_ = english;
+    rewordStatus();
+}
+
+void ListForm::rewordStatus() {
+    if (statusName_.empty()) return;
+    const auto& wording = Application::instance().wording;
+    setStatusText(statusName_, 0, wording ? wording(statusEnglish_) : statusEnglish_);
 }
 
 }  // namespace halvix::ui

@@ -21,6 +21,8 @@ public:
     // Shows or hides the cool bar; the list takes its place.
     void showCoolBar(bool visible);
     bool coolBarVisible() const;
+    // Writes the status panel again in the chosen language's words.
+    void rewordStatus();
 
 protected:
     // Called from CreateComponents: the list named `listName` showing `model`,
@@ -29,6 +31,9 @@ protected:
                   int panelWidth);
     void setCoolBar(std::unique_ptr<CoolToolBar> bar, int height);
     void setListMenu(HMENU popup) { listMenu_ = popup; }
+    // The status panel's English text, shown in the chosen language's words;
+    // kept so that a later change of language can write it again.
+    void showStatus(const std::string& english);
     void FormResize() override;
     LRESULT handleMessage(UINT msg, WPARAM wp, LPARAM lp, bool& handled) override;
 
@@ -38,6 +43,8 @@ private:
     std::unique_ptr<CoolToolBar> coolBar_;
     int coolBarHeight_ = 0;
     HWND status_ = nullptr;
+    std::string statusName_;
+    std::string statusEnglish_;
     HMENU listMenu_ = nullptr;
 };
 

@@ -6,7 +6,7 @@
 namespace halvix::ui {
 
 void PrintListView(HWND owner, const TableModel& table, const std::vector<int>& widths, const std::string& title,
-                   PrintDialog& dialog, platform::Platform& platform) {
+                   PrintDialog& dialog, platform::Platform& platform, const std::vector<std::string>& headings) {
     if (!dialog.execute(owner)) return;
     PrintJob job;
     job.printer = dialog.printerName;
@@ -15,7 +15,8 @@ void PrintListView(HWND owner, const TableModel& table, const std::vector<int>& 
     job.settings = dialog.settings;  // paper, tray, quality, duplex as chosen there
     job.orientation = ui::PageOrientation::Landscape;  // whatever was chosen there
     PrinterSurface surface(job);
-    draw::PrintListView(table, widths, title, platform.locale.shortDate(platform.system.localTime()), surface);
+    draw::PrintListView(table, widths, title, platform.locale.shortDate(platform.system.localTime()), surface,
+                        headings);
     surface.finish();
 }
 

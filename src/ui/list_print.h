@@ -14,8 +14,9 @@
 namespace halvix::ui {
 
 // The columns are as wide as `widths` (the list's on screen) share. Nothing
-// happens when the dialog is cancelled; printer errors are thrown.
+// happens when the dialog is cancelled; printer errors are thrown. The
+// headings are the list's as shown, so that paper speaks the screen's language.
 void PrintListView(HWND owner, const TableModel& table, const std::vector<int>& widths, const std::string& title,
-                   PrintDialog& dialog, platform::Platform& platform);
+                   PrintDialog& dialog, platform::Platform& platform, const std::vector<std::string>& headings = {});
 
 }  // namespace halvix::ui

@@ -110,6 +110,13 @@ void ListView::loadColumns() {
     }
 }
 
+std::vector<std::string> ListView::shownHeadings() const {
+    std::vector<std::string> out;
+    if (model_)
+        for (const TableColumn& c : model_->columns()) out.push_back(headings_.shown(c.caption));
+    return out;
+}
+
 // The headings again, keeping the widths the user dragged them to.
 void ListView::showHeadings() {
     if (!model_) return;

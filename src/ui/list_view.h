@@ -52,6 +52,8 @@ public:
     std::optional<std::size_t> selectedRow() const;
     // The headings shown in place of the model's captions (another language), by caption.
     PartNames& headings() { return headings_; }
+    // The model's columns' headings as shown, in order.
+    std::vector<std::string> shownHeadings() const;
     // Each column's width as the header has it now: the user may have dragged it.
     std::vector<int> columnWidths() const;
     void select(std::size_t row);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/text.h"
 #include "platform/win32/ansi_text.h"
 #include "ui/form.h"
 #include "ui/icons.h"
@@ -17,6 +18,27 @@ void ToolButton::setText(const std::string& caption) {
     info.dwMask = TBIF_TEXT;
     info.pszText = caption_.data();
     SendMessageA(toolbar_, TB_SETBUTTONINFOA, id_, reinterpret_cast<LPARAM>(&info));
+}
+
+namespace {
+
+// The tooltip reads the hint each time it shows, so writing it is enough.
+class HintPart : public Component {
+public:
+    HintPart(ToolButton& button) : Component(button.owner(), button.name() + ".Hint"), button_(button) {}
+    std::string text() const override { return button_.hint; }
+    void setText(const std::string& text) override { button_.hint = text; }
+
+private:
+    ToolButton& button_;
+};
+
+}  // namespace
+
+Component* ToolButton::part(const std::string& builtText) {
+    if (text::ToUpper(builtText) != "HINT") return nullptr;
+    if (!hintPart_) hintPart_ = std::make_unique<HintPart>(*this);
+    return hintPart_.get();
 }
 
 RECT ToolButton::rect() const {

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
 #include <span>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
         : Component(owner, std::move(name)), toolbar_(toolbar), id_(id), command_(command) {}
     std::string text() const override { return caption_; }
     void setText(const std::string& caption) override;
+    // "Hint": the button's tooltip, so that a language table can name it.
+    Component* part(const std::string& builtText) override;
     CommandId command() const { return command_; }
     UINT id() const { return id_; }
     HWND toolbar() const { return toolbar_; }
@@ -33,6 +36,7 @@ private:
     UINT id_;
     CommandId command_;
     std::string caption_;
+    std::unique_ptr<Component> hintPart_;
 };
 
 struct ToolButtonEntry {

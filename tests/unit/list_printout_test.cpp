@@ -224,5 +224,29 @@ TEST(PrintListView, ZeroWidthColumnsAndAZeroHighFontStillPrint) {
     EXPECT_EQ(on(s, DrawCall::Kind::Line, 1)[0].at.x, 150 + 850);
 }
 
+// The headings shown on screen stand on every page in place of the model's captions.
+TEST(PrintListView, TheShownHeadingsStandOnEveryPageInPlaceOfTheCaptions) {
+    RecordingSurface s(metrics());
+    PrintListView(table(47), {}, "Device Info", "d", s, {"Pilote", "Fournisseur", "Version"});
+    ASSERT_EQ(s.pageCount(), 2);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_NE(textCall(s, "Pilote", page), nullptr);
+        EXPECT_NE(textCall(s, "Fournisseur", page), nullptr);
+        EXPECT_EQ(textCall(s, "Driver", page), nullptr);
+        EXPECT_EQ(textCall(s, "Provider", page), nullptr);
+    }
+    // The rows are the model's as they were.
+    EXPECT_NE(textCall(s, "Row 0"), nullptr);
+}
+
+// Headings that do not match the columns one for one are not used: the captions print.
+TEST(PrintListView, HeadingsNotOnePerColumnLeaveTheCaptions) {
+    RecordingSurface s(metrics());
+    PrintListView(table(1), {}, "Device Info", "d", s, {"Pilote"});
+    EXPECT_NE(textCall(s, "Driver"), nullptr);
+    EXPECT_EQ(textCall(s, "Pilote"), nullptr);
+}
+
 }  // namespace
 }  // namespace halvix::draw

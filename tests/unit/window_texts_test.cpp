@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/window_texts.h"
+#include "common/table_model.h"
 #include "cpuid/cpu_features.h"
 #include "fakes/fake_platform.h"
 #include "hardware/cpu_view.h"
@@ -81,7 +82,11 @@ std::map<std::string, PortableLayout> portableLayouts() {
     PortableLayout& apps = out["TfrmUnistall"];
     apps.addCommands(software::AppsWindowCommands());
     apps.addMenus(software::AppsWindowMenus());
-    for (const software::AppsToolButton& b : software::AppsToolBar()) apps.components.insert(b.name);
+    for (const software::AppsToolButton& b : software::AppsToolBar()) {
+        apps.components.insert(b.name);
+        // A button's tooltip is the part "Hint"; separators have none.
+        if (b.caption) apps.parts[b.name].insert("Hint");
+    }
     apps.addHeadings("ListView1", software::InstalledApps(fake.platform).table().columns());
 
     PortableLayout& startup = out["TfrmStartup"];
@@ -179,6 +184,29 @@ TEST(WindowTextsTest, MessagesInFrenchFillTheirNamesAndLeaveTheSystemsWordsAlone
         {"", ""},
     };
     for (const MessageCase& c : cases) EXPECT_EQ(FrenchMessage(c.english), c.french) << c.english;
+}
+
+// The list windows' count is written in English after each Refresh and shown through the messages' table.
+TEST(WindowTextsTest, TheListWindowsCountIsFrenchWithItsNumber) {
+    EXPECT_EQ(FrenchMessage(CountText(0)), "Nombre : 0");
+    EXPECT_EQ(FrenchMessage(CountText(1234)), "Nombre : 1234");
+    EXPECT_EQ(FrenchMessage("Count:7"), "Count:7");
+    EXPECT_EQ(FrenchMessage("Row Count: 7"), "Row Count: 7");
+}
+
+// Every captioned button has a French caption and tooltip, neither left as the English caption.
+TEST(WindowTextsTest, TheAppsToolButtonsAndTheirTooltipsAreFrench) {
+    std::map<std::string, std::string> french;
+    for (const ComponentText& t : DetailWindowFrenchTexts("TfrmUnistall")) french[t.component] = t.text;
+    for (const software::AppsToolButton& b : software::AppsToolBar()) {
+        if (!b.caption) continue;
+        SCOPED_TRACE(b.name);
+        const std::string name = b.name;
+        ASSERT_TRUE(french.count(name));
+        ASSERT_TRUE(french.count(name + ".Hint"));
+        EXPECT_NE(french[name], b.caption);
+        EXPECT_NE(french[name + ".Hint"], b.caption);
+    }
 }
 
 }  // namespace

@@ -104,6 +104,49 @@ TEST_F(DevicesWindowTest, PrintByMenuAndCtrlPShowsTheDialogAndPrintsDeviceInfo) 
     EXPECT_EQ(letters.find("Older"), std::string::npos) << *reading;
 }
 
+// The headings on paper are the ones on screen: French after Language > French, English again after English.
+TEST_F(DevicesWindowTest, PrintedHeadingsFollowTheLanguageChosenFromTheMenu) {
+    wintest::PrintFolder folder;
+    wintest::FilePrinter printer("Halvix Devices Language", folder.unix + "/french.ps");
+    ASSERT_TRUE(printer.ok());
+    printerName = printer.name();
+    CommandWatch mainWatch;
+    mainWatch.watch(form());
+    const auto choose = [&](int item, ui::CommandId command) {
+        mainWatch.clear();
+        bringToFront(form().hwnd());
+        chooseMenuItem(7, item);  // Language
+        return mainWatch.waitFor(command);
+    };
+    const auto printedLetters = [&](const std::string& file) -> std::optional<std::string> {
+        settle();
+        pressChord({VK_CONTROL, 'P'});
+        if (!waitFor(PrintList)) return std::nullopt;
+        const auto reading = wintest::ghostscriptReading(folder, file, true);
+        if (!reading || reading->rfind("GS", 0) != 0) return std::nullopt;
+        return wintest::lettersOf(reading->substr(2));
+    };
+
+    ASSERT_TRUE(choose(1, app::cmd::UseFrench));
+    bringToFront(devices().hwnd());
+    const auto french = printedLetters("french.ps");
+    if (!french) HALVIX_SKIP_OR_FAIL_WITHOUT_GHOSTSCRIPT();
+    EXPECT_NE(french->find("Pilote"), std::string::npos) << *french;
+    EXPECT_NE(french->find("Fournisseur"), std::string::npos) << *french;
+    EXPECT_EQ(french->find("Driver"), std::string::npos) << *french;
+    EXPECT_EQ(french->find("Provider"), std::string::npos) << *french;
+    // The rows are the gathered values as they were.
+    EXPECT_NE(french->find("AlphaadapterAlphaLtd"), std::string::npos) << *french;
+
+    ASSERT_TRUE(choose(0, app::cmd::UseEnglish));
+    ASSERT_TRUE(printer.ok());
+    bringToFront(devices().hwnd());
+    const auto english = printedLetters("french.ps");
+    ASSERT_TRUE(english);
+    EXPECT_NE(english->find("Provider"), std::string::npos) << *english;
+    EXPECT_EQ(english->find("Fournisseur"), std::string::npos) << *english;
+}
+
 TEST_F(DevicesWindowTest, ExitByMenuAndF12ClosesTheWindow) {
     const std::function<void()> routes[] = {[] { chooseMenuItem(0, 1); }, [] { typeKey(VK_F12); }};
     for (const auto& route : routes) {

@@ -13,8 +13,10 @@
 
 #include "app/window_texts.h"
 #include "app_fixture.h"
+#include "common/table_model.h"
 #include "command_watch.h"
 #include "real_input.h"
+#include "software/window/apps_window.h"
 #include "summary/summary_formats.h"
 #include "ui/check_list.h"
 #include "ui/drop_down_list.h"
@@ -304,6 +306,51 @@ TEST_F(KeyboardLanguageTest, RowLabelsListHeadingsButtonsAndMessagesFollowTheLan
         EXPECT_EQ(messages.back(), summary::kCopiedToClipboardMessage);
     else
         EXPECT_EQ(errors.back(), summary::kClipboardBusyMessage);
+}
+
+// The count a list window writes after each Refresh is in the language chosen,
+// and so are the apps tool bar's tooltips.
+TEST_F(KeyboardLanguageTest, TheListWindowsCountAndTheAppsTooltipsFollowTheLanguageAcrossARefresh) {
+    fake.registry.loadFixture("uninstall");
+    chooseLanguage(1, cmd::UseFrench);
+    software::UninstallWindow& apps = windows->uninstallWindow();
+    bringToFront(form().hwnd());
+    typeKey(VK_F10);
+    ASSERT_TRUE(pumpUntil([&] { return apps.visible(); }));
+    const auto count = [&] { return apps.statusText("StatusBar1", 0); };
+    const std::size_t before = apps.model().table().rowCount();
+    ASSERT_GT(before, 0u);
+    EXPECT_EQ(count(), "Nombre : " + std::to_string(before));
+    EXPECT_EQ(apps.findAs<ui::ToolButton>("ToolButton2")->hint, "Supprimer l'entr\xE9" "e");
+
+    // One more entry, then View > Refresh: the new number, still in French.
+    fake.registry.load("REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
+                       "New]\n\"DisplayName\"=\"New One\"\n");
+    CommandWatch appsWatch;
+    appsWatch.watch(apps);
+    bringToFront(apps.hwnd());
+    chooseMenuItem(1, 0);
+    ASSERT_TRUE(appsWatch.waitFor(detail_cmd::Refresh));
+    ASSERT_EQ(apps.model().table().rowCount(), before + 1);
+    EXPECT_EQ(count(), "Nombre : " + std::to_string(before + 1));
+
+    chooseLanguage(0, cmd::UseEnglish);
+    EXPECT_EQ(count(), CountText(before + 1));
+    EXPECT_EQ(apps.findAs<ui::ToolButton>("ToolButton2")->hint, "Delete Entry");
+    EXPECT_EQ(apps.findAs<ui::ToolButton>("ToolButton1")->hint, "Uninstall");
+
+    // A list window opened for the first time in French counts in French from its first Refresh.
+    chooseLanguage(1, cmd::UseFrench);
+    ui::ListForm& startup = windows->startupWindow();
+    PostMessageA(form().hwnd(), WM_COMMAND, cmd::ShowStartupPrograms, 0);
+    ASSERT_TRUE(pumpUntil([&] { return startup.visible(); }));
+    CommandWatch startupWatch;
+    startupWatch.watch(startup);
+    bringToFront(startup.hwnd());
+    chooseMenuItem(1, 0);
+    ASSERT_TRUE(startupWatch.waitFor(detail_cmd::Refresh));
+    EXPECT_EQ(startup.statusText("StatusBar1", 0).rfind("Nombre : ", 0), 0u) << startup.statusText("StatusBar1", 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // Every component a French table names is in its real window, and every label

@@ -3,6 +3,7 @@
 #include "app/window/main_window.h"
 #include "app/window_texts.h"
 #include "ui/application.h"
+#include "ui/list_form.h"
 
 namespace halvix::app {
 
@@ -82,6 +83,8 @@ void AppWindows::applyLanguage(ui::DetailForm& window) {
             window.setTextOf(t.component, text);
         }
     }
+    // A list window's count is written after each Refresh: its words follow the language too.
+    if (auto* list = dynamic_cast<ui::ListForm*>(&window)) list->rewordStatus();
 }
 
 }  // namespace halvix::app

@@ -23,14 +23,15 @@ void DevicesWindow::Refresh() {
     makeComponents();
     drivers_.Refresh();
     if (hiding_) shown_.show(hiding_.afterGathering);  // numbered from 1 again
-    setStatusText("StatusBar1", 0, drivers_.countText());
+    showStatus(drivers_.countText());
 }
 
 void DevicesWindow::showValues() { shown_.show(hiding_.again); }
 
 void DevicesWindow::PrintList() {
     makeComponents();
-    ui::PrintListView(hwnd(), shown_.shown(), list()->columnWidths(), "Device Info", PrintDialog1, platform_);
+    ui::PrintListView(hwnd(), shown_.shown(), list()->columnWidths(), "Device Info", PrintDialog1, platform_,
+                      list()->shownHeadings());
 }
 
 }  // namespace halvix::hardware

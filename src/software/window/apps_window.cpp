@@ -57,7 +57,7 @@ void UninstallWindow::Refresh() {
 // After the list was read again (a Refresh, an uninstaller started, an entry deleted).
 void UninstallWindow::showGathered() {
     if (hiding_) shown_.show(hiding_.afterGathering);  // numbered from 1 again
-    setStatusText("StatusBar1", 0, apps_.countText());
+    showStatus(apps_.countText());
 }
 
 void UninstallWindow::showValues() { shown_.show(hiding_.again); }
@@ -66,7 +66,8 @@ void UninstallWindow::Sort() { apps_.Sort(); }
 
 void UninstallWindow::PrintList() {
     makeComponents();
-    ui::PrintListView(hwnd(), shown_.shown(), list()->columnWidths(), "Installed Applications", PrintDialog1, platform_);
+    ui::PrintListView(hwnd(), shown_.shown(), list()->columnWidths(), "Installed Applications", PrintDialog1, platform_,
+                      list()->shownHeadings());
 }
 
 void UninstallWindow::ToggleToolBar() {

@@ -49,7 +49,7 @@ void StartupWindow::Refresh() {
         ui::Application::instance().processMessages();
     });
     if (hiding_) shown_.show(hiding_.afterGathering);  // numbered from 1 again
-    setStatusText("StatusBar1", 0, startup_.countText());
+    showStatus(startup_.countText());
 }
 
 void StartupWindow::showValues() { shown_.show(hiding_.again); }
