@@ -2,12 +2,25 @@
 // class is visible and the program waits for input (its first paint is done),
 // prints the milliseconds that took, and ends the program.
 // Usage: window_ready.exe <window class> <program> [arguments]
+// HALVIX_READY_TITLE: the window counts only once its title starts with this text.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
+namespace {
+bool titleStartsWith(HWND w, const char* prefix) {
+    if (!prefix) return true;
+    char title[512] = {};
+    GetWindowTextA(w, title, sizeof title);
+    return std::strncmp(title, prefix, std::strlen(prefix)) == 0;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    const char* wantedTitle = std::getenv("HALVIX_READY_TITLE");
     if (argc < 3) {
         std::fprintf(stderr, "usage: window_ready <window class> <program> [arguments]\n");
         return 2;
@@ -27,7 +40,7 @@ int main(int argc, char** argv) {
     int rc = 1;
     for (int tries = 0; tries < 30000; ++tries) {
         HWND w = FindWindowA(argv[1], nullptr);
-        if (w && IsWindowVisible(w)) {
+        if (w && IsWindowVisible(w) && titleStartsWith(w, wantedTitle)) {
             WaitForInputIdle(pi.hProcess, 10000);
             QueryPerformanceCounter(&now);
             std::printf("%.0f\n", 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /

@@ -242,6 +242,25 @@ PY
     fi
 }
 
+# check_replay_window <name> <dir> <arguments before the capture>: the program started on
+# the committed capture shows its main window titled as a capture's and waits.
+check_replay_window() {
+    local name=$1 dir=$2 cap="$2/window-cap.json" rc
+    shift 2
+    CHECK_START=$EPOCHREALTIME
+    cp "$ROOT/tests/fixtures/captures/wine8_x64.json" "$cap"
+    (cd "$dir" && HALVIX_READY_TITLE="Halvix - capture of " exec timeout -k 5 "$TIMEOUT" "$WINE" "$READY" TForm1 \
+        "$(halvix_windows_path "$EXE")" "$@" "$(halvix_windows_path "$cap")") </dev/null >>"$LOG" 2>&1
+    rc=$?
+    if [ $rc -eq 124 ]; then
+        fail "$name: no window titled as a capture's after ${TIMEOUT} s"
+    elif [ $rc -ne 0 ]; then
+        fail "$name: ended by itself instead of showing the capture"
+    else
+        ok "$name"
+    fi
+}
+
 # check_replay_unattended <name> <dir>: /REPLAY of the committed capture before /AUTO, /JSON
 # and /PRIVATE /JSON writes byte for byte what the native replay prints for it.
 check_replay_unattended() {
@@ -337,6 +356,11 @@ spawn capture-unwritable no_setup check_unattended_failure \
 mkdir -p "$WORK/replay"
 spawn replay no_setup check_replay_unattended \
     "/REPLAY capture before /AUTO, /JSON and /PRIVATE /JSON writes what halvix-replay prints" "$WORK/replay"
+mkdir -p "$WORK/replay-window" "$WORK/sole-capture"
+spawn replay-window no_setup check_replay_window \
+    "/REPLAY capture opens the main window on the captured machine" "$WORK/replay-window" /REPLAY
+spawn sole-capture no_setup check_replay_window \
+    "a capture as the only argument opens as /REPLAY does" "$WORK/sole-capture"
 printf '{"format": "halvix-capture", "version": 9}' >"$WORK/newer-capture.json"
 spawn replay-refused no_setup check_unattended_failure \
     "/REPLAY of a capture of a newer version ends with one error line naming it" "$WORK" \
