@@ -1,5 +1,7 @@
 #include "hardware/disk_info.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "common/text.h"
@@ -141,7 +143,10 @@ std::string LabelledEntry(std::string_view entry, std::string_view label) {
 UsageGauge UsageGaugeOf(bool ready, std::uint64_t capacity, std::uint64_t freeBytes, char decimalSeparator) {
     UsageGauge g;
     if (!ready || capacity == 0) return g;
-    const double percent = (static_cast<double>(capacity) - static_cast<double>(freeBytes)) / static_cast<double>(capacity) * 100;
+    // A driver (or a capture) that reports more free space than the volume holds
+    // leaves nothing used, never a negative share.
+    const std::uint64_t used = capacity - std::min(freeBytes, capacity);
+    const double percent = static_cast<double>(used) / static_cast<double>(capacity) * 100;
     // Halves go to the even neighbour, as the default rounding mode does.
     g.position = static_cast<int>(std::nearbyint(percent));
     g.caption = text::FormatDecimal("%0.01f %%", percent, decimalSeparator);

@@ -120,6 +120,9 @@ TEST(UsageGaugeOf, PercentUsedRoundedHalfToEven) {
         {true, 100, 0, '.', 100, "100.0 %"},
         {true, 0, 0, '.', 0, "0%"},            // capacity 0: no percentage
         {false, 1000, 0, '.', 0, "0%"},
+        // More free than the volume holds (found by fuzzing a capture): nothing used.
+        {true, 1000, 5000, '.', 0, "0.0 %"},
+        {true, 1, UINT64_MAX, '.', 0, "0.0 %"},
     };
     for (const Case& c : cases) {
         const UsageGauge g = UsageGaugeOf(c.ready, c.capacity, c.freeBytes, c.decimal);
