@@ -261,6 +261,12 @@ check_replay_window() {
     fi
 }
 
+# <file> with the build its JSON generator names (x64, x86 or native) left out: the one
+# thing a replay on Windows and the native replay may write differently.
+without_build() {
+    sed -E 's/("generator": "Halvix [^"(]*)\([a-z0-9]+\)"/\1(build)"/' "$1"
+}
+
 # check_replay_unattended <name> <dir>: /REPLAY of the committed capture before /AUTO, /JSON
 # and /PRIVATE /JSON writes byte for byte what the native replay prints for it.
 check_replay_unattended() {
@@ -281,10 +287,7 @@ check_replay_unattended() {
         else
             "$REPLAY" "$cap" --format "$format" >"$dir/replay-expected" 2>>"$LOG"
         fi
-        # The JSON's generator names the build that wrote it (x64, x86 or native); every
-        # other byte is the same.
-        cmp -s <(sed -E 's/("generator": "Halvix [^"(]*)\([a-z0-9]+\)"/\1(build)"/' "$dir/replay-out") \
-            <(sed -E 's/("generator": "Halvix [^"(]*)\([a-z0-9]+\)"/\1(build)"/' "$dir/replay-expected") ||
+        cmp -s <(without_build "$dir/replay-out") <(without_build "$dir/replay-expected") ||
             { fail "$name: /REPLAY ${args[*]} differs from halvix-replay --format $format"; return; }
     done
     ok "$name"
