@@ -83,29 +83,45 @@ std::vector<std::uint8_t> Codec::bytesOf(const Json& value) {
 }
 
 std::string Codec::canonical(const Json& value) const {
-    struct Walk {
+    // Written straight into one string, not built as a document and dumped: a
+    // capture of a large machine has a hundred thousand questions. Texts and
+    // names carry their length, every value ends in ',', so no two questions
+    // share a key.
+    struct Writer {
         const Codec& codec;
-        Json operator()(const Json& v) const {
-            if (v.is_string() || (v.is_object() && v.contains("hex") && v.size() <= 2))
-            {
-                std::string key(1, 's');
-                key += HexOf(codec.textOf(v));
-                return key;
+        std::string out;
+        void counted(std::string_view bytes) {
+            out += std::to_string(bytes.size());
+            out += ':';
+            out += bytes;
+        }
+        void write(const Json& v) {
+            if (v.is_string() && isAscii(v.get_ref<const std::string&>())) {
+                out += 's';
+                counted(v.get_ref<const std::string&>());
+            } else if (v.is_string() || (v.is_object() && v.contains("hex") && v.size() <= 2)) {
+                out += 's';
+                counted(codec.textOf(v));
+            } else if (v.is_object()) {
+                out += '{';
+                for (auto it = v.begin(); it != v.end(); ++it) {
+                    counted(it.key());
+                    write(it.value());
+                }
+                out += '}';
+            } else if (v.is_array()) {
+                out += '[';
+                for (const auto& e : v) write(e);
+                out += ']';
+            } else {
+                out += v.dump();
             }
-            if (v.is_object()) {
-                Json out = Json::object();
-                for (auto it = v.begin(); it != v.end(); ++it) out[it.key()] = (*this)(it.value());
-                return out;
-            }
-            if (v.is_array()) {
-                Json out = Json::array();
-                for (const auto& e : v) out.push_back((*this)(e));
-                return out;
-            }
-            return v;
+            out += ',';
         }
     };
-    return Walk{*this}(value).dump();
+    Writer writer{*this, {}};
+    writer.write(value);
+    return std::move(writer.out);
 }
 
 }  // namespace halvix::capture

@@ -1,5 +1,7 @@
 #include "capture/capture_file.h"
 
+#include <algorithm>
+
 #include "common/error.h"
 
 namespace halvix::capture {
@@ -12,27 +14,41 @@ namespace {
 
 }  // namespace
 
+int NestingDepth(std::string_view json) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 std::unique_ptr<ReplayingPlatform> OpenCaptureBytes(std::string_view bytes, const std::string& path,
                                                     platform::Devices* files) {
     if (bytes.size() > kCaptureFileLimit)
         refuse(path, "it is larger than " + std::to_string(kCaptureFileLimit / (1024 * 1024)) + " MB");
+    if (NestingDepth(bytes) > kCaptureNestingLimit)
+        refuse(path, "it nests deeper than " + std::to_string(kCaptureNestingLimit) + " levels");
     Json document;
     try {
-        // The parser needs no stack per level, but the walks over the document
-        // (the index's keys, the answers) recurse.
-        document = Json::parse(bytes, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kCaptureNestingLimit)
-                throw Error("it nests deeper than " + std::to_string(kCaptureNestingLimit) + " levels");
-            return true;
-        });
+        document = Json::parse(bytes);
     } catch (const Json::exception& e) {
         // nlohmann's text: "[json.exception.parse_error.101] parse error at line 1, column 1: ...";
         // a number beyond a double's range is its out_of_range.406, which is no JSON either.
         std::string what = e.what();
         const auto start = what.find("] ");
         refuse(path, "it is not JSON (" + (start == std::string::npos ? what : what.substr(start + 2)) + ")");
-    } catch (const Error& e) {
-        refuse(path, e.what());
     }
     try {
         return std::make_unique<ReplayingPlatform>(std::move(document), files);

@@ -19,6 +19,10 @@ constexpr std::size_t kCaptureFileLimit = 32u * 1024 * 1024;
 // A capture nests six deep; anything much deeper is not one.
 constexpr int kCaptureNestingLimit = 32;
 
+// How deep the arrays and objects of a JSON text nest, counted before it is
+// parsed: the walks over a parsed document recurse.
+int NestingDepth(std::string_view json);
+
 // The replaying platform of the capture in `path`, read through `files`, which
 // are also its user's files. Throws halvix::Error "The capture PATH cannot be
 // opened: WHY".

@@ -71,6 +71,7 @@ Codec codecOf(const Json& doc) {
 CaptureIndex::CaptureIndex(const Json& document) : codec_(codecOf(document)) {
     if (!document.contains("records") || !document.at("records").is_array())
         throw Error("The capture has no list of records");
+    answers_.reserve(document.at("records").size());
     std::size_t n = 0;
     for (const Json& r : document.at("records")) {
         ++n;

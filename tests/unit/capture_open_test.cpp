@@ -124,6 +124,19 @@ TEST(CaptureOpen, AFileThatIsNoGoodCaptureIsRefusedNamingItAndWhatIsWrong) {
     EXPECT_EQ(session.devices.files.count("o"), 0u);
 }
 
+// Nesting is counted outside the texts: a name full of brackets is no deeper
+// than any other.
+TEST(CaptureOpen, BracketsInsideTextsDoNotCountAsNesting) {
+    const std::string name = std::string(40, '[') + "\\\"" + std::string(40, '{') + "\\\\";
+    const std::string capture = R"({"format": "halvix-capture", "version": 1, "codePage": 1252, "records": )"
+                                R"([{"interface": "System", "call": "computerName", "answer": ")" +
+                                name + R"("}]})";
+    EXPECT_EQ(NestingDepth(capture), 3);
+    const auto replay = OpenCaptureBytes(capture, "cap.json", nullptr);
+    EXPECT_EQ(replay->platform().system.computerName().value_or(""),
+              std::string(40, '[') + "\"" + std::string(40, '{') + "\\");
+}
+
 TEST(CaptureOpen, AFileGivenAloneOpensAsACaptureOnlyWhenItSaysItIsOne) {
     fakes::FakePlatform session;
     session.devices.files["cap.json"] = fixtureCapture();

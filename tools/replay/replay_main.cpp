@@ -2,7 +2,9 @@
 // Prints the report that the Windows program would have written on the
 // captured machine, answering every question from the capture. Exit code 0,
 // 1 when a row failed or the capture cannot be read, 2 on a bad command line.
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -12,7 +14,8 @@
 #include <vector>
 
 #include "app/capture_run.h"
-#include "capture/replaying_platform.h"
+#include "capture/capture_file.h"
+#include "common/error.h"
 
 namespace {
 
@@ -62,22 +65,33 @@ int main(int argc, char** argv) {
         errorLine("cannot open " + *file);
         return 1;
     }
+    // Read as the program reads a capture: within its bound, then checked.
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+    in.seekg(0);
+    std::string bytes(std::min(size, capture::kCaptureFileLimit + 1), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    std::unique_ptr<capture::ReplayingPlatform> replay;
     try {
-        capture::Json document;
-        try {
-            document = capture::Json::parse(in);
-        } catch (const capture::Json::parse_error& e) {
-            errorLine(*file + " is not JSON: " + e.what());
-            return 1;
-        }
-        capture::ReplayingPlatform replay(std::move(document));
-        const app::ReportOutput out = app::SummaryReport(replay.platform(), *reportFormat, hidePersonal);
+        replay = capture::OpenCaptureBytes(bytes, *file, nullptr);
+    } catch (const Error& e) {
+        errorLine(e.what());
+        return 1;
+    }
+    bytes = {};
+    int exitCode = 1;
+    try {
+        const app::ReportOutput out = app::SummaryReport(replay->platform(), *reportFormat, hidePersonal);
         std::fwrite(out.bytes.data(), 1, out.bytes.size(), stdout);
         std::fflush(stdout);
         for (const std::string& line : out.errors) errorLine(line);
-        return out.exitCode;
+        exitCode = out.exitCode;
     } catch (const std::exception& e) {
         errorLine(*file + ": " + e.what());
-        return 1;
     }
+    // The capture is left to the end of the process: freeing a large one node by
+    // node takes longer than reading it.
+    replay.release();
+    return exitCode;
 }
