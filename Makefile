@@ -27,6 +27,7 @@ shots: setup
 
 bench: setup
 	scripts/build.sh x64
+	HALVIX_TARGETS="halvix-replay smart_decode_bench" scripts/build.sh native-release
 	bench/bench.sh
 
 # dist/halvix-VERSION.zip from a clean build of both exes, built twice and compared, then
@@ -40,7 +41,7 @@ dist: setup
 clean:
 	-[ -d build/wineprefix ] && WINEPREFIX=$(CURDIR)/build/wineprefix wineserver -k 2>/dev/null; true
 	-for p in build/test-slots/slot-*/prefix; do [ -d "$$p" ] && WINEPREFIX=$(CURDIR)/$$p wineserver -k 2>/dev/null; done; true
-	rm -rf build/native build/x64 build/i686 build/wineprefix build/wineprefix-template build/wineprefix.log \
+	rm -rf build/native build/native-release build/x64 build/i686 build/wineprefix build/wineprefix-template build/wineprefix.log \
 	    build/summary.txt build/summary.log build/gui.png build/shots build/gui.log build/cmake-*.log build/xvfb-*.log \
 	    build/wineprefix-template.log build/wineprefix-template.new build/test-logs build/test-slots build/test-times.txt \
 	    build/dist build/test-dist dist

@@ -92,13 +92,40 @@ CAPTURE_WIN=$(halvix_windows_path "$ROOT/tests/fixtures/captures/wine8_x64.json"
 A=("$WINE" "$BUILD/halvix.exe" /REPLAY "$CAPTURE_WIN" /AUTO "$OUT") B=("$WINE" "$BUILD/trivial_win32.exe")
 side_by_side run_wall "halvix.exe /REPLAY cap /AUTO" "trivial_win32.exe"
 awk -v a="$FASTEST_A" -v t="$FASTEST_B" 'BEGIN {printf "/REPLAY cap /AUTO costs %.3f s more than the trivial program (at most 0.100)\n", a - t}'
-# The native replay of a capture, the whole process (budget: 50 ms).
-REPLAY="$ROOT/build/native/halvix-replay"
+# The native replay of a capture, the whole process (budget: 50 ms), Release.
+NATIVE="$ROOT/build/native-release"
+REPLAY="$NATIVE/halvix-replay"
 if [ -x "$REPLAY" ]; then
     time_runs "halvix-replay (native)" "$REPLAY" "$ROOT/tests/fixtures/captures/wine8_x64.json"
     awk -v r="$FASTEST" 'BEGIN {printf "halvix-replay prints a full report in %.0f ms (budget 50 ms)\n", r * 1000}'
 else
-    echo "bench: $REPLAY is not built (scripts/build.sh native): no replay figure"
+    echo "bench: $REPLAY is not built (scripts/build.sh native-release): no replay figure"
+fi
+
+# A machine with 5,000 installed programs: their uninstall entries imported into a prefix
+# of its own, then its capture's size and /CAPTURE's time, /REPLAY of it before /AUTO, and
+# the native replay of it (budget 0.3 s).
+BIG=$WORK/prefix-5000
+trap '{ WINEPREFIX=$BIG halvix_wineserver -k || true; }; halvix_cleanup; rm -rf "$WORK"' EXIT
+python3 "$ROOT/bench/uninstall_entries.py" 5000 >"$WORK/programs.reg"
+halvix_prefix_copy "$BIG"
+BIG_CAPTURE=$WORK/capture-5000.json
+(
+    export WINEPREFIX=$BIG
+    halvix_server_up
+    "$WINE" regedit /S "$(halvix_windows_path "$WORK/programs.reg")" </dev/null >/dev/null 2>&1
+    time_runs "/CAPTURE, 5,000 programs" "$WINE" "$BUILD/halvix.exe" /CAPTURE "$(halvix_windows_path "$BIG_CAPTURE")"
+    halvix_server_down
+)
+awk -v b="$(stat -c %s "$BIG_CAPTURE")" 'BEGIN {printf "the capture of 5,000 programs holds %d bytes (%.1f MB)\n", b, b / 1048576}'
+A=("$WINE" "$BUILD/halvix.exe" /REPLAY "$(halvix_windows_path "$BIG_CAPTURE")" /AUTO "$OUT") B=("$WINE" "$BUILD/trivial_win32.exe")
+side_by_side run_wall "/REPLAY 5,000 /AUTO" "trivial_win32.exe"
+awk -v a="$FASTEST_A" -v t="$FASTEST_B" 'BEGIN {printf "/REPLAY of 5,000 programs /AUTO costs %.3f s more than the trivial program\n", a - t}'
+if [ -x "$REPLAY" ]; then
+    time_runs "halvix-replay, 5,000" "$REPLAY" "$BIG_CAPTURE"
+    awk -v r="$FASTEST" 'BEGIN {printf "halvix-replay of 5,000 programs: %.3f s (budget 0.300)\n", r}'
+    time_runs "halvix-replay json, 5,000" "$REPLAY" "$BIG_CAPTURE" --format json
+    awk -v r="$FASTEST" 'BEGIN {printf "halvix-replay --format json of 5,000 programs: %.3f s (budget 0.300)\n", r}'
 fi
 
 HALVIX=$(halvix_windows_path "$BUILD/halvix.exe")
@@ -116,8 +143,8 @@ awk -v a="$FASTEST_A" -v t="$FASTEST_B" 'BEGIN {printf "a capture: the main wind
 
 # The disk window: its Refresh through the real system layer, and the SMART decoding natively.
 "$WINE" "$BUILD/disk_refresh_bench.exe" </dev/null 2>/dev/null | tr -d '\r'
-if [ -x "$ROOT/build/native/smart_decode_bench" ]; then
-    "$ROOT/build/native/smart_decode_bench"
+if [ -x "$NATIVE/smart_decode_bench" ]; then
+    "$NATIVE/smart_decode_bench"
 fi
 
 # The print preview's page: filling the report and drawing it at 100 % (limit 100 ms).

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Configures (Ninja) and builds: native -> build/native (portable code and unit tests,
-# Debug), x64 -> build/x64 and i686 -> build/i686 (mingw-w64 with the win32 thread
+# Debug), native-release -> build/native-release (the same, Release: the benchmarks), x64 -> build/x64 and i686 -> build/i686 (mingw-w64 with the win32 thread
 # model, Release, warnings in Halvix's own sources as errors; the 32-bit build for the
 # 486, with the run-time of scripts/i486-runtime.sh).
-# Usage: scripts/build.sh [native|x64|i686|all]     (default all; HALVIX_JOBS: ninja -j;
+# Usage: scripts/build.sh [native|native-release|x64|i686|all]     (default all; HALVIX_JOBS: ninja -j;
 # HALVIX_NINJA_LOAD: ninja -l, no new job while the load is above it; HALVIX_BUILD_ROOT:
 # another folder than build/ for the build folders; HALVIX_TARGETS: only these targets)
 set -euo pipefail
@@ -16,6 +16,7 @@ build() {
     local args=(-G Ninja -S "$ROOT" -B "$dir")
     case "$kind" in
         native) args+=(-DCMAKE_BUILD_TYPE=Debug) ;;
+        native-release) args+=(-DCMAKE_BUILD_TYPE=Release) ;;
         x64) args+=(-DCMAKE_BUILD_TYPE=Release -DHALVIX_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-x86_64.cmake") ;;
         i686)
             # The run-time built for the 486 (once per machine, cached outside the clone).
@@ -48,10 +49,10 @@ build() {
 
 mkdir -p "${HALVIX_BUILD_ROOT:-$ROOT/build}"
 case "${1:-all}" in
-    native | x64 | i686) build "$1" ;;
+    native | native-release | x64 | i686) build "$1" ;;
     all) build native && build x64 && build i686 ;;
     *)
-        echo "usage: $0 [native|x64|i686|all]" >&2
+        echo "usage: $0 [native|native-release|x64|i686|all]" >&2
         exit 2
         ;;
 esac

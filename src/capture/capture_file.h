@@ -13,8 +13,8 @@
 
 namespace halvix::capture {
 
-// A capture of a machine with thousands of programs is a few megabytes; the
-// parsed document takes about ten times its file.
+// A machine with 5,000 installed programs makes a capture of 16 MB; the parsed
+// document and its index take about eight times the file.
 constexpr std::size_t kCaptureFileLimit = 32u * 1024 * 1024;
 // A capture nests six deep; anything much deeper is not one.
 constexpr int kCaptureNestingLimit = 32;
