@@ -259,7 +259,9 @@ TEST(CaptureReplay, APrivateCaptureHoldsNoIdentifierAndStillReplays) {
     const std::string text = f.devices.files.at("cap.json");
     for (const auto& e : found.entries()) {
         const std::string utf8 = Cp1252ToUtf8(e.value);
-        if (e.value != "root") EXPECT_EQ(text.find(utf8), std::string::npos) << utf8;
+        if (e.value != "root") {
+            EXPECT_EQ(text.find(utf8), std::string::npos) << utf8;
+        }
         EXPECT_EQ(text.find(HexOf(e.value)), std::string::npos) << "bytes of " << utf8;
     }
     EXPECT_EQ(text.find("1a2b3c4d"), std::string::npos);

@@ -99,8 +99,11 @@ void checkWindow(const char* window, std::span<const Command<H>> table, const st
         }
     }
     for (const char* name : otherPlaces) EXPECT_NE(CommandSentBy(table, name), nullptr) << name;
-    for (const Command<H>& c : table)
-        if (c.info.shortcut) EXPECT_TRUE(menuItems.count(c.info.components[0])) << c.info.name;
+    for (const Command<H>& c : table) {
+        if (c.info.shortcut) {
+            EXPECT_TRUE(menuItems.count(c.info.components[0])) << c.info.name;
+        }
+    }
 
     // A command the table lacks runs nothing.
     Recorder recorder;

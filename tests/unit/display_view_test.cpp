@@ -43,7 +43,7 @@ TEST(ReadDisplayView, NtBranchEachAdapterFromItsOwnKey) {
 
 // Windows 7 and 10 keep the NT class keys: the adapters are listed there too.
 TEST(ReadDisplayView, NtBranchOnWindowsSevenAndTen) {
-    for (const platform::VersionInfo version : {platform::VersionInfo{6, 1, 7601, 2, "Service Pack 1"},
+    for (const platform::VersionInfo& version : {platform::VersionInfo{6, 1, 7601, 2, "Service Pack 1"},
                                                 platform::VersionInfo{10, 0, 19045, 2, ""}}) {
         fakes::FakePlatform f;
         f.system.versionInfo = version;

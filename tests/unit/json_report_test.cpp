@@ -107,8 +107,9 @@ TEST(PrivacyFilter, NoIdentifierOfTheMachineIsLeftInAnyOutput) {
     const std::string plain = app::JsonReportBytes(app::BuildJsonReport(m.fake.platform, {}));
     for (const char* id : kKnownIdentifiers) {
         const std::string escaped = json(id).dump();
-        if (std::string(id) != "MB-998877" && std::string(id) != "SYS-123ABC")
+        if (std::string(id) != "MB-998877" && std::string(id) != "SYS-123ABC") {
             EXPECT_TRUE(containsIgnoringCase(plain, escaped.substr(1, escaped.size() - 2))) << id;
+        }
     }
     for (const std::string& out : outputs) {
         for (const char* id : kKnownIdentifiers) {

@@ -120,8 +120,11 @@ TEST(MainCommands, TheTableHasNoIdentifierNameComponentOrShortCutTwice) {
 TEST(MainCommands, ShortCutsBelongToMenuBarItems) {
     const Placed placed = placedComponents();
     const std::set<std::string> onBar(placed.menuBarItems.begin(), placed.menuBarItems.end());
-    for (const MainCommand& c : MainCommands())
-        if (c.info.shortcut) EXPECT_TRUE(onBar.count(c.info.components[0])) << c.info.name;
+    for (const MainCommand& c : MainCommands()) {
+        if (c.info.shortcut) {
+            EXPECT_TRUE(onBar.count(c.info.components[0])) << c.info.name;
+        }
+    }
 }
 
 // The routings a reader would not guess from the component's name.

@@ -130,7 +130,9 @@ TEST(MainWindowTexts, EachLanguageListsItsComponentsOnce) {
         for (const ComponentText& t : MainWindowTexts(language)) {
             EXPECT_TRUE(seen.insert(t.component).second) << "twice: " << t.component;
             EXPECT_TRUE(start.count(t.component)) << "not a main window component: " << t.component;
-            if (language == Language::English) EXPECT_FALSE(kEnglishAtStart.count(t.component)) << t.component;
+            if (language == Language::English) {
+                EXPECT_FALSE(kEnglishAtStart.count(t.component)) << t.component;
+            }
         }
         // 74 menu entries, 11 tool buttons, 29 row labels; English leaves ExporttoHTML1 alone,
         // French names the 13 that English keeps at start (all but the English item).

@@ -59,7 +59,9 @@ TEST(DecodeDeviceDescriptor, OffsetsAreCheckedAgainstWhatCameBack) {
         const Bytes reply = descriptorWithProduct(c.size, c.at, c.product, c.replySize);
         const auto id = DecodeDeviceDescriptor(reply);
         ASSERT_EQ(id.has_value(), c.decoded.has_value()) << c.what;
-        if (id) EXPECT_EQ(id->product, *c.decoded) << c.what;
+        if (id) {
+            EXPECT_EQ(id->product, *c.decoded) << c.what;
+        }
     }
 }
 

@@ -94,8 +94,11 @@ TEST_F(OverlappedRefreshTest, TheOtherRowsAreGatheredWhileTheClockWaits) {
     RefreshRows(rows, fake.platform, sheet, {});
     EXPECT_EQ(sheet.value(5), "2800.0 MHz");
     EXPECT_TRUE(fake.system.sleeps.empty()) << "the rows took the place of the sleep";
-    for (int n = 1; n <= kRowCount; ++n)
-        if (n != 5) EXPECT_EQ(sheet.value(n), "fresh") << n;
+    for (int n = 1; n <= kRowCount; ++n) {
+        if (n != 5) {
+            EXPECT_EQ(sheet.value(n), "fresh") << n;
+        }
+    }
     std::vector<int> expected;
     for (int n = 1; n <= kRowCount; ++n) expected.push_back(n);
     EXPECT_EQ(sheet.setOrder, expected) << "rows gathered early are set in their turn";

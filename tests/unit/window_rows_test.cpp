@@ -29,14 +29,16 @@ std::vector<Case> cases() {
     const MemoryView memory{.physicalTotal = "pt", .physicalFree = "pf", .pageFileTotal = "ft",
                             .pageFileFree = "ff", .virtualTotal = "vt", .virtualFree = "vf",
                             .allocationGranularity = "ag", .addressRange = "ar", .pageSize = "ps"};
-    const DisplayView display{.bios = "bios", .technology = "tech", .metrics = "metrics", .fontResolution = "dpi",
-                              .pixelWidth = "w", .pixelHeight = "h", .pixelDiagonal = "d"};
+    const DisplayView display{.adapters = {}, .details = {}, .bios = "bios", .technology = "tech",
+                              .metrics = "metrics", .fontResolution = "dpi", .pixelWidth = "w", .pixelHeight = "h",
+                              .pixelDiagonal = "d"};
     const AdapterRows adapter{"chip", "dac", "mem"};
     const SoundView sound{"card", "mixers", "version"};
-    const DiskView disk{.driveType = "type", .unc = "unc", .serial = "serial", .capacity = "capacity",
-                        .freeSpace = "free", .bytesPerSector = "bps", .sectorsPerCluster = "spc",
-                        .totalClusters = "tc", .freeClusters = "fc"};
-    const SmartSection smart{"status", "temp", "model", "sn", "fw", "size", {}};
+    const DiskView disk{.gathered = false, .entry = {}, .root = {}, .ready = false, .driveType = "type",
+                        .unc = "unc", .serial = "serial", .capacity = "capacity", .freeSpace = "free", .gauge = {},
+                        .bytesPerSector = "bps", .sectorsPerCluster = "spc", .totalClusters = "tc",
+                        .freeClusters = "fc", .flags = {}, .smart = {}};
+    const SmartSection smart{"status", "temp", "model", "sn", "fw", "size", {}, std::nullopt, {}};
     return {
         {"memory", kMemoryRows, [=](RowSheet& s) { ShowMemoryRows(memory, s); },
          {{"Physical Total", "pt"}, {"Physical Free", "pf"}, {"Page File Total", "ft"}, {"Page File Free", "ff"},
