@@ -46,16 +46,16 @@ struct AdapterDetails {
 struct DisplayView {
     std::vector<std::string> adapters;
     std::vector<AdapterDetails> details;  // indexed like adapters
-    std::string bios;        // Info6: "version (date)"
-    std::string technology;  // Info7
-    std::string metrics;     // Info8: "1024 x 768 - 32 bit"
-    std::string fontResolution;  // Info9: "96 dpi"
-    std::string pixelWidth, pixelHeight, pixelDiagonal;  // Info10 to Info12
+    std::string bios;            // "version (date)"
+    std::string technology;
+    std::string metrics;         // "1024 x 768 - 32 bit"
+    std::string fontResolution;  // "96 dpi"
+    std::string pixelWidth, pixelHeight, pixelDiagonal;
 };
 
 DisplayView ReadDisplayView(platform::Platform& platform);
 
-// The three adapter rows (Info3 to Info5) for a selection: "<info not
+// The three adapter rows (chipset, DAC, memory) for a selection: "<info not
 // available>" where the adapter reports nothing or nothing is selected. Right
 // after a Refresh the memory carries " bytes"; after a pick it does not.
 struct AdapterRows {

@@ -29,9 +29,9 @@ constexpr int kToneFieldLength = 10;
 constexpr std::size_t kQuotedEntryLength = 32;
 
 struct SoundView {
-    std::string soundCard;  // Info6: device 0's name, or "Not detected"
-    std::string mixers;     // Info5: the low 8 bits of the count
-    std::string version;    // info4: "Version : 3.10" of device 0's driver, "Version : 0.0" without one
+    std::string soundCard;  // device 0's name, or "Not detected"
+    std::string mixers;     // the low 8 bits of the count
+    std::string version;    // "Version : 3.10" of device 0's driver, "Version : 0.0" without one
 };
 SoundView ReadSoundView(platform::Multimedia& multimedia);
 // The window's rows, from 1.
