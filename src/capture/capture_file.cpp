@@ -68,8 +68,11 @@ bool LooksLikeCapture(platform::Devices& files, const std::string& path) {
     platform::FileError error;
     const auto start = files.readFile(path, 255, error);
     if (!start) return false;
+    // Notepad saves UTF-8 with a byte order mark, which the parser skips too.
+    std::string_view head = *start;
+    if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
     std::string squeezed;
-    for (const char c : *start)
+    for (const char c : head)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') squeezed += c;
     return squeezed.rfind("{", 0) == 0 && squeezed.find("\"format\":\"halvix-capture\"") != std::string::npos;
 }

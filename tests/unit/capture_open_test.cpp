@@ -144,6 +144,10 @@ TEST(CaptureOpen, AFileGivenAloneOpensAsACaptureOnlyWhenItSaysItIsOne) {
     session.devices.files["compact.json"] = R"({"format":"halvix-capture","version":1})";
     EXPECT_TRUE(LooksLikeCapture(session.platform.devices, "cap.json"));
     EXPECT_TRUE(LooksLikeCapture(session.platform.devices, "compact.json"));
+    // Saved again by Notepad, which starts UTF-8 with a byte order mark.
+    session.devices.files["notepad.json"] = "\xEF\xBB\xBF" + fixtureCapture();
+    EXPECT_TRUE(LooksLikeCapture(session.platform.devices, "notepad.json"));
+    EXPECT_NO_THROW(OpenCapture(session.platform.devices, "notepad.json"));
     EXPECT_FALSE(LooksLikeCapture(session.platform.devices, "report.json"));
     EXPECT_FALSE(LooksLikeCapture(session.platform.devices, "missing.json"));
 }
