@@ -7,6 +7,7 @@
 //         retyped, resized, records repeated or dropped), five bytes each.
 // The program's own refusal (halvix::Error) is an answer; any other exception,
 // a crash or a sanitizer report is a fault.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -91,9 +92,13 @@ void edit(Json& value, std::uint8_t how, std::uint8_t kind, std::uint8_t n) {
     }
 }
 
+// More edits than this only make a run slower: each can copy the records.
+constexpr std::size_t kMaxEdits = 256;
+
 Json edited(const std::uint8_t* data, std::size_t size) {
     Json doc = committedCapture();
     Json& records = doc["records"];
+    size = std::min(size, 5 * kMaxEdits);
     for (std::size_t i = 0; i + 5 <= size && !records.empty(); i += 5) {
         const std::size_t at = (data[i + 1] | (data[i + 2] << 8)) % records.size();
         const std::uint8_t op = data[i], kind = data[i + 3], n = data[i + 4];

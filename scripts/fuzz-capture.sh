@@ -6,7 +6,8 @@
 #   (default 1000000 runs in all, no time limit, one worker; with several workers each
 #   runs its share of the runs in a process of its own, libFuzzer's -jobs)
 # Build and corpus go to build/fuzz-capture (HALVIX_FUZZ_OUT: elsewhere); a crash leaves its
-# input there (crash-*).
+# input there (crash-*). The inputs of faults found before (fuzz/regressions/capture, each
+# named after its fault) run first, every time.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -48,8 +49,14 @@ for cap in "$ROOT"/tests/fixtures/captures/*.json; do
     done
 done
 
-echo "fuzz: $RUNS runs${SECONDS_LIMIT:+ or $SECONDS_LIMIT s}"
 cd "$OUT"
+# The inputs of faults found before, each once, before any fuzzing.
+echo "fuzz: the inputs of earlier faults (fuzz/regressions/capture)"
+HALVIX_FUZZ_CAPTURE="$ROOT/tests/fixtures/captures/wine8_x64.json" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ./capture_fuzz "$ROOT"/fuzz/regressions/capture/* >"$OUT/regressions.log" 2>&1 ||
+    { grep -E 'ERROR|SUMMARY|runtime error|Running:' "$OUT/regressions.log"; echo "fuzz: FAILED on an earlier fault's input"; exit 1; }
+
+echo "fuzz: $RUNS runs${SECONDS_LIMIT:+ or $SECONDS_LIMIT s}"
 status=0
 HALVIX_FUZZ_CAPTURE="$ROOT/tests/fixtures/captures/wine8_x64.json" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \

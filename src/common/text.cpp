@@ -2,7 +2,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace halvix::text {
@@ -80,9 +79,9 @@ std::string groupDigits(std::string_view digits, char separator) {
 }
 
 std::string FromFixedField(const void* data, std::size_t size) {
-    const char* p = static_cast<const char*>(data);
-    const void* nul = std::memchr(p, 0, size);
-    return std::string(p, nul ? static_cast<const char*>(nul) - p : size);
+    // An empty field may come without a buffer (nullptr), which memchr must not get.
+    const std::string_view field(static_cast<const char*>(data), size);
+    return std::string(field.substr(0, field.find('\0')));
 }
 
 std::string ShownText(std::string_view s, std::size_t maxLength) {

@@ -30,7 +30,7 @@ std::string GroupThousands(std::uint64_t value, char separator);
 // The same for a text of decimal digits.
 std::string groupDigits(std::string_view digits, char separator);
 
-// Text up to the first NUL of a fixed-size field.
+// Text up to the first NUL of a fixed-size field or a buffer (size 0: "").
 std::string FromFixedField(const void* data, std::size_t size);
 
 // What a row's edit holds (EM_LIMITTEXT). Far below the system's default of

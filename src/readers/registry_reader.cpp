@@ -1,8 +1,7 @@
 #include "readers/registry_reader.h"
 
-#include <cstring>
-
 #include "common/error.h"
+#include "common/text.h"
 
 namespace halvix {
 
@@ -16,13 +15,8 @@ bool isText(const RegistryValue& value) {
     return value.type == RegistryType::String || value.type == RegistryType::ExpandString;
 }
 
-// Up to the first NUL.
-std::string textOf(const RegistryValue& value) {
-    const auto& d = value.data;
-    const void* nul = std::memchr(d.data(), 0, d.size());
-    const std::size_t len = nul ? static_cast<const std::uint8_t*>(nul) - d.data() : d.size();
-    return std::string(reinterpret_cast<const char*>(d.data()), len);
-}
+// Up to the first NUL. A text value may hold no bytes at all, not even its NUL.
+std::string textOf(const RegistryValue& value) { return text::FromFixedField(value.data.data(), value.data.size()); }
 
 // Each value is read once: the type and the text come from the same read.
 std::string stringOf(const std::optional<RegistryValue>& value, std::string_view name) {

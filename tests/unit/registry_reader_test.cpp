@@ -25,6 +25,7 @@ constexpr const char* kExport = R"(REGEDIT4
 "Modems"=hex(7):41,00,42,\
   00,00
 "Expand"=hex(2):25,57,49,4e,25,00
+"Empty"=hex(1):
 "Zeta"="last"
 "Alpha"="first listed after"
 
@@ -46,6 +47,9 @@ TEST_F(RegistryReaderTest, TextValuesAndTheirEscapes) {
     EXPECT_EQ(key.readString("PATH"), "C:\\Program Files\\\"quoted\"");
     EXPECT_EQ(key.readString("Expand"), "%WIN%");
     EXPECT_EQ(key.readString("Missing"), "") << "a missing value reads as empty text";
+    // Found by fuzzing a capture: a text value of no bytes, not even its NUL,
+    // was read through a null buffer.
+    EXPECT_EQ(key.readString("Empty"), "");
 }
 
 TEST_F(RegistryReaderTest, NonTextValuesRaiseTheRegistryClassError) {
@@ -77,7 +81,7 @@ TEST_F(RegistryReaderTest, RawBytesAcrossContinuationLinesAndTheBufferLimit) {
 }
 
 TEST_F(RegistryReaderTest, EnumerationKeepsTheExportsOrderAndDeletedKeysAreGone) {
-    EXPECT_EQ(key.valueNames(), (std::vector<std::string>{"", "Path", "Count", "Blob", "Modems", "Expand", "Zeta", "Alpha"}));
+    EXPECT_EQ(key.valueNames(), (std::vector<std::string>{"", "Path", "Count", "Blob", "Modems", "Expand", "Empty", "Zeta", "Alpha"}));
     EXPECT_EQ(key.subkeyNames(), (std::vector<std::string>{"Sub B", "Sub A"}));
     EXPECT_FALSE(RegKey::open(registry, RootKey::LocalMachine, "SOFTWARE\\Halvix Test\\Gone"));
 }
