@@ -594,6 +594,21 @@ TEST(CaptureCodec, AnotherCodePageKeepsItsBytesBesideTheText) {
     EXPECT_EQ(c.canonical(Json{{"name", j}}), c.canonical(Json{{"name", Json{{"hex", "c6"}}}}));
 }
 
+// Two different questions never share a key, however their texts are made.
+TEST(CaptureCodec, DifferentQuestionsHaveDifferentKeys) {
+    const Codec c(1252);
+    const std::pair<Json, Json> pairs[] = {
+        {Json{{"name", "a,s1:b"}}, Json{{"name", "a"}, {"x", "b"}}},
+        {Json{{"name", "1"}}, Json{{"name", 1}}},
+        {Json{{"a", Json::array({"b", "c"})}}, Json{{"a", Json::array({"b,c"})}}},
+        {Json{{"a", "}"}}, Json{{"a", Json::object()}}},
+        {Json{{"key", "k1"}, {"name", ""}}, Json{{"key", "k1"}}},
+        {Json{{"n", 12}}, Json{{"n", 1}, {"2", nullptr}}},
+    };
+    for (const auto& [a, b] : pairs) EXPECT_NE(c.canonical(a), c.canonical(b)) << a.dump() << " " << b.dump();
+    EXPECT_EQ(c.canonical(Json{{"a", 1}, {"b", "x"}}), c.canonical(Json{{"b", "x"}, {"a", 1}}));
+}
+
 TEST(CaptureCodec, HexOfBytesAndBack) {
     const std::vector<std::uint8_t> bytes{0x00, 0x7f, 0x80, 0xff};
     EXPECT_EQ(HexOf(bytes), "007f80ff");
