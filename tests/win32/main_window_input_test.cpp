@@ -26,6 +26,7 @@
 #include "command_watch.h"
 #include "fakes/fixture_files.h"
 #include "fakes/sector_dump.h"
+#include "file_dialog_answer.h"
 #include "file_printer.h"
 #include "list_window_helpers.h"
 #include "privacy/privacy_filter.h"
@@ -904,6 +905,28 @@ TEST_F(MainWindowPrivacyTest, OpenCaptureStartsAnotherInstanceOnTheChosenFile) {
     EXPECT_EQ(started, std::vector<std::string>{"/REPLAY \"C:\\Mes documents\\cap.json\""});
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(GetWindowTextLengthA(form().hwnd()), 6) << "still \"Halvix\", this machine's window";
+}
+
+// The same through the system's own open dialog, confirmed with a click: the
+// file must exist there, and its name reaches the new instance.
+TEST_F(MainWindowPrivacyTest, OpenCaptureThroughTheSystemsDialogStartsAnotherInstance) {
+    watchStartedInstances();
+    char folder[MAX_PATH] = {};
+    GetTempPathA(sizeof folder, folder);
+    const std::string path = std::string(folder) + "halvix-open-capture.json";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    ui::OpenDialog::testAnswer = nullptr;
+    form().openCaptureDialog.fileName = path;  // as a person who typed it would leave it
+    {
+        wintest::FileDialogAnswer answer(true);
+        chooseCommandFromMenu(cmd::OpenCapture);
+        EXPECT_TRUE(answer.clicked());
+    }
+    DeleteFileA(path.c_str());
+    EXPECT_EQ(started, std::vector<std::string>{"/REPLAY \"" + path + "\""});
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 // A file dropped on the window (the system's WM_DROPFILES with its HDROP)
