@@ -879,7 +879,14 @@ TEST_F(MainWindowPrivacyTest, SaveCaptureWritesThePrivateCaptureWhileHidePersona
 
     chooseCommandFromMenu(cmd::ToggleHidePersonalData);
     fake.devices.files.erase(path);
-    chooseCommandFromMenu(cmd::SaveCapture);
+    // This time through the system's save dialog, confirmed with a click.
+    ui::SaveDialog::testAnswer = nullptr;
+    form().saveCaptureDialog.fileName = path;
+    {
+        wintest::FileDialogAnswer answer(true);
+        chooseCommandFromMenu(cmd::SaveCapture);
+        EXPECT_TRUE(answer.clicked());
+    }
     EXPECT_EQ(errors, std::vector<std::string>{});
     ASSERT_EQ(fake.devices.files.count(path), 1u);
     const std::string bytes = fake.devices.files[path];
