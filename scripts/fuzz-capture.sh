@@ -50,17 +50,17 @@ for cap in "$ROOT"/tests/fixtures/captures/*.json; do
 done
 
 cd "$OUT"
+# The capture the edits apply to, and the sanitizers' settings, for every run below.
+export HALVIX_FUZZ_CAPTURE="$ROOT/tests/fixtures/captures/wine8_x64.json"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1
 # The inputs of faults found before, each once, before any fuzzing.
 echo "fuzz: the inputs of earlier faults (fuzz/regressions/capture)"
-HALVIX_FUZZ_CAPTURE="$ROOT/tests/fixtures/captures/wine8_x64.json" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ./capture_fuzz "$ROOT"/fuzz/regressions/capture/* >"$OUT/regressions.log" 2>&1 ||
+./capture_fuzz "$ROOT"/fuzz/regressions/capture/* >"$OUT/regressions.log" 2>&1 ||
     { grep -E 'ERROR|SUMMARY|runtime error|Running:' "$OUT/regressions.log"; echo "fuzz: FAILED on an earlier fault's input"; exit 1; }
 
 echo "fuzz: $RUNS runs${SECONDS_LIMIT:+ or $SECONDS_LIMIT s}"
 status=0
-HALVIX_FUZZ_CAPTURE="$ROOT/tests/fixtures/captures/wine8_x64.json" \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
-    ./capture_fuzz -runs=$(((RUNS + WORKERS - 1) / WORKERS)) -max_total_time="$SECONDS_LIMIT" -timeout=20 \
+./capture_fuzz -runs=$(((RUNS + WORKERS - 1) / WORKERS)) -max_total_time="$SECONDS_LIMIT" -timeout=20 \
     -rss_limit_mb=2048 -max_len=400000 -print_final_stats=1 \
     $([ "$WORKERS" -gt 1 ] && echo "-jobs=$WORKERS -workers=$WORKERS") corpus >"$OUT/last-run.log" 2>&1 || status=$?
 # With workers each writes its own log (fuzz-N.log) beside the corpus.

@@ -4,14 +4,12 @@
 // 1 when a row failed or the capture cannot be read, 2 on a bad command line.
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "app/capture_run.h"
 #include "capture/capture_file.h"
